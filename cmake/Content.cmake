@@ -1,0 +1,28 @@
+# Packs content/ into <build>/content. Each step runs again only when its tool or its inputs change.
+add_custom_target(content ALL)
+
+# lumigrid_content_step(<name> TOOL <target> ARGUMENTS <argument>... INPUTS <pattern>...)
+function(lumigrid_content_step name)
+    cmake_parse_arguments(arg "" "TOOL" "ARGUMENTS;INPUTS" ${ARGN})
+    if(NOT TARGET ${arg_TOOL})
+        return()
+    endif()
+    set(inputs "")
+    if(arg_INPUTS)
+        lumigrid_sources(inputs ${arg_INPUTS})
+    endif()
+    # The list of inputs is an input too, so that removing a file is noticed.
+    set(stamp ${PROJECT_BINARY_DIR}/stamps/${name})
+    file(CONFIGURE OUTPUT ${stamp}.inputs CONTENT "${inputs}")
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${arg_TOOL} ${arg_ARGUMENTS}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${arg_TOOL} ${inputs} ${stamp}.inputs
+        COMMENT "Packing ${name}" VERBATIM)
+    add_custom_target(content-${name} DEPENDS ${stamp})
+    add_dependencies(content content-${name})
+endfunction()
+
+set(packed ${PROJECT_BINARY_DIR}/content)
+lumigrid_content_step(sound TOOL lumigrid-synth ARGUMENTS ${packed}/sound)
+

@@ -1,0 +1,26 @@
+# The test program and the benchmarks. Both may use the helpers in tests/support.
+option(LUMIGRID_BUILD_BENCHMARKS "Build lumigrid-bench as part of the default target" ON)
+include(GoogleTest)
+
+# Read at run time: a path compiled in would keep checkouts from sharing a compiler cache.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/source-root.txt CONTENT "${PROJECT_SOURCE_DIR}")
+
+lumigrid_sources(support_tests tests/support/*Test.cpp)
+lumigrid_sources(support_sources tests/support/*.cpp EXCEPT ${support_tests})
+lumigrid_library(lumigrid_test_support SOURCES ${support_sources} INCLUDE tests
+    LINK lumigrid_drive lumigrid_pack lumigrid_synth GTest::gmock)
+
+lumigrid_sources(test_sources tests/*.cpp EXCEPT ${support_sources})
+lumigrid_program(lumigrid-tests SOURCES ${test_sources} LINK lumigrid_test_support GTest::gmock_main)
+if(TARGET lumigrid-tests)
+    gtest_discover_tests(lumigrid-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endif()
+
+lumigrid_sources(bench_sources bench/*Bench.cpp)
+lumigrid_program(lumigrid-bench SOURCES ${bench_sources} LINK lumigrid_test_support benchmark::benchmark_main)
+if(TARGET lumigrid-bench)
+    target_include_directories(lumigrid-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+    if(NOT LUMIGRID_BUILD_BENCHMARKS)
+        set_target_properties(lumigrid-bench PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+endif()
