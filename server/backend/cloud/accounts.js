@@ -1,0 +1,60 @@
+// Triggers that keep user rows sound and remove what an account no longer needs.
+'use strict';
+
+const args = require('./arguments');
+
+const fileNameOf = (url) => String(url).split('/').pop();
+
+module.exports = function registerAccounts({ database, files }) {
+  async function removeFiles(condition, values) {
+    for (const { name } of await database.rows(`SELECT name FROM stored_files WHERE ${condition}`, values)) {
+      try {
+        await files.deleteFile(name);
+      } catch (error) {
+        if (error.code !== 'ENOENT') throw error;
+      }
+      await database.rows('DELETE FROM stored_files WHERE name = $1', [name]);
+    }
+  }
+
+  async function requireOwnFile(userId, url, field) {
+    const owned = await database.rows('SELECT FROM stored_files WHERE name = $1 AND owner = $2', [fileNameOf(url), userId]);
+    args.check(owned.length > 0, field);
+  }
+
+  Parse.Cloud.afterSave(Parse.File, async ({ file, user }) => {
+    if (user) await database.rows('INSERT INTO stored_files (name, owner) VALUES ($1, $2)', [file.name(), user.id]);
+  });
+
+  Parse.Cloud.beforeSave(Parse.User, async ({ object, original }) => {
+    // User names and social ids are both chat ids. Social ids are digits, so no user name may be.
+    args.check(!/^\d+$/.test(args.text(object.getUsername(), 'username')), 'username');
+    if (object.get('prefs') !== original?.get('prefs')) await requireOwnFile(object.id, object.get('prefs'), 'prefs');
+  });
+
+  // Only older saves go: a newer one may be waiting for its own row update.
+  Parse.Cloud.afterSave(Parse.User, async ({ object, original }) => {
+    if (object.get('prefs') === original?.get('prefs')) return;
+    await removeFiles(`owner = $1 AND name LIKE '%.txt' AND serial < (SELECT serial FROM stored_files WHERE name = $2)`, [
+      object.id,
+      fileNameOf(object.get('prefs')),
+    ]);
+  });
+
+  Parse.Cloud.beforeSave('Screenshots', async (request) => {
+    const user = args.caller({ user: request.user, params: {} });
+    await requireOwnFile(user.id, request.object.get('screenshotUrl'), 'screenshotUrl');
+    request.object.set('owner', user);
+  });
+
+  // Scores and points go with the row, by their foreign keys.
+  Parse.Cloud.afterDelete(Parse.User, async ({ object }) => {
+    await database.rows(
+      `WITH screenshots AS (DELETE FROM "Screenshots" WHERE owner = $1),
+            sessions AS (DELETE FROM "_Session" WHERE "user" = $1 RETURNING "installationId")
+       DELETE FROM "_Installation" WHERE "installationId" IN (SELECT lower("installationId") FROM sessions)`,
+      [object.id],
+    );
+    await removeFiles('owner IS NULL');
+  });
+};

@@ -1,0 +1,46 @@
+// Checks of a cloud function's arguments. Each answers the value or throws, before anything is stored.
+'use strict';
+
+const LANGUAGES = ['en', 'es', 'pt', 'de', 'it', 'fr', 'ru', 'tr', 'id'];
+const MAX_INTEGER = 2 ** 31 - 1;
+const MAX_TEXT_LENGTH = 128;
+
+function check(isValid, name, value) {
+  if (!isValid) throw new Parse.Error(Parse.Error.VALIDATION_ERROR, `"${name}" is missing or malformed.`);
+  return value;
+}
+
+const oneOf = (value, name, choices) => check(choices.includes(value), name, value);
+const language = (value) => oneOf(value, 'language', LANGUAGES);
+const wholeNumber = (value, name) => check(Number.isInteger(value) && value >= 0 && value <= MAX_INTEGER, name, value);
+
+function text(value, name) {
+  const isText = typeof value === 'string' && value.isWellFormed() && !value.includes('\0');
+  return check(isText && value.length <= MAX_TEXT_LENGTH, name, value);
+}
+
+function list(value, name, maxLength, checkItem) {
+  return check(Array.isArray(value) && value.length <= maxLength, name, value).map((item) => checkItem(item, name));
+}
+
+/** A day that exists, as YYYY-MM-DD. */
+function date(value) {
+  const time = typeof value === 'string' && /^[12]\d{3}-\d\d-\d\d$/.test(value) ? Date.parse(value) : NaN;
+  return check(!Number.isNaN(time) && new Date(time).toISOString().startsWith(value), 'date', value);
+}
+
+/** What the boards show of a player, as [name, level, picture]. The id is never taken from the caller. */
+function userDetail(value) {
+  return [text(value?.name, 'name'), wholeNumber(value?.level, 'level'), text(value?.profile_pic, 'profile_pic')];
+}
+
+/** The signed-in user. A call may name a user, but only that one. */
+function caller(request) {
+  if (!request.user) throw new Parse.Error(Parse.Error.INVALID_SESSION_TOKEN, 'Sign in first.');
+  if (request.params.user !== undefined && request.params.user !== request.user.id) {
+    throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'A player can only act for their own account.');
+  }
+  return request.user;
+}
+
+module.exports = { caller, check, date, language, list, oneOf, text, userDetail, wholeNumber };

@@ -1,0 +1,41 @@
+// The settings of one server process, read from its environment. server/README.md lists them.
+'use strict';
+
+const MOUNT_PATH = '/api';
+
+function isLoopback(hostname) {
+  return hostname === 'localhost' || hostname === '[::1]' || /^127(\.\d{1,3}){3}$/.test(hostname);
+}
+
+/** Keys and tokens travel to these addresses, so they must be https unless they stay on this machine. */
+function secureAddress(name, text) {
+  const url = URL.canParse(text) ? new URL(text) : null;
+  if (url?.protocol === 'https:' || (url?.protocol === 'http:' && isLoopback(url.hostname))) return text;
+  throw new Error(`${name} must be an https address (http only on loopback)`);
+}
+
+function readConfig(env) {
+  const required = (name) => {
+    if (!env[name]) throw new Error(`${name} is not set`);
+    return env[name];
+  };
+  const port = Number(required('PORT'));
+  if (!Number.isInteger(port) || port < 1 || port > 65535) throw new Error('PORT is not a port number');
+  const localUrl = `http://127.0.0.1:${port}${MOUNT_PATH}`;
+  return {
+    host: env.LISTEN_HOST || '127.0.0.1',
+    port,
+    localUrl,
+    publicUrl: secureAddress('PUBLIC_URL', env.PUBLIC_URL || localUrl).replace(/\/$/, ''),
+    databaseUrl: required('DATABASE_URL'),
+    dataFolder: required('DATA_FOLDER'),
+    appId: env.APP_ID || 'parse-server',
+    masterKey: required('MASTER_KEY'),
+    clientKey: required('CLIENT_KEY'),
+    relaySecret: env.RELAY_SECRET,
+    socialAddress: env.SOCIAL_ADDRESS && secureAddress('SOCIAL_ADDRESS', env.SOCIAL_ADDRESS),
+    socialAppId: env.SOCIAL_APP_ID,
+  };
+}
+
+module.exports = { MOUNT_PATH, readConfig };

@@ -1,0 +1,97 @@
+// The routes in front of parse-server: only the requests that the game makes get through.
+'use strict';
+
+const crypto = require('node:crypto');
+const express = require('express');
+const { TOKEN_HEADER } = require('./socialVerifier');
+
+const MIN_PASSWORD_LENGTH = 16;
+const smallJson = express.json({ limit: '128kb', type: () => true });
+const pass = (request, response, next) => next('router');
+const forbidden = (message) => new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, message);
+const digest = (text) => crypto.createHash('sha256').update(text).digest();
+
+/** parse-server would demand the key everywhere, but cloud functions and installations come without it. */
+function requireKey(key) {
+  const expected = digest(key);
+  return (request, response, next) => {
+    if (crypto.timingSafeEqual(digest(request.get('X-Parse-REST-API-Key') ?? ''), expected)) return next();
+    response.status(403).json({ error: 'unauthorized' });
+  };
+}
+
+/** parse-server lets "_method" in a body turn a POST into any other request. */
+function refuseMethodOverride(request, response, next) {
+  next(request.body?._method === undefined ? undefined : forbidden('The method cannot be overridden.'));
+}
+
+async function callerId(database, request) {
+  const id = await database.value(
+    'SELECT "user" FROM "_Session" WHERE "sessionToken" = $1 AND ("expiresAt" IS NULL OR "expiresAt" > now())',
+    [request.get('X-Parse-Session-Token') ?? ''],
+  );
+  if (!id) throw new Parse.Error(Parse.Error.INVALID_SESSION_TOKEN, 'Invalid session token');
+  return id;
+}
+
+/** The caller's other account: the one with the same social id that saved last. */
+function findBySocialId({ database, social }) {
+  return async (request, response) => {
+    const socialId = request.body?.where?.fbID;
+    if (typeof socialId !== 'string') throw forbidden('Users cannot be listed.');
+    const caller = await callerId(database, request);
+    await social.require(request.headers, socialId);
+    const results = await database.rows(
+      `SELECT "objectId", username, coalesce(prefs, '') AS prefs FROM "_User"
+       WHERE "fbID" = $1 AND "fbID" <> '' AND "objectId" <> $2
+       ORDER BY prefs IS NULL, "updatedAt" DESC LIMIT 1`,
+      [socialId, caller],
+    );
+    response.json({ results });
+  };
+}
+
+/** Gives an account a new password on proof of its social login. Without a proof it is an ordinary row update. */
+function changePassword({ database, social }) {
+  return async (request, response, next) => {
+    if (request.headers[TOKEN_HEADER] === undefined) return next();
+    const password = request.body?.password;
+    if (typeof password !== 'string' || password.length < MIN_PASSWORD_LENGTH) {
+      throw new Parse.Error(Parse.Error.VALIDATION_ERROR, 'The password is missing or too short.');
+    }
+    await callerId(database, request);
+    const socialId = await database.value('SELECT "fbID" FROM "_User" WHERE "objectId" = $1', [request.params.id]);
+    await social.require(request.headers, socialId);
+    const user = await Parse.User.createWithoutData(request.params.id).save({ password }, { useMasterKey: true });
+    response.json({ updatedAt: user.updatedAt });
+  };
+}
+
+function answerError(error, request, response, next) {
+  if (response.headersSent) return next(error);
+  if (error instanceof Parse.Error) return response.status(400).json({ code: error.code, error: error.message });
+  if (error.status >= 400 && error.status < 500) {
+    return response.status(error.status).json({ code: Parse.Error.INVALID_JSON, error: 'The request is malformed.' });
+  }
+  console.error(`${request.method} ${request.path} failed: ${error.message}`);
+  response.status(500).json({ code: Parse.Error.INTERNAL_SERVER_ERROR, error: 'Internal server error.' });
+}
+
+function gateway(services) {
+  const key = requireKey(services.config.clientKey);
+  const body = [smallJson, refuseMethodOverride];
+  const router = express.Router({ caseSensitive: true });
+  router.post(['/functions/:name', '/installations'], body, pass);
+  router.post(['/users', '/login', '/classes/Screenshots'], key, body, pass);
+  router.get('/users', key, body, findBySocialId(services));
+  router.put('/users/:id', key, body, changePassword(services), pass);
+  router.delete('/users/:id', key, body, pass);
+  router.post('/files/:name', key, pass);
+  router.get(['/files/:appId/:name', '/config', '/health'], pass);
+  router.put('/config', body, pass); // parse-server asks for the master key.
+  router.use((request, response, next) => next(forbidden('This request is not served.')));
+  router.use(answerError);
+  return router;
+}
+
+module.exports = { gateway };

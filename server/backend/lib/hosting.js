@@ -1,0 +1,56 @@
+// What both services share: starting parse-server, listening, and ending the process.
+'use strict';
+
+const fs = require('node:fs');
+const { once } = require('node:events');
+const express = require('express');
+const FileSystemAdapter = require('@parse/fs-files-adapter');
+const { ParseServer } = require('parse-server');
+const { MOUNT_PATH } = require('./config');
+
+const KEEP_ALIVE_MS = 75_000;
+
+async function startParse(config, classes, options) {
+  // The files adapter keeps its files under "files" in the working directory.
+  fs.mkdirSync(config.dataFolder, { recursive: true });
+  process.chdir(config.dataFolder);
+  const parse = new ParseServer({
+    appId: config.appId,
+    masterKey: config.masterKey,
+    databaseURI: config.databaseUrl,
+    serverURL: config.localUrl,
+    publicServerURL: config.publicUrl,
+    filesAdapter: new FileSystemAdapter(),
+    schema: { definitions: classes },
+    allowClientClassCreation: false,
+    enableAnonymousUsers: false,
+    // Calls and triggers are logged with their arguments, which hold tokens and passwords.
+    logLevel: 'error',
+    logLevels: { cloudFunctionError: 'silent', triggerBeforeError: 'silent', signupUsernameTaken: 'silent' },
+    logsFolder: null,
+    ...options,
+  });
+  await parse.start();
+  return parse;
+}
+
+async function listen(config, ...handlers) {
+  const app = express();
+  app.disable('x-powered-by');
+  app.disable('etag');
+  app.use(MOUNT_PATH, ...handlers);
+  const server = app.listen(config.port, config.host);
+  server.keepAliveTimeout = KEEP_ALIVE_MS;
+  await once(server, 'listening');
+  console.log(`listening on ${config.host}:${config.port}`);
+}
+
+/** Nothing is acknowledged before it is committed, so the process may simply be ended by a signal. */
+function run(main) {
+  main().catch((error) => {
+    console.error(`cannot start: ${error.message}`);
+    process.exit(1);
+  });
+}
+
+module.exports = { startParse, listen, run };

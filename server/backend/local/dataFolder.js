@@ -1,0 +1,99 @@
+// The folder in which the local services keep their keys, ports, logs and data.
+'use strict';
+
+const crypto = require('node:crypto');
+const dgram = require('node:dgram');
+const fs = require('node:fs');
+const net = require('node:net');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { once } = require('node:events');
+
+const LOCK_PATIENCE_SECONDS = 3;
+const KEY_LENGTHS = {
+  restApiKey: 20,
+  masterKey: 48,
+  databasePassword: 48,
+  relaySecret: 64,
+  socialSecret: 64,
+  analyticsClientKey: 20,
+  analyticsMasterKey: 48,
+};
+
+// Below the range that the kernel hands to outgoing connections, which could take a port before its service has.
+const PORT_RANGE = [15000, 32000];
+
+async function isFree(port) {
+  const tcp = net.createServer().listen(port, '127.0.0.1');
+  const udp = dgram.createSocket('udp4').bind(port, '127.0.0.1');
+  const outcomes = await Promise.allSettled([once(tcp, 'listening'), once(udp, 'listening')]);
+  await Promise.all([tcp, udp].map((socket) => new Promise((resolve) => socket.close(resolve))));
+  return outcomes.every(({ status }) => status === 'fulfilled');
+}
+
+class DataFolder {
+  /** Creates the folder if need be and locks it for as long as this process lives. */
+  static async open(location) {
+    const folder = new DataFolder(path.resolve(location));
+    fs.mkdirSync(folder.file('logs'), { recursive: true, mode: 0o700 });
+    const lock = fs.openSync(folder.file('lock'), 'w', 0o600);
+    const { status } = spawnSync('flock', ['-w', `${LOCK_PATIENCE_SECONDS}`, '3'], { stdio: ['ignore', 'ignore', 'inherit', lock] });
+    if (status !== 0) throw new Error(`${folder.path} is in use by other services`);
+    return folder;
+  }
+
+  constructor(location) {
+    this.path = location;
+  }
+
+  file(name) {
+    return path.join(this.path, name);
+  }
+
+  remove(name) {
+    fs.rmSync(this.file(name), { force: true, recursive: true });
+  }
+
+  /** Writes a file that only this user can read and that nobody sees half written. */
+  write(name, text) {
+    const draft = this.file(`${name}.new`);
+    fs.writeFileSync(draft, text, { mode: 0o600, flush: true });
+    fs.renameSync(draft, this.file(name));
+  }
+
+  writeJson(name, value) {
+    this.write(name, `${JSON.stringify(value, null, 2)}\n`);
+  }
+
+  readJson(name) {
+    if (!fs.existsSync(this.file(name))) return {};
+    try {
+      return JSON.parse(fs.readFileSync(this.file(name), 'utf8'));
+    } catch {
+      throw new Error(`${this.file(name)} is damaged`);
+    }
+  }
+
+  /** The keys, generated at the first start. */
+  keys() {
+    const keys = this.readJson('keys.json');
+    for (const [name, length] of Object.entries(KEY_LENGTHS)) keys[name] ??= crypto.randomBytes(length / 2).toString('hex');
+    this.writeJson('keys.json', keys);
+    return keys;
+  }
+
+  /** A free port for each name: the last run's where possible, because cloud saves are known by their address. */
+  async ports(names) {
+    const previous = this.readJson('ports.json');
+    const ports = {};
+    for (const name of names) {
+      let port = previous[name] ?? crypto.randomInt(...PORT_RANGE);
+      while (Object.values(ports).includes(port) || !(await isFree(port))) port = crypto.randomInt(...PORT_RANGE);
+      ports[name] = port;
+    }
+    this.writeJson('ports.json', ports);
+    return ports;
+  }
+}
+
+module.exports = { DataFolder };
