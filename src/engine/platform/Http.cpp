@@ -1,0 +1,185 @@
+#include "engine/platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/base/Log.h"
+#include "engine/base/Unicode.h"
+#include "engine/platform/Network.h"
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+void startCurl() {
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+bool breaksLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+/// A line break in a method or header would let its text add headers of its own.
+bool wellFormed(const HttpRequest& request) {
+    const auto broken = [](const auto& header) { return breaksLine(header.first) || breaksLine(header.second); };
+    return !breaksLine(request.method) && !breaksLine(request.url) &&
+           std::none_of(request.headers.begin(), request.headers.end(), broken);
+}
+
+}  // namespace
+
+/// One request with everything that libcurl points to while it runs.
+class Http::Transfer {
+public:
+    explicit Transfer(HttpRequest request) : request_(std::move(request)) {
+        if (!handle || !wellFormed(request_)) {
+            result = CURLE_BAD_FUNCTION_ARGUMENT;
+            return;
+        }
+        setConnection();
+        setMessage();
+    }
+    ~Transfer() {
+        curl_easy_cleanup(handle);
+        curl_slist_free_all(headers_);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    HttpResponse takeResponse() {
+        const CURLcode code = result.value_or(CURLE_FAILED_INIT);
+        if (code == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
+        if (code != CURLE_OK) return {.error = curl_easy_strerror(code)};
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        response_.status = static_cast<int>(status);
+        return std::move(response_);
+    }
+
+    CURL* const handle = curl_easy_init();
+    /// Set once the transfer is over.
+    std::optional<CURLcode> result;
+    Completion done;
+
+private:
+    void setConnection() {
+        curl_easy_setopt(handle, CURLOPT_URL, request_.url.c_str());
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request_.timeout * 1000)));
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        if (network::isLoopback(network::hostOf(request_.url))) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    }
+
+    void setMessage() {
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+        if (request_.method == "HEAD") curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+        if (!request_.body && (request_.method == "POST" || request_.method == "PUT")) request_.body.emplace();
+        if (request_.body) {
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request_.body->data());
+        }
+        for (const auto& [name, value] : request_.headers) {
+            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
+        }
+        headers_ = curl_slist_append(headers_, "Expect:");  // Spares large bodies a round trip.
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_);
+    }
+
+    static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (transfer.response_.body.size() + count > transfer.request_.maxReplyBytes) return 0;
+        transfer.response_.body.append(bytes, count);
+        return count;
+    }
+
+    static std::size_t onHeader(char* bytes, std::size_t, std::size_t count, void* self) {
+        const std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/")) {
+            const std::size_t afterStatus = std::min(line.find(' ', line.find(' ') + 1), line.size());
+            static_cast<Transfer*>(self)->response_.reason = unicode::trim(line.substr(afterStatus));
+        }
+        return count;
+    }
+
+    HttpRequest request_;
+    HttpResponse response_;
+    curl_slist* headers_ = nullptr;
+};
+
+Http::Http() {
+    startCurl();
+    multi_ = curl_multi_init();
+}
+
+Http::~Http() {
+    for (const auto& transfer : transfers_) curl_multi_remove_handle(multi_, transfer->handle);
+    transfers_.clear();
+    curl_multi_cleanup(multi_);
+}
+
+void Http::send(const Lifetime& owner, HttpRequest request, Completion done) {
+    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(std::move(request)));
+    if (done) transfer.done = owner.guard(std::move(done));
+    if (!transfer.result && curl_multi_add_handle(multi_, transfer.handle) != CURLM_OK) {
+        transfer.result = CURLE_FAILED_INIT;
+    }
+}
+
+HttpResponse Http::sendBlocking(HttpRequest request) {
+    startCurl();
+    Transfer transfer(std::move(request));
+    if (!transfer.result) transfer.result = curl_easy_perform(transfer.handle);
+    return transfer.takeResponse();
+}
+
+int Http::pending() const {
+    return static_cast<int>(transfers_.size());
+}
+
+void Http::pump() {
+    if (transfers_.empty()) return;
+    int count = 0;
+    curl_multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        for (const auto& transfer : transfers_) {
+            if (transfer->handle == message->easy_handle) transfer->result = message->data.result;
+        }
+    }
+
+    // Completions may send new requests, so the finished ones leave the list first.
+    std::vector<std::unique_ptr<Transfer>> finished;
+    for (auto& transfer : transfers_) {
+        if (!transfer->result) continue;
+        curl_multi_remove_handle(multi_, transfer->handle);
+        finished.push_back(std::move(transfer));
+    }
+    std::erase(transfers_, nullptr);
+    for (const auto& transfer : finished) {
+        if (transfer->done) log::guarded("HTTP completion", [&] { transfer->done(transfer->takeResponse()); });
+    }
+}
+
+void Http::wait(int milliseconds) {
+    if (!transfers_.empty()) curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+}
+
+std::string Http::escape(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte < 0x80 && std::isalnum(byte)) || c == '-' || c == '.' || c == '_' || c == '~';
+        result += plain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+    }
+    return result;
+}
+
+}  // namespace engine
