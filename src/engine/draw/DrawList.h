@@ -1,0 +1,39 @@
+// One frame's triangles in screen pixels, batched by texture and mask.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+using TextureId = int;
+
+struct Vertex {
+    Vec2 position;  ///< From the top left corner of the screen.
+    std::uint8_t color[4];
+    Vec2 uv;
+};
+
+/// One draw call. Its indices count from its first vertex.
+struct Batch {
+    TextureId texture = 0;
+    Rect clip;
+    int firstVertex = 0;
+    int firstIndex = 0;
+};
+
+struct DrawList {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+/// A part of a texture. `uv.min` is its top left corner.
+struct Sprite {
+    TextureId texture = 0;
+    Rect uv;
+};
+
+}  // namespace engine
