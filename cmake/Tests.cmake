@@ -8,7 +8,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/source-root.txt CONTENT "${PROJECT_S
 lumigrid_sources(support_tests tests/support/*Test.cpp)
 lumigrid_sources(support_sources tests/support/*.cpp EXCEPT ${support_tests})
 lumigrid_library(lumigrid_test_support SOURCES ${support_sources} INCLUDE tests
-    LINK lumigrid_drive lumigrid_pack lumigrid_synth GTest::gmock)
+    LINK lumigrid_drive lumigrid_pack lumigrid_synth lumigrid_relay GTest::gmock)
 
 lumigrid_sources(test_sources tests/*.cpp EXCEPT ${support_sources})
 lumigrid_program(lumigrid-tests SOURCES ${test_sources} LINK lumigrid_test_support GTest::gmock_main)

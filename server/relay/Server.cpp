@@ -1,0 +1,132 @@
+#include "relay/Server.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include <vector>
+
+#include "multiplayer/chat/Enet.h"
+#include "relay/Hub.h"
+#include "relay/Ticket.h"
+
+namespace relay {
+namespace {
+
+constexpr std::size_t kMaxClients = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+constexpr enet_uint32 kIdleWaitMs = 10;
+constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
+constexpr double kFarewellSeconds = 1;
+
+std::size_t memoryOf(const ENetPacket& packet) {
+    return packet.dataLength + sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
+}
+
+chat::HostPtr listenOn(const Server::Options& options) {
+    ENetAddress address{ENET_HOST_ANY, options.port};
+    chat::HostPtr host;
+    if (enet_address_set_host(&address, options.host.c_str()) == 0) {
+        // ENet applies one size limit to both directions, and that must be the small one for requests.
+        host = chat::createHost(&address, kMaxClients, chat::kMaxRequestBytes);
+    }
+    if (!host) throw std::runtime_error("cannot listen on " + options.host + ':' + std::to_string(options.port));
+    host->duplicatePeers = options.maxClientsPerAddress;
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
+    return host;
+}
+
+}  // namespace
+
+class Server::Network final : public Transport {
+public:
+    explicit Network(const Options& options) : host_(listenOn(options)), hub_(*this, options.secret) {}
+
+    std::uint16_t port() const { return host_->address.port; }
+
+    /// ENet walks all its peers in every service call, so each call's events are taken in one go.
+    void step() {
+        const bool busy = hub_.update();
+        ENetEvent event{};
+        int result = enet_host_service(host_.get(), &event, busy ? 0 : kIdleWaitMs);
+        for (; result > 0; result = enet_host_check_events(host_.get(), &event)) dispatch(event);
+    }
+
+    /// Waits a moment for the answers, so that a lost farewell is sent again.
+    void closeAll() {
+        for (ClientId id = 0; id < kMaxClients; ++id) close(id, chat::CloseReason::shutdown);
+        const double deadline = steadySeconds() + kFarewellSeconds;
+        while (anyClosing() && steadySeconds() < deadline) {
+            ENetEvent event{};
+            enet_host_service(host_.get(), &event, kIdleWaitMs);
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+
+    void send(ClientId client, std::string_view bytes) override {
+        // The host's limit is meant for what comes in: see `listenOn`.
+        host_->maximumPacketSize = chat::kMaxEventBytes;
+        ENetPacket* packet = chat::sendReliably(&host_->peers[client], bytes);
+        host_->maximumPacketSize = chat::kMaxRequestBytes;
+        if (packet == nullptr) return;
+        backlogs_[client] += memoryOf(*packet);
+        packet->userData = &backlogs_[client];
+        packet->freeCallback = [](ENetPacket* done) { *static_cast<std::size_t*>(done->userData) -= memoryOf(*done); };
+    }
+
+    void close(ClientId client, chat::CloseReason reason) override {
+        enet_peer_disconnect(&host_->peers[client], static_cast<enet_uint32>(reason));
+    }
+
+    std::size_t backlogBytes(ClientId client) const override { return backlogs_[client]; }
+
+    std::int64_t unixSeconds() const override {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    }
+
+    double steadySeconds() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+private:
+    void dispatch(const ENetEvent& event) {
+        const ClientId id = event.peer->incomingPeerID;
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                chat::setTimeouts(event.peer);
+                hub_.onConnect(id, event.data);
+                break;
+            case ENET_EVENT_TYPE_RECEIVE: hub_.onPacket(id, chat::takeBytes(event)); break;
+            case ENET_EVENT_TYPE_DISCONNECT: hub_.onDisconnect(id); break;
+            case ENET_EVENT_TYPE_NONE: break;
+        }
+    }
+
+    bool anyClosing() const {
+        return std::any_of(host_->peers, host_->peers + kMaxClients,
+                           [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTING; });
+    }
+
+    /// Declared before the host, whose packets count themselves off here when it is destroyed.
+    std::vector<std::size_t> backlogs_ = std::vector<std::size_t>(kMaxClients);
+    chat::HostPtr host_;
+    Hub hub_;
+};
+
+Server::Server(const Options& options) {
+    if (options.secret.size() < kMinSecretBytes) {
+        throw std::runtime_error("the secret must have at least " + std::to_string(kMinSecretBytes) + " characters");
+    }
+    network_ = std::make_unique<Network>(options);
+}
+
+Server::~Server() = default;
+
+std::uint16_t Server::port() const { return network_->port(); }
+
+void Server::run(const std::atomic<bool>& stop) {
+    while (!stop) network_->step();
+    network_->closeAll();
+}
+
+}  // namespace relay

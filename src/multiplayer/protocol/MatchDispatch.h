@@ -1,0 +1,43 @@
+// Decides what an incoming private message means in each state of the session. The session carries it out.
+#pragma once
+
+#include "multiplayer/protocol/ChatCode.h"
+
+enum class MPState { lobby = 0, mmRandom = 1, mmFriend = 2, engaged = 3, playing = 4, idle = 5 };
+
+enum class MatchAction {
+    ignore,
+    answerBusy,
+    answerLanguageMismatch,
+    // Random matches.
+    answerInvitationRejected,
+    acceptInvitation,
+    invitationAccepted,
+    invitationDeclined,
+    // Friend matches.
+    challengedBy,
+    challengeAccepted,
+    showChallengeResponse,
+    // From the opponent.
+    takeUser,
+    takeGame,
+    takeMove,
+    takeEmote,
+    opponentQuit,
+};
+
+/// What the session knows when the message arrives.
+struct MatchFacts {
+    MPState state = MPState::lobby;
+    /// The code of the interface language.
+    std::string_view language;
+    /// The opponent's chat id.
+    std::string_view otherAuthID;
+    /// The candidate invited to a random match, or empty.
+    std::string_view mmLower;
+    /// The sender is a friend whom the local player challenged and who has not answered yet.
+    bool senderWasChallenged = false;
+};
+
+/// Not for messages from the local player or during a bot match: those are dropped first.
+MatchAction dispatchMessage(const MatchFacts& facts, std::string_view sender, const CodedChatMessage& message);

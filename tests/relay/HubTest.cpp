@@ -1,0 +1,173 @@
+#include "relay/Hub.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "relay/Ticket.h"
+
+namespace {
+
+using namespace chat;
+using relay::ClientId;
+using relay::Hub;
+
+const std::string kSecret(32, 's');
+constexpr std::int64_t kNow = 1700000000;
+
+TEST(TicketTest, HoldsOnlyForItsUserItsSecretAndAShortTime) {
+    // Made with Node's crypto, as the backend does.
+    const std::string ticket = "1700000120.efd7b61985cbe11eeee25c5d56eb66f8ce43d8c2412a83842415f0f5c6e79940";
+    EXPECT_TRUE(relay::isValidTicket(kSecret, "ann", ticket, kNow));
+    EXPECT_FALSE(relay::isValidTicket(kSecret, "bob", ticket, kNow));
+    EXPECT_FALSE(relay::isValidTicket(kSecret + 'x', "ann", ticket, kNow));
+    EXPECT_FALSE(relay::isValidTicket(kSecret, "ann", ticket, kNow + 120));
+    EXPECT_FALSE(relay::isValidTicket(kSecret, "ann", ticket, kNow - 1000));
+    for (const std::string& forged : {std::string(), ticket.substr(0, 11), ticket + '0', "1700000121" + ticket.substr(10)}) {
+        EXPECT_FALSE(relay::isValidTicket(kSecret, "ann", forged, kNow)) << forged;
+    }
+}
+
+class HubTest : public testing::Test, relay::Transport {
+protected:
+    static Hello hello(ClientId id, const std::string& realm = "realm") {
+        const std::string userId = std::to_string(id);
+        return {realm, userId, relay::signTicket(kSecret, userId, kNow + 60)};
+    }
+    void request(ClientId id, const Request& content) { hub.onPacket(id, encodeRequest(content)); }
+    void signIn(ClientId id, const std::string& realm = "realm") {
+        hub.onConnect(id, kWireVersion);
+        request(id, hello(id, realm));
+        events.erase(id);
+    }
+    void settle() {
+        while (hub.update()) {
+        }
+    }
+
+    std::map<ClientId, std::vector<Event>> events;
+    std::map<ClientId, CloseReason> closed;
+    std::map<ClientId, std::size_t> backlog;
+    double seconds = 0;
+    Hub hub{*this, kSecret};
+
+private:
+    void send(ClientId id, std::string_view packet) override { events[id].push_back(decodeEvent(packet).value()); }
+    void close(ClientId id, CloseReason reason) override { closed[id] = reason; }
+    std::size_t backlogBytes(ClientId id) const override { return backlog.contains(id) ? backlog.at(id) : 0; }
+    std::int64_t unixSeconds() const override { return kNow; }
+    double steadySeconds() const override { return seconds; }
+};
+
+TEST_F(HubTest, ClosesWhoeverBreaksARuleAndPassesNothingOn) {
+    signIn(0);
+    hub.onConnect(1, kWireVersion + 1);
+    hub.onConnect(2, kWireVersion);
+    request(2, SendPrivate{"0", "before hello"});
+    signIn(3);
+    request(3, hello(0));
+    signIn(4);
+    request(4, SendPrivate{"0", std::string(kMaxTextBytes + 1, 'x')});
+    signIn(5);
+    hub.onPacket(5, encodeRequest(SendPrivate{"0", "trailing"}) + 'x');
+    hub.onConnect(6, kWireVersion);
+    request(6, Hello{"realm", "0", hello(6).ticket});
+    hub.onConnect(7, kWireVersion);
+    seconds += Hub::kHelloSeconds + 1;
+    settle();
+
+    using enum CloseReason;
+    EXPECT_EQ(closed, (decltype(closed){{1, wrongVersion}, {2, badPacket}, {3, badPacket}, {4, badPacket}, {5, badPacket}, {6, badTicket}, {7, badTicket}}));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(HubTest, AllowsASteadyPaceButNoFlood) {
+    signIn(0);
+    signIn(1);
+    for (int i = 0; i < 1000; ++i, seconds += 0.1) request(1, SendPrivate{"0", "steady"});
+    EXPECT_TRUE(closed.empty());
+    events.clear();
+    for (int i = 0; i < 1000; ++i) request(1, SendPrivate{"0", "flood"});
+    EXPECT_EQ(closed, (decltype(closed){{1, CloseReason::tooFast}}));
+    EXPECT_EQ(events[0].size(), Hub::kMaxCredit);
+}
+
+TEST_F(HubTest, ABurstReachesEveryReaderInOrderAndASlowOneIsDropped) {
+    constexpr ClientId kReaders = 250;
+    constexpr ClientId kSlow = kReaders;
+    for (ClientId id = 0; id <= kSlow; ++id) {
+        signIn(id);
+        request(id, Subscribe{{"news"}, 0});
+    }
+    events.clear();
+    backlog[kSlow] = Hub::kMaxBacklogBytes + 1;
+    for (ClientId id = 0; id < kReaders; ++id) request(id, Publish{"news", "hello"});
+    settle();
+
+    EXPECT_EQ(closed, (decltype(closed){{kSlow, CloseReason::tooSlow}}));
+    for (ClientId id = 0; id < kReaders; ++id) {
+        ClientId next = 0;
+        for (const Event& event : events[id]) {
+            for (const Message& message : std::get<ChannelMessages>(event).messages) {
+                ASSERT_EQ(message.sender, std::to_string(next++));
+            }
+        }
+        ASSERT_EQ(next, kReaders);
+    }
+}
+
+TEST_F(HubTest, OutsidersAndOtherRealmsAreNotHeard) {
+    signIn(0);
+    request(0, Subscribe{{"news"}, 0});
+    request(0, AddFriends{{"2"}});
+    signIn(1);
+    signIn(2, "other");
+    events.clear();
+    request(1, Publish{"news", "not subscribed"});
+    request(2, Subscribe{{"news"}, 0});
+    request(2, Publish{"news", "elsewhere"});
+    request(2, SendPrivate{"0", "elsewhere"});
+    request(2, SetStatus{2});
+    settle();
+    EXPECT_TRUE(events[0].empty());
+}
+
+TEST_F(HubTest, ChannelsAreBoundedAndAbandonedOnesMakeRoom) {
+    signIn(0);
+    request(0, Subscribe{{"", "a", "b", "c", "d", "e"}, -1});
+    EXPECT_EQ(std::get<Subscribed>(events[0].back()).refused, (std::vector<std::string>{"", "e"}));
+    for (ClientId id = 1; id <= relay::Channels::kMaxChannels; ++id) {
+        signIn(id);
+        request(id, Subscribe{{std::to_string(id)}, 0});
+    }
+    request(1, Subscribe{{"new"}, 0});
+    EXPECT_TRUE(std::get<Subscribed>(events[1].back()).granted.empty());
+    request(0, Publish{"a", "never delivered"});
+    hub.onDisconnect(0);
+    request(1, Subscribe{{"new"}, 0});
+    settle();
+    EXPECT_EQ(std::get<Subscribed>(events[1].back()).granted.size(), 1);
+}
+
+TEST_F(HubTest, SurvivesDamagedPacketsInAnyOrder) {
+    const std::vector<Request> samples = {hello(1), SetStatus{4}, Subscribe{{"a", "b"}, 100}, Publish{"a", "text"}, SendPrivate{"1", "text"}, AddFriends{{"0", "1", "2"}}};
+    std::mt19937 random(1);
+    for (int i = 0; i < 20000; ++i, seconds += 0.05) {
+        const ClientId id = random() % 4;
+        if (i < 20 || closed.erase(id) > 0) signIn(id);
+        std::string bytes = encodeRequest(samples[random() % samples.size()]);
+        if (random() % 3 == 0) bytes[random() % bytes.size()] = static_cast<char>(random());
+        if (random() % 9 == 0) bytes.resize(random() % bytes.size());
+        // Whatever either decoder accepts has exactly one byte form.
+        if (const auto decoded = decodeRequest(bytes)) ASSERT_EQ(encodeRequest(*decoded), bytes);
+        if (const auto decoded = decodeEvent(bytes)) ASSERT_EQ(encodeEvent(*decoded), bytes);
+        backlog[id] = random() % 50 == 0 ? Hub::kMaxBacklogBytes + 1 : 0;
+        hub.onPacket(id, bytes);
+        if (i % 7 == 0) hub.update();
+    }
+    signIn(9);
+    request(9, SendPrivate{"9", "still there"});
+    EXPECT_EQ(std::get<PrivateMessage>(events[9].at(0)).message.text, "still there");
+}
+
+}  // namespace
