@@ -21,7 +21,8 @@ using HostPtr = std::unique_ptr<ENetHost, HostDeleter>;
 /// A host with one reliable channel that listens on `address`, or only calls out when that is null. Null on failure.
 inline HostPtr createHost(const ENetAddress* address, std::size_t peers, std::size_t maxPacketBytes) {
     // Packets that arrive out of order wait in memory; by default ENet lets each peer fill 32 MB.
-    constexpr std::size_t kWaitingPackets = 8;
+    // The room must hold the largest lawful burst: once it is full, ENet refuses even the packet that it waits for.
+    constexpr std::size_t kWaitingPackets = 32;
     static const bool ready = enet_initialize() == 0;
     HostPtr host(ready ? enet_host_create(address, peers, 1, 0, 0) : nullptr);
     if (host) {
