@@ -31,7 +31,9 @@ constexpr double kLoadSeconds = 10;
 constexpr double kPatienceSeconds = 30;
 constexpr const char* kChannel = "mm-en";
 
-double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 /// The relay in a process of its own, so that its memory can be told from ours.
 class RelayProcess {
@@ -73,12 +75,14 @@ public:
 private:
     void spawn(int input, int output) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("lumigrid-relay");
-        std::array<const char*, 6> arguments = {program.c_str(), "--secret-file", "/dev/stdin", "--max-per-address", "4000", nullptr};
+        std::array<const char*, 6> arguments = {program.c_str(),     "--secret-file", "/dev/stdin",
+                                                "--max-per-address", "4000",          nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments.data()), environ) != 0) pid_ = 0;
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments.data()), environ) != 0)
+            pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
     }
 
@@ -132,14 +136,17 @@ public:
 private:
     static constexpr int kPlayersPerSocket = 50;
 
-    void send(int player, const chat::Request& request) { chat::sendReliably(peers_[player], chat::encodeRequest(request)); }
+    void send(int player, const chat::Request& request) {
+        chat::sendReliably(peers_[player], chat::encodeRequest(request));
+    }
 
     void service() {
         for (std::size_t i = 0; i < hosts_.size(); ++i) {
             ENetEvent event{};
             int result = enet_host_service(hosts_[i].get(), &event, 0);
             for (; result > 0; result = enet_host_check_events(hosts_[i].get(), &event)) {
-                if (event.type == ENET_EVENT_TYPE_CONNECT) signIn(static_cast<int>(i) * kPlayersPerSocket + event.peer->incomingPeerID);
+                if (event.type == ENET_EVENT_TYPE_CONNECT)
+                    signIn(static_cast<int>(i) * kPlayersPerSocket + event.peer->incomingPeerID);
                 if (event.type == ENET_EVENT_TYPE_DISCONNECT) --online;
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) hear(chat::decodeEvent(chat::takeBytes(event)).value());
             }
@@ -148,7 +155,8 @@ private:
 
     void signIn(int player) {
         const std::string id = std::to_string(player);
-        send(player, chat::Hello{"bench", id, relay::signTicket(secret_, id, std::time(nullptr) + relay::kMaxTicketSeconds / 2)});
+        send(player, chat::Hello{"bench", id,
+                                 relay::signTicket(secret_, id, std::time(nullptr) + relay::kMaxTicketSeconds / 2)});
         chat::AddFriends friends;
         for (int i = 1; i <= kFriendsEach; ++i) friends.userIds.push_back(std::to_string((player + i) % kPlayers));
         send(player, friends);

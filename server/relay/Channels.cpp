@@ -14,7 +14,8 @@ bool Channels::join(const Key& key, ClientId reader, std::size_t history) {
     Table::value_type& entry = *channels_.try_emplace(key).first;
     Channel& channel = entry.second;
     const std::size_t past = std::min(history, channel.history.size());
-    if (channel.readers.try_emplace(reader, channel.end - past).second && past > 0) waiting_.emplace_back(&entry, reader);
+    if (channel.readers.try_emplace(reader, channel.end - past).second && past > 0)
+        waiting_.emplace_back(&entry, reader);
     return true;
 }
 
@@ -45,8 +46,8 @@ void Channels::deliverSome() {
 
 bool Channels::makeRoom() {
     if (channels_.size() < kMaxChannels) return true;
-    const auto unread =
-        std::find_if(channels_.begin(), channels_.end(), [](const auto& entry) { return entry.second.readers.empty(); });
+    const auto unread = std::find_if(channels_.begin(), channels_.end(),
+                                     [](const auto& entry) { return entry.second.readers.empty(); });
     if (unread == channels_.end()) return false;
     std::erase_if(waiting_, [&](const auto& turn) { return turn.first == &*unread; });
     channels_.erase(unread);

@@ -62,7 +62,8 @@ bool Hub::update() {
     if (const double now = transport_.steadySeconds(); now >= nextHelloCheck_) {
         nextHelloCheck_ = now + kHelloCheckSeconds;
         for (const auto& [id, client] : clients_) {
-            if (client.userId.empty() && now - client.connectedAt > kHelloSeconds) markToClose(id, CloseReason::badTicket);
+            if (client.userId.empty() && now - client.connectedAt > kHelloSeconds)
+                markToClose(id, CloseReason::badTicket);
         }
     }
     closeMarked();
@@ -83,7 +84,8 @@ void Hub::handle(Client& client, const chat::Hello& request) {
         return;
     }
     // The newer connection wins: the older one is most often a game that crashed or lost its network.
-    if (const auto older = users_.find(request.userId); older != users_.end()) close(older->second, CloseReason::replaced);
+    if (const auto older = users_.find(request.userId); older != users_.end())
+        close(older->second, CloseReason::replaced);
     client.userId = request.userId;
     client.realm = request.realm;
     users_[client.userId] = client.id;

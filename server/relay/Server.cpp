@@ -122,7 +122,9 @@ Server::Server(const Options& options) {
 
 Server::~Server() = default;
 
-std::uint16_t Server::port() const { return network_->port(); }
+std::uint16_t Server::port() const {
+    return network_->port();
+}
 
 void Server::run(const std::atomic<bool>& stop) {
     while (!stop) network_->step();

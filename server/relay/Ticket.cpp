@@ -9,7 +9,9 @@
 namespace relay {
 namespace {
 
-const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::string hexSignature(std::string_view secret, std::string_view text) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot be started");

@@ -8,7 +8,9 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-engine::DateTime at(double seconds) { return engine::DateTime(2025, 3, 9, 17, 5, 0).addSeconds(seconds); }
+engine::DateTime at(double seconds) {
+    return engine::DateTime(2025, 3, 9, 17, 5, 0).addSeconds(seconds);
+}
 
 class MatchmakerTest : public testing::Test {
 protected:
@@ -25,7 +27,8 @@ protected:
 TEST_F(MatchmakerTest, RecordsHaveOneFormEverywhere) {
     EXPECT_EQ(me.join("me", at(7)), "\x11|me|03/09/2025 17:05:07");
     EXPECT_EQ(me.leaveWith("bob", at(8)), "\x12|me|03/09/2025 17:05:08#\x12|bob|03/09/2025 17:05:08");
-    for (const char* bad : {"", "\x11|me", "\x11||03/09/2025 17:05:07", "\x11|me|02/30/2025 17:05:07", "\x11|me|-1/99/-999 xx:05:07"}) {
+    for (const char* bad :
+         {"", "\x11|me", "\x11||03/09/2025 17:05:07", "\x11|me|02/30/2025 17:05:07", "\x11|me|-1/99/-999 xx:05:07"}) {
         EXPECT_FALSE(decodeMM(bad)) << bad;
     }
 }

@@ -23,7 +23,8 @@ TEST(TicketTest, HoldsOnlyForItsUserItsSecretAndAShortTime) {
     EXPECT_FALSE(relay::isValidTicket(kSecret + 'x', "ann", ticket, kNow));
     EXPECT_FALSE(relay::isValidTicket(kSecret, "ann", ticket, kNow + 120));
     EXPECT_FALSE(relay::isValidTicket(kSecret, "ann", ticket, kNow - 1000));
-    for (const std::string& forged : {std::string(), ticket.substr(0, 11), ticket + '0', "1700000121" + ticket.substr(10)}) {
+    for (const std::string& forged :
+         {std::string(), ticket.substr(0, 11), ticket + '0', "1700000121" + ticket.substr(10)}) {
         EXPECT_FALSE(relay::isValidTicket(kSecret, "ann", forged, kNow)) << forged;
     }
 }
@@ -77,7 +78,13 @@ TEST_F(HubTest, ClosesWhoeverBreaksARuleAndPassesNothingOn) {
     settle();
 
     using enum CloseReason;
-    EXPECT_EQ(closed, (decltype(closed){{1, wrongVersion}, {2, badPacket}, {3, badPacket}, {4, badPacket}, {5, badPacket}, {6, badTicket}, {7, badTicket}}));
+    EXPECT_EQ(closed, (decltype(closed){{1, wrongVersion},
+                                        {2, badPacket},
+                                        {3, badPacket},
+                                        {4, badPacket},
+                                        {5, badPacket},
+                                        {6, badTicket},
+                                        {7, badTicket}}));
     EXPECT_TRUE(events.empty());
 }
 
@@ -150,7 +157,12 @@ TEST_F(HubTest, ChannelsAreBoundedAndAbandonedOnesMakeRoom) {
 }
 
 TEST_F(HubTest, SurvivesDamagedPacketsInAnyOrder) {
-    const std::vector<Request> samples = {hello(1), SetStatus{4}, Subscribe{{"a", "b"}, 100}, Publish{"a", "text"}, SendPrivate{"1", "text"}, AddFriends{{"0", "1", "2"}}};
+    const std::vector<Request> samples = {hello(1),
+                                          SetStatus{4},
+                                          Subscribe{{"a", "b"}, 100},
+                                          Publish{"a", "text"},
+                                          SendPrivate{"1", "text"},
+                                          AddFriends{{"0", "1", "2"}}};
     std::mt19937 random(1);
     for (int i = 0; i < 20000; ++i, seconds += 0.05) {
         const ClientId id = random() % 4;

@@ -16,7 +16,8 @@ public:
     /// Sender and text.
     using Heard = std::vector<std::pair<std::string, std::string>>;
 
-    ChatUser(std::string address, const std::string& id, const std::string& ticket, const std::string& appId = "lumigrid")
+    ChatUser(std::string address, const std::string& id, const std::string& ticket,
+             const std::string& appId = "lumigrid")
         : client(*this, std::move(address)) {
         client.region("EU");
         client.connect(appId, "1.0", id, ticket);
@@ -43,7 +44,9 @@ public:
     }
 
     /// Waits for the connection to end and tells why it did.
-    std::string ending() { return until([&] { return disconnected; }) ? diagnostic : "still connected"; }
+    std::string ending() {
+        return until([&] { return disconnected; }) ? diagnostic : "still connected";
+    }
 
     ChatClient client;
     Heard privates;
@@ -60,13 +63,15 @@ private:
                            const std::vector<std::string>& messages) override {
         for (std::size_t i = 0; i < senders.size(); ++i) published.emplace_back(senders[i], messages[i]);
     }
-    void onPrivateMessage(const std::string& sender, const std::string& message, const std::string& /*channel*/) override {
+    void onPrivateMessage(const std::string& sender, const std::string& message,
+                          const std::string& /*channel*/) override {
         privates.emplace_back(sender, message);
     }
     void onSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results) override {
         for (std::size_t i = 0; i < channels.size(); ++i) subscribed[channels[i]] = results[i];
     }
-    void onStatusUpdate(const std::string& user, int status, bool /*hasMessage*/, const std::string& /*message*/) override {
+    void onStatusUpdate(const std::string& user, int status, bool /*hasMessage*/,
+                        const std::string& /*message*/) override {
         statuses[user] = status;
     }
 };

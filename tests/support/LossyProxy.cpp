@@ -20,9 +20,13 @@ sockaddr_in loopback(std::uint16_t port) {
     return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
 }
 
-sockaddr* generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+sockaddr* generic(sockaddr_in& address) {
+    return reinterpret_cast<sockaddr*>(&address);
+}
 
-int openSocket() { return socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0); }
+int openSocket() {
+    return socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+}
 
 /// Each client has a socket of its own towards the server, which tells the answers apart.
 class Routes {
@@ -74,7 +78,8 @@ void LossyProxy::run(std::uint16_t serverPort) {
         for (std::size_t i = 0; i < routes.sockets.size(); ++i) {
             sockaddr_in from{};
             socklen_t size = sizeof from;
-            const ssize_t count = recvfrom(routes.sockets[i].fd, data.data(), data.size(), MSG_DONTWAIT, generic(from), &size);
+            const ssize_t count =
+                recvfrom(routes.sockets[i].fd, data.data(), data.size(), MSG_DONTWAIT, generic(from), &size);
             if (count < 0) continue;
             if (std::bernoulli_distribution(loss_)(random)) {
                 ++dropped_;
@@ -82,7 +87,8 @@ void LossyProxy::run(std::uint16_t serverPort) {
             }
             const bool toServer = i == 0;
             sockaddr_in to = loopback(toServer ? serverPort : routes.clientPorts[i]);
-            sendto(toServer ? routes.socketFor(ntohs(from.sin_port)) : socket_, data.data(), count, 0, generic(to), sizeof to);
+            sendto(toServer ? routes.socketFor(ntohs(from.sin_port)) : socket_, data.data(), count, 0, generic(to),
+                   sizeof to);
         }
     }
 }

@@ -8,7 +8,9 @@
 ChatClient::ChatClient(ChatListener& listener, std::string address)
     : listener_(listener), address_(std::move(address)) {}
 
-ChatClient::~ChatClient() { disconnect(); }
+ChatClient::~ChatClient() {
+    disconnect();
+}
 
 void ChatClient::connect(const std::string& appId, const std::string& appVersion, const std::string& userId,
                          const std::string& ticket) {
@@ -42,7 +44,9 @@ void ChatClient::service() {
     }
 }
 
-bool ChatClient::setOnlineStatus(int status) { return send(chat::SetStatus{status}); }
+bool ChatClient::setOnlineStatus(int status) {
+    return send(chat::SetStatus{status});
+}
 
 bool ChatClient::subscribe(const std::vector<std::string>& channels, int pastMessages) {
     return channels.size() <= chat::kMaxChannelsPerClient &&

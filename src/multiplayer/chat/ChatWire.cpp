@@ -135,10 +135,18 @@ bool isName(std::string_view text) {
            std::none_of(text.begin(), text.end(), [](unsigned char byte) { return byte < ' '; });
 }
 
-std::string encodeRequest(const Request& request) { return Writer::encode(request); }
-std::string encodeEvent(const Event& event) { return Writer::encode(event); }
+std::string encodeRequest(const Request& request) {
+    return Writer::encode(request);
+}
+std::string encodeEvent(const Event& event) {
+    return Writer::encode(event);
+}
 
-std::optional<Request> decodeRequest(std::string_view bytes) { return Reader::decode<Request>(bytes, kMaxRequestBytes); }
-std::optional<Event> decodeEvent(std::string_view bytes) { return Reader::decode<Event>(bytes, kMaxEventBytes); }
+std::optional<Request> decodeRequest(std::string_view bytes) {
+    return Reader::decode<Request>(bytes, kMaxRequestBytes);
+}
+std::optional<Event> decodeEvent(std::string_view bytes) {
+    return Reader::decode<Event>(bytes, kMaxEventBytes);
+}
 
 }  // namespace chat

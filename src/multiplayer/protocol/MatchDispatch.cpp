@@ -5,7 +5,9 @@ namespace {
 using enum MatchAction;
 
 /// Busy itself is never answered, or two sessions would trade it for ever.
-MatchAction outOfTurn(ChatCode code) { return code == ChatCode::busy ? ignore : answerBusy; }
+MatchAction outOfTurn(ChatCode code) {
+    return code == ChatCode::busy ? ignore : answerBusy;
+}
 
 MatchAction inLobby(const MatchFacts& facts, const CodedChatMessage& message) {
     if (message.code != ChatCode::challange) return outOfTurn(message.code);

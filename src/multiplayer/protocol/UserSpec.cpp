@@ -10,7 +10,8 @@ namespace {
 /// An opponent's texts are shown, logged and saved with the last games.
 std::string tidy(std::string_view text) {
     std::string line = engine::utf8::substr(engine::utf8::sanitise(text), 0, UserSpec::kMaxTextLength);
-    std::replace_if(line.begin(), line.end(), [](unsigned char byte) { return byte < ' '; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](unsigned char byte) { return byte < ' '; }, ' ');
     return WireFields::withoutSeparators(line);
 }
 
