@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
+#include "engine/base/Signal.h"
+#include "engine/base/Unicode.h"
+#include "engine/base/Utf8.h"
+#include "support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Utf8Test, CountsCharactersAndSurvivesBrokenBytes) {
+    EXPECT_EQ(utf8::length("ЁЖİK😀"), 5);
+    EXPECT_EQ(utf8::substr("ЁЖİK", 1, 2), "Жİ");
+    EXPECT_EQ(utf8::substr("ЁЖ", 5), "");
+    EXPECT_EQ(utf8::find("ЁЖ ЁЖ", "ЁЖ", 1), 3);
+    for (const char* broken : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "a\xFF"}) EXPECT_FALSE(utf8::isValid(broken));
+    EXPECT_EQ(utf8::sanitise("a\xE2\x82z"), "a\uFFFD\uFFFDz");
+}
+
+TEST(UnicodeTest, MapsCaseByLanguage) {
+    EXPECT_EQ(unicode::toUpper("ılık iş", "tr"), "ILIK İŞ");
+    EXPECT_EQ(unicode::toLower("ILIK İŞ", "tr"), "ılık iş");
+    EXPECT_EQ(unicode::toUpper("fuß in", "de"), "FUSS IN");
+    EXPECT_EQ(unicode::toUpperKeepingLength("fuß in", "de"), "FUß IN");
+}
+
+TEST(JsonTest, RefusesMalformedAndDeepInput) {
+    EXPECT_TRUE(json::parse("{\"a\":").is_discarded());
+    EXPECT_TRUE(json::parse("\"\xFF\"").is_discarded());
+    EXPECT_TRUE(json::parse(std::string(100000, '[') + std::string(100000, ']')).is_discarded());
+    EXPECT_TRUE(json::parseMessagePack(std::string(100000, '\x91') + '\x01').is_discarded());
+    EXPECT_TRUE(json::parseMessagePack("\xDD\x7F\xFF\xFF\xFF").is_discarded());
+    EXPECT_EQ(json::dump(Json("a\xFF")), "\"a\uFFFD\"");
+}
+
+TEST(JsonTest, MembersOfTheWrongTypeOrRangeGiveTheFallback) {
+    const Json object = json::parse(R"({"n": 7, "text": "7", "long": 5000000000, "huge": 1e300})");
+    EXPECT_EQ(json::getInt(object, "n"), 7);
+    for (const char* key : {"text", "long", "huge", "absent"}) EXPECT_EQ(json::getInt(object, key, -1), -1) << key;
+    EXPECT_EQ(json::getString(json::parse("[1]"), "n", "none"), "none");
+}
+
+TEST(DateTimeTest, ReadsIsoDates) {
+    EXPECT_EQ(DateTime::parseIso("2024-02-29"), DateTime(2024, 2, 29));
+    EXPECT_EQ(DateTime::parseIso("2024-03-01T01:30:00.25+02:00").value().toIso(), "2024-02-29T23:30:00.250Z");
+    for (const char* bad : {"", "2023-02-29", "2024-13-01", "2024-1-1", "2024-01-01T24:00", "2024-01-01T10:00Zx"}) {
+        EXPECT_FALSE(DateTime::parseIso(bad)) << bad;
+    }
+}
+
+TEST(DateTimeTest, FollowsTheCalendar) {
+    const DateTime date(2024, 1, 31, 18);
+    EXPECT_EQ(date.weekday(), Weekday::Wednesday);
+    EXPECT_EQ(date.addMonths(1), DateTime(2024, 2, 29, 18));
+    EXPECT_EQ(date.addDays(-31).dayOfYear(), 365);
+    EXPECT_EQ(DateTime::fromEpochSeconds(-1).date(), DateTime(1969, 12, 31));
+    EXPECT_EQ(DateTime::fromEpochSeconds(INT64_MAX).year(), 9999);
+    EXPECT_EQ(date.format("d MMMM", "ru"), "31 января");
+    EXPECT_EQ(DateTime::monthName(1, "ru"), "январь");
+    EXPECT_EQ(DateTime::dayName(Weekday::Monday, "de"), "Montag");
+}
+
+TEST(SignalTest, SkipsDeadOwnersAndSurvivesItsOwnDestruction) {
+    auto signal = std::make_unique<Signal<int>>();
+    Lifetime owner;
+    Lifetime gone;
+    std::vector<int> calls;
+    signal->connect(owner, [&](int value) {
+        calls.push_back(value);
+        gone.revoke();
+        signal->connect(owner, [&](int) { signal.reset(); });
+    });
+    signal->connect(gone, [&](int) { calls.push_back(-1); });
+
+    signal->emit(1);
+    ASSERT_TRUE(signal);
+    signal->connect(owner, [&](int) { calls.push_back(-2); });
+    signal->emit(2);
+    EXPECT_THAT(calls, ElementsAre(1, 2));
+}
+
+TEST(LogTest, ReportsExceptionsAndDoesNotEchoAListenersOwnLines) {
+    LogCapture captured;
+    const Lifetime owner;
+    log::listen(owner, [](const log::Entry&) { log::error("from the listener"); });
+    EXPECT_FALSE(log::guarded("Loading", [] { throw std::runtime_error("no luck"); }));
+    EXPECT_THAT(captured.errors, ElementsAre("Loading: no luck"));
+}
+
+}  // namespace
+}  // namespace engine
