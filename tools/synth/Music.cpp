@@ -107,7 +107,8 @@ void accompany(Track& track, const Piece& piece, const Chord& chord, double star
     track.play(kPad, {start, chord.tones.front(), piece.barSeconds() - kPad.release / 2, 0.07, -0.5});
     track.play(kPad, {start, chord.tones.back(), piece.barSeconds() - kPad.release / 2, 0.07, 0.5});
     for (const int tone : piece.picking) {
-        if (tone >= 0) track.play(kHarp, {start, chord.tones.at(tone), piece.beat(), 0.24 * touch(start), tone * 0.3 - 0.45});
+        if (tone >= 0)
+            track.play(kHarp, {start, chord.tones.at(tone), piece.beat(), 0.24 * touch(start), tone * 0.3 - 0.45});
         start += piece.beat() / 2;
     }
 }
