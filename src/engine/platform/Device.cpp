@@ -47,7 +47,8 @@ utsname systemFacts() {
 }
 
 bool mayOpen(const std::string& url) {
-    const bool known = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    const bool known = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:") ||
+                       url.starts_with("market://");
     return known && std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < ' '; });
 }
 
@@ -122,6 +123,10 @@ std::string Device::version() {
 bool Device::reachable() const {
     if (forcedReachable_) return *forcedReachable_;
     return settings_.has(kBackendSetting) && network::hasRoute(network::hostOf(settings_.get(kBackendSetting)));
+}
+
+int Device::memoryMegabytes() {
+    return SDL_GetSystemRAM();
 }
 
 bool Device::openUrl(const std::string& url) {

@@ -42,6 +42,7 @@ public:
     /// With its version: "Linux 6.1.0".
     std::string operatingSystem() const;
     std::string operatingSystemFamily() const { return "Linux"; }
+    static int memoryMegabytes();
     /// Random, and kept in the data folder.
     const std::string& uniqueId();
 
@@ -54,7 +55,7 @@ public:
     /// Fixes the answer of `reachable`, or with nothing lets the network decide again.
     void forceReachable(std::optional<bool> answer) { forcedReachable_ = answer; }
 
-    /// Hands an http, https or mailto address to the desktop. When headless it is only recorded.
+    /// Hands an http, https, mailto or market address to the desktop. When headless it is only recorded.
     bool openUrl(const std::string& url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 

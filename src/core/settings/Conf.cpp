@@ -1,0 +1,107 @@
+#include "core/settings/Conf.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/settings/FirebaseAbTest.h"
+#include "core/util/Util.h"
+#include "engine/base/Json.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+
+using engine::platform;
+
+namespace {
+
+constexpr const char* kSupportName = "Lumigrid New";
+constexpr const char* kDefaultSupportMail = "support@lumigrid.example";
+/// Room for the player's message, above the facts.
+constexpr int kBlankLinesInMail = 13;
+
+std::string supportMailBody(const std::string& playerId) {
+    std::string body = "Hello, \r\n...";
+    for (int i = 0; i < kBlankLinesInMail; ++i) body += "\r\n";
+    const engine::Device& device = platform().device();
+    return body + Util::format(
+                      "Please do not edit informations below for best service. \r\nUser ID : {0}\r\nDevice: {1}\r\n\r\n"
+                      "OS: {2}\r\nSystem Memory Size: {3}\r\nApp Version : {4}\r\nApp Name : {5}",
+                      playerId, device.model(), device.operatingSystem(), engine::Device::memoryMegabytes(),
+                      engine::Device::version(), kSupportName);
+}
+
+}  // namespace
+
+std::string Conf::corvellAnalyticSecret() {
+    return platform().settings().get("corvellAnalyticSecret");
+}
+
+std::string Conf::corvellAnalyticUser() {
+    return platform().settings().get("corvellAnalyticUser");
+}
+
+std::optional<std::string> Conf::adjustEvents(std::string_view eventName) {
+    std::string token =
+        engine::json::getString(engine::json::parse(platform().settings().get("adjustEvents")), eventName);
+    if (token.empty()) return std::nullopt;
+    return token;
+}
+
+std::optional<std::string> Conf::dailyTableByPuzzleMode(PuzzleMode mode) {
+    switch (mode) {
+        case PuzzleMode::classic: return GetLeaderboardNameByType(LeaderboardTypes::classic);
+        case PuzzleMode::marathon: return GetLeaderboardNameByType(LeaderboardTypes::marathon);
+        case PuzzleMode::freeDraw: return GetLeaderboardNameByType(LeaderboardTypes::freedraw);
+        case PuzzleMode::blitz: return GetLeaderboardNameByType(LeaderboardTypes::blitz);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> Conf::GetLeaderboardNameByType(LeaderboardTypes type) {
+    switch (type) {
+        case LeaderboardTypes::classic: return "DailyPuzzleClassic";
+        case LeaderboardTypes::blitz: return "DailyPuzzleBlitz";
+        case LeaderboardTypes::freedraw: return "DailyPuzzleFreeDraw";
+        case LeaderboardTypes::marathon: return "DailyPuzzleMarathon";
+        case LeaderboardTypes::cumulative: return "DailyPuzzleLeaderboard";
+    }
+    return std::nullopt;
+}
+
+std::string Conf::ladderTail(engine::DateTime date) {
+    return Util::format("{0}-{1}-{2}", date.year(), date.month(), date.day());
+}
+
+std::string Conf::ladderFull(const std::string& head, engine::DateTime date) {
+    return ladderFull(head, ladderTail(date));
+}
+
+std::string Conf::persistentPath(const std::string& path) {
+    return platform().files().root() + "/" + path;
+}
+
+std::string Conf::persistentImagePath(const std::string& name, const std::string& extension) {
+    return persistentPath(name + "." + extension);
+}
+
+std::string Conf::mkWordsSubCat(const std::string& key) {
+    return (FirebaseAbTest::current().isBaseline() ? "wc-" : "wordCategory-") + key;
+}
+
+std::string Conf::MyEscapeURL(std::string_view text) {
+    return engine::Http::escape(text);
+}
+
+std::string Conf::supportMailUrl(const std::string& playerId) {
+    const std::string subject = MyEscapeURL(Util::format("{0} #{1}", kSupportName, playerId));
+    const std::string body = MyEscapeURL(supportMailBody(playerId));
+    Util::log("contact us params: {0}", body);
+    const std::string address = platform().settings().get("supportMail", kDefaultSupportMail);
+    return "mailto:" + address + "?subject=" + subject + "&body=" + body;
+}
+
+void Conf::rateUs() {
+    // A desktop has nothing that opens the store's own scheme, so the settings may name a web page.
+    platform().device().openUrl(platform().settings().get("marketUrl", marketUrl));
+}

@@ -1,0 +1,70 @@
+#include "core/util/Ext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+#include "engine/base/Unicode.h"
+#include "engine/base/Utf8.h"
+
+int Ext::asInt(std::string_view text, int def) {
+    const std::string trimmed = engine::unicode::trim(text);
+    std::string_view digits = trimmed;
+    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() ? value : def;
+}
+
+int Ext::toPercent(float k) {
+    return std::isnan(k) ? 0 : static_cast<int>(std::nearbyint(engine::clamp01(k) * 100));
+}
+
+std::string Ext::withOrdinal(int n) {
+    std::string number = std::to_string(n);
+    if (n <= 0) return number;
+    const bool isTeen = n % 100 / 10 == 1;
+    switch (isTeen ? 0 : n % 10) {
+        case 1: return number + "st";
+        case 2: return number + "nd";
+        case 3: return number + "rd";
+        default: return number + "th";
+    }
+}
+
+std::string Ext::reverse(std::string_view text) {
+    return engine::utf8::reversed(text);
+}
+
+std::string Ext::lowercase(std::string_view text) {
+    return engine::unicode::toLower(text, languageCode());
+}
+
+std::string Ext::uppercaseFirst(std::string_view text) {
+    const std::size_t rest = engine::utf8::byteOffset(text, 1);
+    return engine::unicode::toUpperKeepingLength(text.substr(0, rest), languageCode()).append(text.substr(rest));
+}
+
+void Ext::normalize(std::vector<float>& values) {
+    const float sum = std::accumulate(values.begin(), values.end(), 0.f);
+    if (sum == 0) return;
+    for (float& value : values) value /= sum;
+}
+
+engine::Vec2 Ext::rotate(engine::Vec2 v, float degrees) {
+    const float cos = std::cos(engine::toRadians(degrees));
+    const float sin = std::sin(engine::toRadians(degrees));
+    return {v.x * cos - v.y * sin, v.x * sin + v.y * cos};
+}
+
+std::vector<Ivec2> Ext::slice(const std::vector<Ivec2>& cells, int start, int end) {
+    const int size = static_cast<int>(cells.size());
+    const int first = std::clamp(start, 0, size);
+    const int last = std::clamp(end < 0 ? end + size : end, first, size);
+    return {cells.begin() + first, cells.begin() + last};
+}
+
+engine::DateTime Ext::MillisecondToUtcTime(double millis) {
+    return engine::DateTime().addSeconds(millis / engine::TimeSpan::kSecond);
+}
