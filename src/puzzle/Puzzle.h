@@ -1,0 +1,161 @@
+// The round being played: its grid, finds, scores, clock and hints. The screen that starts a round makes one with
+// `std::make_shared` and hands it to the board, whose every push runs `onRestart`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Lifetime.h"
+#include "puzzle/PuzzleOption.h"
+#include "puzzle/rules/DifficultySpec.h"
+#include "puzzle/rules/content/PuzzleSource.h"
+#include "puzzle/rules/round/RoundClock.h"
+#include "puzzle/rules/round/RoundScore.h"
+#include "puzzle/rules/round/RoundState.h"
+
+class Puzzle : public engine::Lifetime, public std::enable_shared_from_this<Puzzle> {
+public:
+    using State = RoundState;
+    using ContinuationWord = ::ContinuationWord;
+    using DelPuzzleCompleteOnce = std::function<void(int millisElapsed, bool isStopwatch, bool isWin)>;
+
+    enum class WordListPosition { single = 0, top = 1, left = 2 };
+
+    State state;
+    DifficultySpec* difficultySpec = nullptr;
+    PuzzleOption* spec = nullptr;
+    /// Null in an adventure round.
+    PuzzleSourcePtr subCat;
+    PuzzleSourceAdventurePtr subAdventure;
+    /// Runs once, at the end of the round. Guard it with its owner's `Lifetime`.
+    DelPuzzleCompleteOnce delCompleteOnce;
+    WordListPosition wordListPosition = WordListPosition::top;
+    /// This round plays a tutorial, and is not saved.
+    bool tutorialEnabledForTurn = false;
+    RoundClock clock;
+    /// Of the next grid.
+    int puzzleGenSeed = 0;
+    int mapLevel = 0;
+    /// The player reached a level during the round; the board shows it at the end.
+    bool levelUp = false;
+    bool levelUpGroupG = false;
+    bool ignoreInputs = true;
+    bool isDaily = false;
+
+    // A new round clears the saved round of its mode. The first two get their grid from `onRestart`.
+    Puzzle(Difficulty difficulty, PuzzleSourcePtr subCat, PuzzleOption& spec, int puzzleGenSeed);
+    Puzzle(Difficulty difficulty, PuzzleSourceAdventurePtr subAdventure, PuzzleOption& spec, int puzzleGenSeed);
+    Puzzle(PuzzleGen::Cache cache, PuzzleOption& spec, bool isDaily);
+    /// Continues a saved round. A damaged one is discarded with a warning, and the result is null.
+    static std::shared_ptr<Puzzle> resume(const std::string& json, PuzzleOption& spec);
+
+    /// What `PuzzleGen::gen` needs to know of the running game.
+    static PuzzleGenSettings genSettings();
+
+    /// Makes the shared option play by another mode's rules, until the next call.
+    void setSubSpec(PuzzleMode pm, bool replaceBoardTheme);
+
+    /// The board keeps the rows it is asked for instead of filling the screen.
+    bool fixedBoardDims() const;
+    bool isMultiplayer() const { return spec->mode == PuzzleMode::multiplayer; }
+    bool isStory() const { return spec->logicMode() == PuzzleMode::story; }
+    int numWordsMax() const { return state.cache ? static_cast<int>(state.cache->solutions.size()) : 0; }
+    int numWordsFound() const { return state.numWordsFound; }
+    int numWordsRemaining() const { return numWordsMax() - state.numWordsFound; }
+    bool isComplete() const { return state.numWordsFound >= numWordsMax(); }
+    int numWordsFoundLocal() const { return score_.numWordsFoundLocal(); }
+    int scoreLocal() const { return score_.scoreLocal(); }
+    int scoreOther() const { return score_.scoreOther(); }
+    /// Leaving now would lose something, so the menu asks first.
+    bool roundInProgressSkip1() const { return !ignoreInputs && (isMultiplayer() || numWordsFoundLocal() > 0); }
+    /// Of the clock's current run.
+    int millisElapsed() const { return clock.elapsed(millisNow()); }
+    /// The line colour of the next find. Outside a match each call moves the palette on.
+    engine::Color moveColor();
+    engine::Color moveColorOther();
+
+    /// Sizes the board, makes or keeps the grid, and sets the header and the hint button up.
+    void onRestart(bool shuffled);
+    /// The same round on a new grid.
+    void onRestartShuffled();
+    void onRestartShuffled(int seed);
+    /// Replays what a resumed round has found and starts the clock.
+    void postStart();
+    /// Every frame, while the clock runs.
+    void update();
+
+    /// `wordIndex` is into the board's words, `wordIndexBeforeShuffle` into the grid's solutions.
+    void onLocalMove(int wordIndex, int wordIndexBeforeShuffle, const std::vector<Ivec2>& points);
+    /// The opponent's find. Its cells are not trusted: the word is drawn where the grid has it.
+    void onRemoteMove(int wordIndexBeforeShuffle, Ivec2 p0, Ivec2 p1);
+    /// Books the result and hands over to the board. Does nothing once the round has ended.
+    void endOfRound(bool isWin);
+
+    /// The word that the helping finger should trace, or -1.
+    int FindWordIndexForFingerHelp() const;
+    /// Empties the saved round of the mode.
+    void stateClear() { stateFlush({}, true); }
+
+private:
+    enum class Phase { ready, playing, ended };
+    /// What a hint costs, and how that is booked.
+    struct HintPrice {
+        int coins = 0;
+        std::string reason;
+        bool reported = false;
+    };
+
+    Puzzle(State saved, PuzzleOption& spec);
+
+    static int millisNow();
+    static int roundsPlayed(PuzzleMode mode);
+    void initFromState();
+    void postConstructor();
+    bool isClassicTutorial() const;
+    bool isTimed() const;
+    engine::Color lineColor(engine::Color inMatch);
+
+    // Set-up (PuzzleSetup.cpp).
+    bool prepareGrid();
+    void layOutKeptGrid();
+    bool genCache(int side);
+    void leaveWithoutGrid();
+    void reportStart() const;
+    void resetBoard();
+    void setUpHeader();
+    void replaySavedRound();
+
+    // Play (PuzzlePlay.cpp).
+    void updateBoardTimers(int millis);
+    void showProgress();
+    void onAllWordsFound();
+    std::uint32_t xpForWordsFound(int count) const;
+    float xpForResult(bool local);
+
+    // Hints (PuzzleHints.cpp).
+    void bindHints();
+    void bindDailyHints();
+    void offerHint(bool enabled, int cost, void (Puzzle::*handler)());
+    std::optional<int> nextHintedWord(bool skipWrongPaths) const;
+    std::optional<int> revealNextLetter();
+    void hintClicked();
+    void HintClickedForChallenge();
+    void HintClickedForMosaic();
+    void hintClickedForDailyAndMp();
+    void hintClickedForMarathonDaily();
+    void useHint(int cost);
+    void payForHint(const HintPrice& price);
+
+    // The saved round.
+    void stateFlush(const std::string& json, bool forced);
+    void stateSave();
+    void stateSaveHint(int wordIndex);
+    void stateSaveWord(int wordIndex, const std::vector<Ivec2>& points, bool count);
+
+    RoundScore score_;
+    Phase phase_ = Phase::ready;
+};

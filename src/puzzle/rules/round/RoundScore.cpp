@@ -1,0 +1,36 @@
+#include "puzzle/rules/round/RoundScore.h"
+
+#include "puzzle/rules/GlobalRandom.h"
+
+namespace {
+
+/// A reward of this much or less is not paid.
+constexpr int kLargestUnpaidReward = 30;
+
+int drawBonus(int wordLength) {
+    switch (wordLength) {
+        case 3: return GlobalRandom::draw(3, 5);
+        case 4: return GlobalRandom::draw(2, 4);
+        case 6: return 2;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+RoundScore::Claim RoundScore::claim(Side side, int wordIndex, int score) {
+    Tally& mine = side == Side::local ? local_ : other_;
+    const Tally& theirs = side == Side::local ? other_ : local_;
+    if (!mine.words.insert(wordIndex).second) return Claim::repeated;
+    mine.score += score;
+    return theirs.words.contains(wordIndex) ? Claim::second : Claim::first;
+}
+
+void RoundScore::drawMatchBonuses(PuzzleGen::Cache& cache) {
+    GlobalRandom::reseed(cache.seed);
+    for (PuzzleGen::Item& item : cache.solutions) item.bonus = drawBonus(item.length());
+}
+
+int RoundScore::coinsForRound(const PuzzleGen::Cache& cache, bool isWin) {
+    return isWin && cache.coinReward > kLargestUnpaidReward ? cache.coinReward : 0;
+}
