@@ -1,7 +1,6 @@
 // The table of play modes.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "puzzle/PuzzleOption.h"
@@ -11,8 +10,6 @@ class Logic {
 public:
     /// Reads scene/modes.json of the packed content. Throws `ContentError` when it is damaged.
     Logic();
-    /// From a text in that file's format.
-    explicit Logic(std::string_view json);
     Logic(const Logic&) = delete;
     Logic& operator=(const Logic&) = delete;
 
