@@ -27,3 +27,5 @@ set(packed ${PROJECT_BINARY_DIR}/content)
 lumigrid_content_step(sound TOOL lumigrid-synth ARGUMENTS ${packed}/sound)
 lumigrid_content_step(assets TOOL lumigrid-pack ARGUMENTS assets ${PROJECT_SOURCE_DIR} ${packed}
     INPUTS content/art/* content/scene/* content/screens/* package-lock.json)
+lumigrid_content_step(languages TOOL lumigrid-pack ARGUMENTS languages ${PROJECT_SOURCE_DIR} ${packed}
+    INPUTS content/languages/*)

@@ -26,7 +26,7 @@ public:
     enum class WordListPosition { single = 0, top = 1, left = 2 };
 
     State state;
-    DifficultySpec* difficultySpec = nullptr;
+    const DifficultySpec* difficultySpec = nullptr;
     PuzzleOption* spec = nullptr;
     /// Null in an adventure round.
     PuzzleSourcePtr subCat;
@@ -158,4 +158,6 @@ private:
 
     RoundScore score_;
     Phase phase_ = Phase::ready;
+    /// What the next mosaic hint costs; each one raises it.
+    int mosaicHintCostInCoins = 0;
 };

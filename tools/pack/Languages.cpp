@@ -22,7 +22,8 @@ void packLanguages(Job& job) {
         job.write("adventuredb/" + code + "-adventure.json", writeAdventure(source.adventure()));
         job.write("db/" + code + "-arcade.bytes", writeLevels(makeLevels(words, PuzzleMode::arcade)));
         job.write("db/" + code + "-challange.bytes", writeLevels(makeLevels(words, PuzzleMode::challange)));
-        for (CustomBoardItem& board : source.tutorialBoards()) tutorials.CustomBoardItemList.push_back(std::move(board));
+        for (CustomBoardItem& board : source.tutorialBoards())
+            tutorials.CustomBoardItemList.push_back(std::move(board));
 
         const InterfaceTexts texts = code == english.code() ? english : InterfaceTexts(job, code);
         texts.checkAgainst(job, english);

@@ -31,8 +31,6 @@ struct DifficultySpec {
     int boardSizeArcade = 0;
     int boardSizeArcadeFreeDraw = 0;
     int challangeHintCostInCoins = 50;
-    /// What the next mosaic hint costs: set as a mosaic round starts and raised by each hint.
-    int mosaicHintCostInCoins = 0;
     std::vector<ArcadeModeRatio> arcadeModeRatios;
 
     /// The board side of a mode; `logicMode` is the mode whose rules an arcade level plays by.

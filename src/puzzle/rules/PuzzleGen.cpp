@@ -107,7 +107,7 @@ std::optional<PuzzleGen::Cache> generate(const std::vector<std::string>& words, 
 
     const std::chrono::duration<float> spent = std::chrono::steady_clock::now() - started;
     engine::log::info("{} puzzle solutions found, 0 prefiltered words, {} seconds...", cache.solutions.size(),
-                    spent.count());
+                      spent.count());
     if (cache.solutions.empty()) {
         engine::log::error("NO SOLUTIONS FOUND! ");
         return std::nullopt;
@@ -166,7 +166,7 @@ std::optional<PuzzleGen::Cache> PuzzleGen::GenerateClassicTutorial(const std::st
                                                                    const CustomBoardItem& board, PuzzleMode type) {
     const std::vector<std::string> words = board.words();
     engine::log::info("generating classic tutorial puzzle: dims:{} type:{} {} words.", dims.ToString(), nameOf(type),
-                    words.size());
+                      words.size());
     std::optional<Cache> cache = generate(words, alphabet, {false, dims, type, kTutorialTries, false, {}});
     if (!cache) return std::nullopt;
     std::vector<std::string> letters = board.letters();

@@ -89,7 +89,8 @@ std::string writeAdventure(const SpecAdventure& adventure) {
 }
 
 std::string writeTutorialBoards(const CustomPuzzleDB& boards) {
-    return engine::json::dump(Json::object({{"CustomBoardItemList", listOf(boards.CustomBoardItemList, tutorialBoard)}}));
+    return engine::json::dump(
+        Json::object({{"CustomBoardItemList", listOf(boards.CustomBoardItemList, tutorialBoard)}}));
 }
 
 }  // namespace pack

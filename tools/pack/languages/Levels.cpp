@@ -21,8 +21,8 @@ LevelList makeLevels(const SpecMain& words, PuzzleMode mode) {
         const int step = level / kLevelsPerDifficulty;
         const PuzzleSource& topic = *topics[static_cast<std::size_t>(level) % topics.size()];
         const int seed = static_cast<int>(mode) * kSeedsPerMode + level;
-        auto cache = PuzzleGen::gen(false, seed, topic.type, words.alphabet, topic.words, Ivec2(kFirstSide + step), mode,
-                                    PuzzleGen::kTries, true);
+        auto cache = PuzzleGen::gen(false, seed, topic.type, words.alphabet, topic.words, Ivec2(kFirstSide + step),
+                                    mode, PuzzleGen::kTries, true);
         if (!cache) continue;
         cache->difficulty = static_cast<Difficulty>(step);
         cache->coinReward = kFirstReward + step * kRewardPerDifficulty;

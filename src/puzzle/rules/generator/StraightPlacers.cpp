@@ -17,7 +17,8 @@ struct ListCap {
 };
 constexpr std::array<ListCap, 4> kListCaps{{{5, 13}, {7, 16}, {9, 20}, {11, 24}}};
 
-constexpr std::array<Ivec2, 8> kZenModeDirections{{{1, 0}, {0, -1}, {1, -1}, {1, 1}, {-1, -1}, {0, 1}, {-1, 0}, {-1, 1}}};
+constexpr std::array<Ivec2, 8> kZenModeDirections{
+    {{1, 0}, {0, -1}, {1, -1}, {1, 1}, {-1, -1}, {0, 1}, {-1, 0}, {-1, 1}}};
 /// Each of these counts of played rounds unlocks one more direction.
 constexpr std::array kZenLevelsForDifficulty{0, 11, 21, 31, 41, 51, 61};
 
