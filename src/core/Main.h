@@ -48,6 +48,8 @@ public:
     std::shared_ptr<LevelsArcade> levelsArcade;
     std::shared_ptr<LevelsChallange> levelsChallange;
 
+    /// Filled once, so pointers to its entries stay good.
+    std::vector<DifficultySpec> difficultySpecs;
     /// The loading screen has been shown.
     bool loadingDone = false;
 
@@ -81,7 +83,7 @@ public:
     void onPuzzleStart(const Puzzle& p);
     void onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int millisElapsed);
     /// Null when the scene has no such entry.
-    const DifficultySpec* specByDifficulty(Difficulty difficulty) const;
+    DifficultySpec* specByDifficulty(Difficulty difficulty);
 
     // The account
     /// Without a callback the result goes to `dbConnectResult`.
@@ -107,8 +109,9 @@ private:
     void onUpdate() override;
     void onQuit();
 
-    void initWorkarounds();
     void initDB();
+    void connectBackend();
+    void scheduleLoginRetry();
     void giderosMigration();
     void initI18n();
     void initAnalytics();
@@ -117,11 +120,20 @@ private:
     Routine runDelayedCalls();
     Routine captureScreen(std::function<void(std::string png)> callback);
 
+    // What the controller asks of the screens.
+    static void hideDialogLayer();
+    static void showLoadingScreen();
+    static void syncCoinDisplay();
+    static void startLobby();
+    static void showBusy(bool busy);
+    void showUpdateDialog(bool forced);
+    void askWhichAccount(const FatUser& online, std::function<void(bool selectOnline)> answer);
+
     void takeAccountIdentity();
     void mergeCloudSave();
     void facebookUserAlreadyExistsGetPrefs(const OtherAccount& account);
     void facebookUserAlreadyExists(const OtherAccount& account, const std::string& prefsText);
-    void replaceUser(const OtherAccount& account, bool takeRemote);
+    void replaceUser(const OtherAccount& account, bool keepDevice);
 
     const std::unique_ptr<AnalyticsServices> analytics_;
     /// Owns the preference hooks, so that a second `init` replaces them.

@@ -5,14 +5,18 @@
 #include "core/settings/Prefs.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "services/Analytics.h"
 
 void FatUser::prepare(bool includeMilestones, bool useCachedImage) {
     avatar().checkCache = useCachedImage;
-    if (includeMilestones) evaluateMilestones();
-    avatar().prepareAvatar();
+    // Damaged content must not keep the record from loading: a new one would be saved over it.
+    engine::log::guarded("preparing the player record", [&] {
+        if (includeMilestones) evaluateMilestones();
+        avatar().prepareAvatar();
+    });
 }
 
 std::optional<FatUser> FatUser::tryFromJson(std::string_view json, bool includeMilestones, bool useCachedImage) {

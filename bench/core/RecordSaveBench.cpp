@@ -1,0 +1,50 @@
+// Saving the player record. The aim is under 5 ms with every mode and language played.
+#include <benchmark/benchmark.h>
+
+#include "core/records/FatUser.h"
+#include "core/settings/Conf.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+/// Has played `categories` categories of every mode in every language, at every difficulty.
+FatUser seasonedPlayer(std::int64_t categories) {
+    FatUser user;
+    for (const std::string& code : Conf::supportedLanguages()) {
+        for (const PuzzleMode mode : kPuzzleModes) {
+            for (std::int64_t i = 0; i < categories; ++i) {
+                for (const Difficulty difficulty : kDifficulties) {
+                    Stats2::countRound(user.stats2.byLanguage(code), {.mode = mode,
+                                                                      .subCategory = "CATEGORY" + std::to_string(i),
+                                                                      .difficulty = difficulty,
+                                                                      .numWords = 12,
+                                                                      .millis = 61'250,
+                                                                      .isWin = true});
+                }
+            }
+        }
+    }
+    return user;
+}
+
+void SavePlayerRecord(benchmark::State& state) {
+    const TestPlatform platform;
+    FatUser user = seasonedPlayer(state.range(0));
+    for (auto _ : state) {
+        user.addCoins(1);
+        user.saveIfChanged();
+    }
+    state.counters["bytes"] = static_cast<double>(user.toJson().size());
+}
+BENCHMARK(SavePlayerRecord)->ArgName("categories")->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// What every frame pays to find out that there is nothing to save.
+void CheckUnchangedPlayerRecord(benchmark::State& state) {
+    const TestPlatform platform;
+    FatUser user = seasonedPlayer(state.range(0));
+    user.toPrefs();
+    for (auto _ : state) user.saveIfChanged();
+}
+BENCHMARK(CheckUnchangedPlayerRecord)->ArgName("categories")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
