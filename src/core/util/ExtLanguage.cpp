@@ -1,9 +1,23 @@
+// The operations of Ext that ask the controller for the current language.
+#include "core/Main.h"
 #include "core/util/Ext.h"
+#include "puzzle/I18n.h"
+
+namespace {
+
+const I18n* loadedLanguages() {
+    const Main* main = Main::Instance();
+    return main && main->i18n && main->i18n->now ? main->i18n.get() : nullptr;
+}
+
+}  // namespace
 
 std::string Ext::languageCode() {
-    return "en";  // PENDING: ask I18n
+    const I18n* i18n = loadedLanguages();
+    return i18n ? i18n->now->spec.code : "en";
 }
 
 std::string Ext::translate(std::string_view key, const std::vector<std::string>& args) {
-    return TextFormat::fill(key, args);  // PENDING: ask I18n
+    const I18n* i18n = loadedLanguages();
+    return i18n ? i18n->translate(std::string(key), args) : TextFormat::format("({0} nokey)", key);
 }

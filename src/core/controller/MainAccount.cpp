@@ -1,0 +1,125 @@
+// The controller's account glue: the backend login and its retry, the cloud copy, and the social account.
+#include "backend/DBParse.h"
+#include "core/Main.h"
+#include "core/records/FatUser.h"
+#include "core/util/BLOB.h"
+#include "core/util/Util.h"
+#include "services/social/FacebookUtil.h"
+
+namespace {
+
+constexpr int kSignUpTries = 3;
+constexpr float kLoginRetrySeconds = 10;
+
+}  // namespace
+
+struct Main::OtherAccount : DBParse::UserRow {};
+
+std::string SlimUser::photonAuthId() const {
+    const Main* main = Main::Instance();
+    const bool socialLogin = main && main->fu && main->fu->loggedIn();
+    return socialLogin && !facebookId().empty() ? facebookId() : id();
+}
+
+void Main::connectBackend() {
+    db = std::make_shared<DBParse>();
+    loginDB();
+}
+
+void Main::loginDB(std::function<void(bool)> callback) {
+    db->fieldName = me->name();
+    db->fieldUsername = me->id();
+    const bool hasAccount = db->isAuthorized();
+    if (!callback) callback = [this, hasAccount](bool pass) { dbConnectResult(hasAccount ? "login" : "auth", pass); };
+    // The client owns these answers, so that one that has been replaced cannot speak for its successor.
+    if (hasAccount) {
+        db->login(*db, std::move(callback), false);
+    } else {
+        db->auth(*db, std::move(callback), BLOB::playerNamePrefix, kSignUpTries);
+    }
+}
+
+void Main::dbConnectResult(const std::string& via, bool pass) {
+    Util::warn("DB: {0} {1}", via, pass ? "pass" : "fail");
+    if (pass) {
+        takeAccountIdentity();
+        if (!me->facebookId().empty()) mergeCloudSave();
+    }
+    Util::log("connected db");
+    Util::timed("init lad", [this] { initLeaderboard(); });
+    Util::timed("init fac", [this] { fu = std::make_shared<FacebookUtil>(); });
+}
+
+void Main::takeAccountIdentity() {
+    me->id(db->fieldUsername);
+    me->name(db->fieldName);
+    me->toPrefs();
+}
+
+void Main::mergeCloudSave() {
+    db->getPrefs(*db, [this](const std::optional<std::string>& text) {
+        if (const auto copy = FatUser::tryFromJson(text.value_or(""), true, true)) {
+            me->pickMostRecentButRespectLocal(*copy, false);
+        } else {
+            Util::warn("no remote prefs, using local instead of the most-recent");
+        }
+    });
+}
+
+void Main::scheduleLoginRetry() {
+    after(kLoginRetrySeconds, [this] { tryLoginToNetwork(); });
+}
+
+void Main::tryLoginToNetwork() {
+    if (!Util::hasNet()) {
+        Util::log("tryLoginToNetwork  internetReachabilitiy : NotReachable ");
+    } else if (db && db->isLoggedIn()) {
+        return;
+    } else if (!db || !db->isLoggingIn()) {
+        // The stored record is the one in memory, so it is not read again under the screens that are showing it.
+        Util::timed("init bdb", [this] {
+            ++me->stats2.numLaunches;
+            connectBackend();
+        });
+    }
+    scheduleLoginRetry();
+}
+
+void Main::onFacebookLogin(const std::string& id, const std::string& name, const std::string& mail) {
+    if (!me->stats2.connectedFacebook) {
+        const auto found = [this](const std::optional<DBParse::UserRow>& row) {
+            if (row) facebookUserAlreadyExistsGetPrefs({*row});
+        };
+        db->queryUserWithFacebookId(*db, found, id);
+        me->stats2.connectedFacebook = true;
+        me->checkAchievementsByCategory(Milestone::Category::connectFacebook);
+        Util::log("facebook first login {0} => {1}", name, id);
+    }
+    me->setFacebookUser(id, name, mail);
+    me->toPrefs();
+}
+
+void Main::facebookUserAlreadyExistsGetPrefs(const OtherAccount& account) {
+    if (account.prefs.empty()) return;
+    const auto downloaded = [this, account](const std::optional<std::string>& text) {
+        facebookUserAlreadyExists(account, text.value_or(""));
+    };
+    db->getPrefs(*db, downloaded, account.prefs);
+}
+
+void Main::facebookUserAlreadyExists(const OtherAccount& account, const std::string& prefsText) {
+    const auto online = FatUser::tryFromJson(prefsText, false, false);
+    if (!online) return;
+    askWhichAccount(*online, guard([this, account](bool selectOnline) { replaceUser(account, !selectOnline); }));
+}
+
+void Main::replaceUser(const OtherAccount& account, bool keepDevice) {
+    showBusy(true);
+    Util::warn("replacing user");
+    const auto replaced = [this](bool pass) {
+        showBusy(false);
+        if (pass) takeAccountIdentity();
+        Util::warn(pass ? "user replace pass" : "user replace fail, a popup mabe?");
+    };
+    db->replaceUserWithInternal(*db, replaced, account, keepDevice);
+}

@@ -1,0 +1,105 @@
+// The controller's round hooks: they turn the start and the end of a round into statistics, saves and reports.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "backend/DBParse.h"
+#include "core/Main.h"
+#include "core/records/FatUser.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "puzzle/Puzzle.h"
+#include "services/Analytics.h"
+
+namespace {
+
+/// The game count at which a finished round is reported as the player's first.
+constexpr std::uint32_t kFirstGameCount = 2;
+
+/// A story counts under its category.
+std::string subCategoryKey(const Puzzle& p) {
+    if (p.spec->mode == PuzzleMode::adventure && p.subAdventure) return p.subAdventure->nameCaps;
+    return p.subCat ? p.subCat->categoryType() : std::string();
+}
+
+Difficulty difficultyOf(const Puzzle& p) {
+    return p.difficultySpec ? p.difficultySpec->mode : Difficulty::beginner;
+}
+
+bool isClassicTutorial(const Puzzle& p, const FatUser& player) {
+    return p.spec->mode == PuzzleMode::classic && !player.isClassicTutorialCompleted();
+}
+
+Stats2::Round statisticsOf(const Puzzle& p, int numWords, bool isWin, int millis) {
+    const PuzzleOption& option = *p.spec;
+    return {.mode = option.mode,
+            .subCategory = subCategoryKey(p),
+            .difficulty = difficultyOf(p),
+            .counted = {option.hasStatByLanguage, option.hasStatByGameType, option.hasStatBySubCategory,
+                        option.hasStatByDifficulty},
+            .numWords = static_cast<std::uint32_t>(std::max(numWords, 0)),
+            .millis = static_cast<std::uint32_t>(std::max(millis, 0)),
+            .isWin = isWin,
+            .isDaily = p.isDaily};
+}
+
+engine::Json reportOf(const Puzzle& p, int numWords, int score) {
+    const PuzzleMode mode = p.spec->mode;
+    return {{"numHints", p.state.numHintsUsed},
+            {"mapLevel", p.mapLevel},
+            {"language", Ext::languageCode()},
+            {"category", subCategoryKey(p)},
+            {"difficulty", nameOf(difficultyOf(p))},
+            {"score", score},
+            {"duration", std::to_string(p.millisElapsed())},
+            {"wordsFound", numWords},
+            {"isDaily", p.isDaily},
+            {"gameTypeMeta", nameOf(p.spec->metaMode)},
+            {"gameType", mode == PuzzleMode::challange ? "inspect" : nameOf(mode)}};
+}
+
+Analytics::Round eventOf(const Puzzle& p) {
+    return {.language = Ext::languageCode(),
+            .mode = p.spec->mode,
+            .metaMode = p.spec->metaMode,
+            .category = subCategoryKey(p),
+            .difficulty = difficultyOf(p),
+            .mapLevel = p.mapLevel,
+            .isDaily = p.isDaily,
+            .numPlayed = MonoBehave::main().me->stats2.byCurrentLanguage().find(p.spec->mode).numPlayed};
+}
+
+}  // namespace
+
+void Analytics::begPuzzle(const Puzzle& puzzle) {
+    begPuzzle(eventOf(puzzle));
+}
+
+void Analytics::evGameComplete(const Puzzle& puzzle, int /*score*/, int /*dur*/, bool isWin) {
+    evGameComplete(eventOf(puzzle), isWin);
+}
+
+void Main::onPuzzleStart(const Puzzle& p) {
+    if (!isClassicTutorial(p, *me)) Analytics::begPuzzle(p);
+}
+
+void Main::onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int millisElapsed) {
+    Stats2::countRound(me->stats2.byCurrentLanguage(), statisticsOf(p, numWords, isWin, millisElapsed));
+    me->checkAchievements();
+    me->toPrefs();
+    db->gameResultToAnalytic(reportOf(p, numWords, score));
+
+    if (!me->facebookId().empty()) {
+        me->syncEpoch();
+        db->setPrefs(*this, me->toPrefs(),
+                     [](bool pass) { Util::logPassFail("set prefs at the end of game: ", pass); });
+    }
+
+    if (isClassicTutorial(p, *me)) return;
+    Analytics::evGameComplete(p, score, millisElapsed, isWin);
+    if (me->gameCount() == kFirstGameCount) Analytics::evFirstGameComplete();
+}
+
+DifficultySpec* Main::specByDifficulty(Difficulty difficulty) {
+    const auto found = std::ranges::find(difficultySpecs, difficulty, &DifficultySpec::mode);
+    return found == difficultySpecs.end() ? nullptr : &*found;
+}
