@@ -1,0 +1,134 @@
+#include "engine/app/MainLoop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/app/Window.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// After a stall the game goes on from where it was, instead of jumping ahead.
+constexpr double kLongestFrame = 1.0 / 3;
+constexpr int kPausedPollMillis = 250;
+
+class MainLoop {
+public:
+    MainLoop(Scene& scene, Window& window) : scene_(scene), window_(window), input_(scene.input()) {}
+
+    void run() {
+        SDL_StopTextInput();
+        for (SteadyClock::time_point last = SteadyClock::now(); !scene_.quitRequested();) {
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (paused_) {
+                SDL_WaitEventTimeout(nullptr, kPausedPollMillis);
+                last = SteadyClock::now();
+                continue;
+            }
+            const SteadyClock::time_point now = SteadyClock::now();
+            scene_.runFrame(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestFrame));
+            syncDesktop();
+            const bool changed = std::exchange(shownRevision_, scene_.revision()) != scene_.revision();
+            if (changed) window_.present(scene_);
+            // A frame that was shown sleeps a little short, so that the display's own beat sets the pace.
+            std::this_thread::sleep_until(now + Seconds((changed ? 0.9 : 1) / std::max(scene_.targetFrameRate, 1)));
+        }
+        scene_.quit();
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: return scene_.requestQuit();
+            case SDL_WINDOWEVENT: return handleWindow(event.window);
+            case SDL_APP_WILLENTERBACKGROUND: return setPaused(true);
+            case SDL_APP_DIDENTERFOREGROUND: return setPaused(false);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: return handleButton(event.button);
+            case SDL_MOUSEMOTION: return input_.move(point(event.motion.x, event.motion.y));
+            case SDL_MOUSEWHEEL: return input_.wheel(point(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: return handleFinger(event.tfinger);
+            case SDL_KEYDOWN: return handleKey(event.key);
+            case SDL_TEXTINPUT: return input_.type(event.text.text);
+            default: break;
+        }
+    }
+
+    void handleWindow(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED) setPaused(true);
+        if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) setPaused(false);
+        scene_.markChanged();
+    }
+
+    void handleButton(const SDL_MouseButtonEvent& event) {
+        const bool down = event.state == SDL_PRESSED;
+        if (event.button == SDL_BUTTON_X1 && down) input_.key(Key::back);
+        if (event.button != SDL_BUTTON_LEFT) return;
+        down ? input_.press(point(event.x, event.y)) : input_.release(point(event.x, event.y));
+    }
+
+    /// The first finger down is the pointer; others are ignored until it lifts. Touchpads move the mouse instead.
+    void handleFinger(const SDL_TouchFingerEvent& event) {
+        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        if (event.type == SDL_FINGERDOWN && !finger_) finger_ = event.fingerId;
+        if (finger_ != event.fingerId) return;
+        const Vec2 at = window_.toCanvas(scene_, Vec2{event.x, event.y} * window_.sizeInPoints());
+        if (event.type == SDL_FINGERDOWN) return input_.press(at);
+        if (event.type == SDL_FINGERMOTION) return input_.move(at);
+        input_.release(at);
+        finger_.reset();
+    }
+
+    void handleKey(const SDL_KeyboardEvent& event) {
+        const SDL_Keycode key = event.keysym.sym;
+        if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) input_.key(Key::back);
+        if (key == SDLK_BACKSPACE) input_.key(Key::backspace);
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input_.key(Key::enter);
+        if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL) && input_.focus()) input_.type(platform().device().clipboard());
+    }
+
+    Vec2 point(int x, int y) const { return window_.toCanvas(scene_, {static_cast<float>(x), static_cast<float>(y)}); }
+
+    void setPaused(bool paused) {
+        if (std::exchange(paused_, paused) == paused) return;
+        platform().audio().pause(paused);
+        log::guarded("pause", [&] { scene_.paused.emit(paused); });
+    }
+
+    void syncDesktop() {
+        if (const bool typing = input_.focus(); std::exchange(typing_, typing) != typing) {
+            typing ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
+        scene_.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+
+    Scene& scene_;
+    Window& window_;
+    Input& input_;
+    std::optional<SDL_FingerID> finger_;
+    unsigned shownRevision_ = 0;
+    bool paused_ = false;
+    bool typing_ = false;
+};
+
+}  // namespace
+
+void runMainLoop(Scene& scene, Window& window) {
+    MainLoop(scene, window).run();
+}
+
+}  // namespace engine

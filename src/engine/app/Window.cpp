@@ -1,0 +1,207 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/draw/Assets.h"
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Capture.h"
+#include "engine/draw/PaintScene.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShareOfDisplayHeight = 0.9f;
+constexpr Vec2 kSmallestWindow{225, 400};
+/// Of the bars beside the canvas when the window has another shape.
+constexpr SDL_Color kSurround{0x19, 0x1B, 0x33, 0xFF};
+
+Window* currentWindow = nullptr;
+
+int whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+Rect viewportIn(Vec2 target, Vec2 canvas) {
+    const Vec2 size = canvas * std::min(target.x / canvas.x, target.y / canvas.y);
+    const Vec2 corner{std::floor((target.x - size.x) / 2), std::floor((target.y - size.y) / 2)};
+    return {corner, corner + size};
+}
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Without a display SDL falls back to a driver that shows nothing, which is no use to a player.
+bool nobodyWouldSee() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Vec2 screenSize) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+    if (nobodyWouldSee()) {
+        close();
+        throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    }
+    SDL_Rect display{};
+    float scale = 0.5f;
+    if (SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        scale = std::min(static_cast<float>(display.h) * kShareOfDisplayHeight / screenSize.y,
+                         static_cast<float>(display.w) / screenSize.x);
+    }
+    open(title, screenSize * std::min(scale, 1.f), true);
+    SDL_SetWindowMinimumSize(window_, whole(kSmallestWindow.x), whole(kSmallestWindow.y));
+}
+
+Window::Window(Offscreen offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot draw off screen");
+    open("", offscreen.size, false);
+}
+
+void Window::open(const std::string& title, Vec2 size, bool shown) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 flags = SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.x), whole(size.y), flags);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer_) {
+        const std::string reason = SDL_GetError();
+        close();
+        throw std::runtime_error("cannot open an OpenGL window: " + reason);
+    }
+    currentWindow = this;
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::close() {
+    dropTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (currentWindow == this) currentWindow = nullptr;
+}
+
+Window* Window::current() {
+    return currentWindow;
+}
+
+void Window::setIcon(const Bitmap& icon) {
+    if (icon.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.bytes.data()), icon.width, icon.height,
+                                                              32, icon.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+Vec2 Window::sizeInPoints() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 Window::sizeInPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 Window::toCanvas(const Scene& scene, Vec2 windowPoint) const {
+    const Rect viewport = viewportIn(sizeInPixels(), scene.canvasSize());
+    const Vec2 pixel = windowPoint * (sizeInPixels().x / sizeInPoints().x);
+    return Vec2{pixel.x - viewport.min.x, viewport.max.y - pixel.y} * (scene.canvasSize().x / viewport.width());
+}
+
+void Window::dropTextures() {
+    for (SDL_Texture* texture : std::exchange(textures_, {})) SDL_DestroyTexture(texture);
+}
+
+void Window::syncTextures(Atlas& atlas) {
+    if (std::exchange(atlasGeneration_, atlas.generation()) != atlas.generation()) dropTextures();
+    while (textures_.size() < atlas.pages().size()) {
+        const Atlas::Page& page = atlas.pages()[textures_.size()];
+        textures_.push_back(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
+        SDL_SetTextureBlendMode(textures_.back(), SDL_BLENDMODE_BLEND);
+    }
+    for (const Atlas::Upload& upload : atlas.takeUploads()) {
+        const SDL_Rect place{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
+        SDL_UpdateTexture(textures_[static_cast<std::size_t>(upload.texture)], &place, upload.bitmap.bytes.data(),
+                          place.w * Bitmap::kChannels);
+    }
+}
+
+void Window::draw(Scene& scene, const Rect& viewport) {
+    Atlas& atlas = scene.assets().atlas();
+    // A new window has none of what an earlier one uploaded.
+    if (textures_.empty()) atlas.clear();
+    paintScene(scene, viewport, list_);
+    syncTextures(atlas);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+    SDL_RenderClear(renderer_);
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()), .firstIndex = static_cast<int>(list_.indices.size())};
+    for (std::size_t i = 0; i < list_.batches.size(); ++i) {
+        const Batch& batch = list_.batches[i];
+        const Batch& next = i + 1 < list_.batches.size() ? list_.batches[i + 1] : end;
+        const SDL_Rect clip{whole(batch.clip.min.x), whole(batch.clip.min.y), whole(batch.clip.max.x) - whole(batch.clip.min.x),
+                            whole(batch.clip.max.y) - whole(batch.clip.min.y)};
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_RenderGeometry(renderer_, textures_[static_cast<std::size_t>(batch.texture)],
+                           reinterpret_cast<const SDL_Vertex*>(list_.vertices.data() + batch.firstVertex),
+                           next.firstVertex - batch.firstVertex, list_.indices.data() + batch.firstIndex,
+                           next.firstIndex - batch.firstIndex);
+    }
+}
+
+void Window::present(Scene& scene) {
+    draw(scene, viewportIn(sizeInPixels(), scene.canvasSize()));
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+Bitmap Window::capture(Scene& scene) {
+    Bitmap shot(whole(scene.screenSize().x), whole(scene.screenSize().y));
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height), SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) fail("cannot capture the screen");
+    draw(scene, {{}, scene.screenSize()});
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.bytes.data(), shot.width * Bitmap::kChannels);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return shot;
+}
+
+std::string captureScreenPng() {
+    std::string png;
+    log::guarded("screen capture", [&] {
+        std::optional<Window> standIn;
+        Window& window = Window::current() ? *Window::current() : standIn.emplace(Window::Offscreen{kSmallestWindow});
+        png = window.capture(scene()).toPng(false);
+    });
+    return png;
+}
+
+}  // namespace engine

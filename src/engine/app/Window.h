@@ -1,0 +1,64 @@
+// A window, or an unseen stand-in for one, that shows the scene through OpenGL.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Atlas;
+class Scene;
+
+/// There is one at a time. Its constructors throw `std::runtime_error` with one line for the player.
+class Window {
+public:
+    struct Offscreen {
+        Vec2 size;
+    };
+
+    /// On the desktop, as large as suits the display, in the shape of `screenSize`.
+    Window(const std::string& title, Vec2 screenSize);
+    explicit Window(Offscreen offscreen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The window that exists, or null.
+    static Window* current();
+
+    void setIcon(const Bitmap& icon);
+
+    /// Draws the scene, as large as fits, and shows it.
+    void present(Scene& scene);
+    /// Waits until what was presented has really been drawn.
+    void finish();
+    /// The scene at the device's screen size.
+    Bitmap capture(Scene& scene);
+
+    /// From the window coordinates of a mouse event, or the fractions of a touch event.
+    Vec2 toCanvas(const Scene& scene, Vec2 windowPoint) const;
+    Vec2 sizeInPoints() const;
+
+private:
+    void open(const std::string& title, Vec2 size, bool shown);
+    void close();
+    void draw(Scene& scene, const Rect& viewport);
+    void syncTextures(Atlas& atlas);
+    void dropTextures();
+    Vec2 sizeInPixels() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Texture*> textures_;
+    int atlasGeneration_ = -1;
+    DrawList list_;
+};
+
+}  // namespace engine

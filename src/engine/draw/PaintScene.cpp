@@ -1,0 +1,34 @@
+#include "engine/draw/PaintScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/draw/Assets.h"
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Painter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Walk.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFaintestAlpha = 0.003f;
+
+}  // namespace
+
+void paintScene(Scene& scene, const Rect& viewport, DrawList& list) {
+    Atlas& atlas = scene.assets().atlas();
+    atlas.trim();
+    const float scale = viewport.width() / scene.canvasSize().x;
+    const Transform toScreen{{scale, 0}, {0, -scale}, {viewport.min.x, viewport.max.y}};
+    Painter painter(list, atlas.white(), scale);
+    walkScene(scene.canvas(), [&](const Placed& placed) {
+        Graphic* graphic = placed.node->graphic();
+        if (!graphic || !graphic->visible() || placed.alpha < kFaintestAlpha) return;
+        painter.setTransform(toScreen * placed.transform);
+        painter.setClip(toScreen.bounds(placed.clip));
+        painter.setAlpha(placed.alpha);
+        // Hidden after a failure, or the same error would be logged every frame.
+        if (!log::guarded("drawing", [&] { graphic->draw(painter, placed.rect); })) graphic->setVisible(false);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// Runs the real game without a window, on a clock that only its caller advances.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Lifetime.h"
+#include "engine/platform/PlatformOptions.h"
+
+namespace engine {
+class Node;
+class Platform;
+class Scene;
+class Window;
+}  // namespace engine
+
+namespace drive {
+
+using engine::Vec2;
+
+/// The driver's points are screen pixels from the top left.
+Vec2 toPixels(Vec2 canvasPoint);
+Vec2 toCanvas(Vec2 pixel);
+
+/// A visible node that shows text or takes taps.
+struct SeenNode {
+    engine::Handle<engine::Node> node;
+    std::string path;
+    engine::Rect rect;
+    std::string text;
+    bool tappable = false;
+    bool overflow = false;
+};
+
+/// In drawing order.
+std::vector<SeenNode> look();
+
+/// The class names of the top frame and of the dialog on show.
+std::optional<std::string> frameName();
+std::optional<std::string> dialogName();
+
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    struct Options {
+        engine::PlatformOptions platform;
+        /// Frames take real time, for play against servers.
+        bool realtime = false;
+        /// Builds the scene; the game's own unless set.
+        std::function<void()> load;
+    };
+
+    /// Loads the scene and runs no frame yet.
+    explicit Driver(Options options);
+    /// Ends the game without its quit work, as being killed does.
+    ~Driver();
+
+    void frame();
+    void wait(double seconds);
+    /// Each of these runs one frame.
+    void press(Vec2 at);
+    void move(Vec2 to);
+    void release(Vec2 at);
+    void back();
+    void type(const std::string& text);
+
+    /// Writes the screen as PNG. Throws `std::runtime_error` when it cannot.
+    void shot(const std::string& file);
+    /// The error lines and exceptions logged since the last call.
+    std::vector<std::string> takeErrors();
+
+    /// As closing the window does.
+    void quit();
+    /// The game has asked to end.
+    bool quitRequested() const;
+
+private:
+    struct ErrorLog;
+
+    std::unique_ptr<ErrorLog> errors_;
+    std::unique_ptr<engine::Platform> platform_;
+    std::unique_ptr<engine::Window> window_;  ///< Opened by the first screenshot.
+    std::unique_ptr<engine::Scene> scene_;
+    bool realtime_;
+};
+
+}  // namespace drive
