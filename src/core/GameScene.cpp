@@ -1,0 +1,3 @@
+#include "core/GameScene.h"
+
+void loadGameScene() {}  // PENDING: the scene

@@ -1,0 +1,59 @@
+// Plays the real game through the driver as a person would: by what is on screen. For tests and benchmarks.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/Driver.h"
+#include "support/TempDir.h"
+
+/// What cannot be done throws `std::runtime_error`, saying what is on screen instead.
+class Player {
+public:
+    Player();
+
+    /// Set these before `launch`. The tick count starts at 1 and the date at noon on 12 June 2024.
+    drive::Driver::Options options;
+
+    /// Starts the game; when one is running, kills it first and starts again on the same data.
+    void launch();
+    void kill() { driver_.reset(); }
+    bool running() const { return driver_ != nullptr; }
+    drive::Driver& driver() { return *driver_; }
+    const TempDir& folder() const { return folder_; }
+
+    /// Game time. Frames slow down to real time while the game waits for a server.
+    void wait(double seconds);
+    void waitUntil(const std::function<bool()>& condition, const std::string& what, double limit = 30);
+    /// Until this frame (with no dialog over it) or dialog is on top.
+    void waitFor(const std::string& className);
+
+    /// The top visible node whose path ends in `name` ("btnYes", "PopupYesNo/btnYes": steps may be left out).
+    std::optional<drive::SeenNode> see(const std::string& name) const;
+    /// The text of that node, or of the first label in it.
+    std::string textOf(const std::string& name) const;
+    bool seesText(const std::string& part) const;
+    /// The paths of the labels whose text does not fit.
+    std::vector<std::string> overflowing() const;
+
+    /// Waits until the node can be tapped, scrolling it into view if need be; then taps it and waits half a second.
+    void tap(const std::string& name);
+    void tapAt(drive::Vec2 point);
+    void drag(const std::vector<drive::Vec2>& points);
+    /// Waits out the back key's debounce first.
+    void back();
+
+    /// Traces one word that would count now; false when there is none.
+    bool findWord();
+    /// Finds words until none is left.
+    void finishRound();
+
+private:
+    std::optional<drive::SeenNode> tappable(const std::string& name) const;
+
+    TempDir folder_;
+    std::unique_ptr<drive::Driver> driver_;
+};
