@@ -35,7 +35,8 @@ bool matches(const std::string& path, const std::string& name) {
 void scrollIntoView(const engine::Node& node, const std::string& name) {
     if (!node.activeSelf()) return;
     if (name.ends_with(node.name()) && matches(node.path(), name)) {
-        for (auto* view = node.getInParents<engine::ScrollView>(); view; view = view->node().getInParents<engine::ScrollView>()) {
+        for (auto* view = node.getInParents<engine::ScrollView>(); view;
+             view = view->node().getInParents<engine::ScrollView>()) {
             view->scrollTo(node);
         }
     }
@@ -110,7 +111,8 @@ std::string Player::textOf(const std::string& name) const {
 }
 
 bool Player::seesText(const std::string& part) const {
-    return std::ranges::any_of(drive::look(), [&](const SeenNode& seen) { return seen.text.find(part) != std::string::npos; });
+    return std::ranges::any_of(drive::look(),
+                               [&](const SeenNode& seen) { return seen.text.find(part) != std::string::npos; });
 }
 
 std::vector<std::string> Player::overflowing() const {
@@ -150,7 +152,8 @@ void Player::back() {
 
 bool Player::findWord() {
     const auto wordsLeft = [](const nlohmann::ordered_json& round) {
-        return !round.is_null() && std::ranges::any_of(round["words"], [](const auto& word) { return word["found"] == false; });
+        return !round.is_null() &&
+               std::ranges::any_of(round["words"], [](const auto& word) { return word["found"] == false; });
     };
     std::vector<Vec2> path;
     waitUntil(
@@ -159,7 +162,8 @@ bool Player::findWord() {
             if (!wordsLeft(round)) return true;
             for (const auto& word : round["words"]) {
                 if (round["accepting"] == false || word["found"] == true || word["available"] == false) continue;
-                for (const auto& at : word["path"]) path.push_back({at[0].template get<float>(), at[1].template get<float>()});
+                for (const auto& at : word["path"])
+                    path.push_back({at[0].template get<float>(), at[1].template get<float>()});
                 return true;
             }
             return false;
@@ -174,6 +178,7 @@ bool Player::findWord() {
 void Player::finishRound() {
     constexpr int kMoreThanAnyRoundHas = 200;
     for (int traced = 0; findWord(); ++traced) {
-        if (traced > kMoreThanAnyRoundHas) throw std::runtime_error("the round cannot be finished: " + drive::roundCommand().dump());
+        if (traced > kMoreThanAnyRoundHas)
+            throw std::runtime_error("the round cannot be finished: " + drive::roundCommand().dump());
     }
 }

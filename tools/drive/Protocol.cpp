@@ -20,8 +20,11 @@ constexpr double kFarthestPoint = 1e6;
 
 Vec2 point(const Json& command) {
     const Json& at = json::member(command, "at");
-    const auto usable = [](const Json& value) { return value.is_number() && std::abs(value.get<double>()) < kFarthestPoint; };
-    if (!at.is_array() || at.size() != 2 || !usable(at[0]) || !usable(at[1])) throw std::invalid_argument("\"at\" must be [x, y]");
+    const auto usable = [](const Json& value) {
+        return value.is_number() && std::abs(value.get<double>()) < kFarthestPoint;
+    };
+    if (!at.is_array() || at.size() != 2 || !usable(at[0]) || !usable(at[1]))
+        throw std::invalid_argument("\"at\" must be [x, y]");
     return {at[0].get<float>(), at[1].get<float>()};
 }
 

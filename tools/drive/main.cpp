@@ -27,12 +27,15 @@ void declareOptions(CLI::App& app, drive::Driver::Options& options) {
     };
     app.add_option("--data", platform.dataDir, "Folder for everything the game stores")->type_name("DIR");
     app.add_option("--settings", platform.settingsFile, "Addresses and keys of the online services")->type_name("FILE");
-    app.add_option_function<std::string>("--device", setDevice, "The kind of screen")->check(CLI::IsMember({"phone", "tablet"}));
+    app.add_option_function<std::string>("--device", setDevice, "The kind of screen")
+        ->check(CLI::IsMember({"phone", "tablet"}));
     app.add_flag("--notch", platform.notch, "Gives the screen a notch and a home bar");
     app.add_option("--system-language", platform.systemLanguage, "By its English name")->type_name("NAME");
-    app.add_option_function<std::int32_t>("--seed", [&](std::int32_t seed) { platform.tickSeed = seed; }, "The tick count at start");
+    app.add_option_function<std::int32_t>(
+        "--seed", [&](std::int32_t seed) { platform.tickSeed = seed; }, "The tick count at start");
     app.add_option_function<std::string>("--now", setNow, "The date at start")->type_name("ISO-8601");
-    app.add_option_function<std::vector<std::string>>("--remote", setRemote, "As if remote configuration had sent it")->type_name("KEY=VALUE");
+    app.add_option_function<std::vector<std::string>>("--remote", setRemote, "As if remote configuration had sent it")
+        ->type_name("KEY=VALUE");
     app.add_flag("--realtime", options.realtime, "Waits take real time, for play against servers");
 }
 
@@ -40,7 +43,8 @@ void declareOptions(CLI::App& app, drive::Driver::Options& options) {
 
 int main(int argc, char** argv) try {
     drive::Driver::Options options;
-    CLI::App app("Plays Lumigrid without a window: one JSON command a line in, one answer a line out.", "lumigrid-drive");
+    CLI::App app("Plays Lumigrid without a window: one JSON command a line in, one answer a line out.",
+                 "lumigrid-drive");
     declareOptions(app, options);
     try {
         app.parse(argc, argv);

@@ -58,7 +58,8 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return handleButton(event.button);
             case SDL_MOUSEMOTION: return input_.move(point(event.motion.x, event.motion.y));
-            case SDL_MOUSEWHEEL: return input_.wheel(point(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            case SDL_MOUSEWHEEL:
+                return input_.wheel(point(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: return handleFinger(event.tfinger);
@@ -98,7 +99,8 @@ private:
         if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) input_.key(Key::back);
         if (key == SDLK_BACKSPACE) input_.key(Key::backspace);
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input_.key(Key::enter);
-        if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL) && input_.focus()) input_.type(platform().device().clipboard());
+        if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL) && input_.focus())
+            input_.type(platform().device().clipboard());
     }
 
     Vec2 point(int x, int y) const { return window_.toCanvas(scene_, {static_cast<float>(x), static_cast<float>(y)}); }

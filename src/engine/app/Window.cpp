@@ -73,8 +73,10 @@ void Window::open(const std::string& title, Vec2 size, bool shown) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const Uint32 flags = SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.x), whole(size.y), flags);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.x),
+                               whole(size.y), flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer_) {
         const std::string reason = SDL_GetError();
@@ -102,8 +104,9 @@ Window* Window::current() {
 
 void Window::setIcon(const Bitmap& icon) {
     if (icon.empty()) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.bytes.data()), icon.width, icon.height,
-                                                              32, icon.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.bytes.data()), icon.width, icon.height, 32,
+                                           icon.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
 }
@@ -136,7 +139,8 @@ void Window::syncTextures(Atlas& atlas) {
     if (std::exchange(atlasGeneration_, atlas.generation()) != atlas.generation()) dropTextures();
     while (textures_.size() < atlas.pages().size()) {
         const Atlas::Page& page = atlas.pages()[textures_.size()];
-        textures_.push_back(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
+        textures_.push_back(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
         SDL_SetTextureBlendMode(textures_.back(), SDL_BLENDMODE_BLEND);
     }
     for (const Atlas::Upload& upload : atlas.takeUploads()) {
@@ -157,11 +161,13 @@ void Window::draw(Scene& scene, const Rect& viewport) {
     SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_RenderClear(renderer_);
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()), .firstIndex = static_cast<int>(list_.indices.size())};
+    const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()),
+                    .firstIndex = static_cast<int>(list_.indices.size())};
     for (std::size_t i = 0; i < list_.batches.size(); ++i) {
         const Batch& batch = list_.batches[i];
         const Batch& next = i + 1 < list_.batches.size() ? list_.batches[i + 1] : end;
-        const SDL_Rect clip{whole(batch.clip.min.x), whole(batch.clip.min.y), whole(batch.clip.max.x) - whole(batch.clip.min.x),
+        const SDL_Rect clip{whole(batch.clip.min.x), whole(batch.clip.min.y),
+                            whole(batch.clip.max.x) - whole(batch.clip.min.x),
                             whole(batch.clip.max.y) - whole(batch.clip.min.y)};
         if (clip.w <= 0 || clip.h <= 0) continue;
         SDL_RenderSetClipRect(renderer_, &clip);
@@ -186,7 +192,8 @@ void Window::finish() {
 Bitmap Window::capture(Scene& scene) {
     Bitmap shot(whole(scene.screenSize().x), whole(scene.screenSize().y));
     const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height), SDL_DestroyTexture);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
+        SDL_DestroyTexture);
     if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) fail("cannot capture the screen");
     draw(scene, {{}, scene.screenSize()});
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.bytes.data(), shot.width * Bitmap::kChannels);

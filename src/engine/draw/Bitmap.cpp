@@ -20,7 +20,8 @@ Bitmap::Bitmap(int width, int height)
 
 Bitmap Bitmap::take(SDL_Surface* surface) {
     const Surface source(surface, SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface rgba(source ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     if (!rgba || rgba->w == 0 || rgba->h == 0) return {};
     Bitmap bitmap(rgba->w, rgba->h);
     const auto* row = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -48,7 +49,8 @@ Bitmap Bitmap::shrunk(int newWidth, int newHeight) const {
             std::array<std::uint64_t, kChannels> sums{};
             std::uint64_t count = 0;
             for (int row = y * height / result.height; row < (y + 1) * height / result.height; ++row) {
-                for (int column = x * width / result.width; column < (x + 1) * width / result.width; ++column, ++count) {
+                for (int column = x * width / result.width; column < (x + 1) * width / result.width;
+                     ++column, ++count) {
                     for (int channel = 0; channel < kChannels; ++channel) sums[channel] += at(column, row)[channel];
                 }
             }

@@ -106,7 +106,8 @@ const Atlas::Entry& Font::glyph(Atlas& atlas, char32_t character, int pixelSize)
     int top = 0;
     TTF_GlyphMetrics32(drawing_, character, &left, nullptr, nullptr, &top, nullptr);
     // The surface is a line high, and grows to the left and upwards for a glyph that sticks out.
-    const Vec2 corner{static_cast<float>(std::min(left, 0)), -static_cast<float>(std::max(top, TTF_FontAscent(drawing_)))};
+    const Vec2 corner{static_cast<float>(std::min(left, 0)),
+                      -static_cast<float>(std::max(top, TTF_FontAscent(drawing_)))};
     return atlas.add(key, trimmed(Bitmap::take(TTF_RenderGlyph32_Blended(drawing_, character, kWhite)), corner));
 }
 

@@ -53,8 +53,9 @@ std::vector<StyledCharacter> readStyledText(std::string_view text, bool markup) 
             at = end + 1;
             continue;
         }
-        characters.push_back({utf8::next(text, at), open.colors.empty() ? std::nullopt : std::optional(open.colors.back()),
-                              open.sizes.empty() ? std::nullopt : std::optional(open.sizes.back()), !open.bolds.empty()});
+        characters.push_back(
+            {utf8::next(text, at), open.colors.empty() ? std::nullopt : std::optional(open.colors.back()),
+             open.sizes.empty() ? std::nullopt : std::optional(open.sizes.back()), !open.bolds.empty()});
     }
     return characters;
 }

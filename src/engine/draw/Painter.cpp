@@ -13,7 +13,8 @@ std::uint8_t toByte(float channel) {
 
 /// Enough for a quarter circle of this radius to stray less than a tenth of a pixel.
 int cornerSegments(float radiusInPixels) {
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusInPixels, 0.f)) * 1.7f)), 1, kMaxCornerSegments);
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusInPixels, 0.f)) * 1.7f)), 1,
+                      kMaxCornerSegments);
 }
 
 Vec2 quarterCirclePoint(int step, int segments) {
@@ -72,7 +73,8 @@ void Painter::vertex(Vec2 point, const Paint& paint, float alpha) {
         if (const auto& gradient = paint.gradient) {
             const Vec2 d = gradient->direction;
             const float span = std::max(std::abs(d.x) + std::abs(d.y), 1e-6f);
-            color = color * lerp(gradient->from, gradient->to, 0.5f + ((at.x - 0.5f) * d.x + (at.y - 0.5f) * d.y) / span);
+            color =
+                color * lerp(gradient->from, gradient->to, 0.5f + ((at.x - 0.5f) * d.x + (at.y - 0.5f) * d.y) / span);
         }
         if (paint.sprite) uv = paint.sprite->uv.min + paint.sprite->uv.size() * Vec2{at.x, 1 - at.y};
     }
@@ -104,7 +106,8 @@ void Painter::rings(const Rect& rect, Corners corners, std::span<const Ring> rin
             const float radius = std::max(radii[corner] - inset, 0.f);
             const Vec2 center = rect.center() + (rect.size() / 2 - Vec2{1, 1} * (inset + radius)) * kOutwards[corner];
             for (int step = 0; step <= segments[corner]; ++step) {
-                const Vec2 point = quarterCirclePoint(corner % 2 == 0 ? step : segments[corner] - step, segments[corner]);
+                const Vec2 point =
+                    quarterCirclePoint(corner % 2 == 0 ? step : segments[corner] - step, segments[corner]);
                 vertex(center + point * kOutwards[corner] * radius, paint, ring.alpha);
             }
         }
@@ -121,7 +124,8 @@ void Painter::rings(const Rect& rect, Corners corners, std::span<const Ring> rin
     for (int i = 0, top = segments[0]; solid && i < count - 2; ++i) {
         const int left = top + 1 + (i + 1) / 2;
         const int right = top - i / 2 + count;
-        for (const int index : {left, right, i % 2 == 0 ? left + 1 : right - 1}) list_.indices.push_back(innermost + index % count);
+        for (const int index : {left, right, i % 2 == 0 ? left + 1 : right - 1})
+            list_.indices.push_back(innermost + index % count);
     }
 }
 
@@ -162,16 +166,19 @@ void Painter::arc(Vec2 center, float innerRadius, float outerRadius, float turns
     if (turns <= 0 || outerRadius <= innerRadius) return;
     const float edge = pixel_ / 2;
     const bool hollow = innerRadius > edge;
-    const std::array band{Ring{hollow ? innerRadius - edge : 0, hollow ? 0.f : 1.f}, Ring{hollow ? innerRadius + edge : 0, 1},
-                          Ring{outerRadius - edge, 1}, Ring{outerRadius + edge, 0}};
+    const std::array band{Ring{hollow ? innerRadius - edge : 0, hollow ? 0.f : 1.f},
+                          Ring{hollow ? innerRadius + edge : 0, 1}, Ring{outerRadius - edge, 1},
+                          Ring{outerRadius + edge, 0}};
     const int steps = static_cast<int>(std::ceil(4 * turns * static_cast<float>(cornerSegments(outerRadius / pixel_))));
     const int first = begin(paint);
     int spokes = 0;
     const auto spoke = [&](int step, float sideways, float alpha) {
         const float angle = 2 * kPi * turns * static_cast<float>(step) / static_cast<float>(steps);
         const Vec2 out{std::sin(angle), std::cos(angle)};
-        for (const Ring& ring : band) vertex(center + out * ring.inset + Vec2{out.y, -out.x} * sideways, paint, ring.alpha * alpha);
-        for (int i = 0, at = first + 4 * spokes; spokes > 0 && i < 3; ++i) quadIndices(at - 4 + i, at - 3 + i, at + i + 1, at + i);
+        for (const Ring& ring : band)
+            vertex(center + out * ring.inset + Vec2{out.y, -out.x} * sideways, paint, ring.alpha * alpha);
+        for (int i = 0, at = first + 4 * spokes; spokes > 0 && i < 3; ++i)
+            quadIndices(at - 4 + i, at - 3 + i, at + i + 1, at + i);
         ++spokes;
     };
     if (turns < 1) spoke(0, -pixel_, 0);

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <charconv>
+#include <optional>
 
 #include "engine/draw/Font.h"
 
@@ -33,14 +34,16 @@ std::optional<Vec2> viewBoxSize(std::string_view svg) {
     Vec2 size;
     for (int i = 0; i < 4; ++i) {
         at = std::min(svg.find_first_not_of(" ,", at), svg.size());
-        at = static_cast<std::size_t>(std::from_chars(svg.data() + at, svg.data() + svg.size(), size[i % 2]).ptr - svg.data());
+        at = static_cast<std::size_t>(std::from_chars(svg.data() + at, svg.data() + svg.size(), size[i % 2]).ptr -
+                                      svg.data());
     }
     return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     std::uint32_t value = 0;
-    for (std::size_t i = at; i < at + count; ++i) value = value << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
+    for (std::size_t i = at; i < at + count; ++i)
+        value = value << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
     return value;
 }
 
@@ -90,7 +93,8 @@ std::unique_ptr<Picture> Picture::fromIcon(Font& font, const std::string& name) 
 }
 
 Bitmap Picture::bitmap(Vec2 pixelSize) const {
-    return draw_(std::max(1, static_cast<int>(std::lround(pixelSize.x))), std::max(1, static_cast<int>(std::lround(pixelSize.y))));
+    return draw_(std::max(1, static_cast<int>(std::lround(pixelSize.x))),
+                 std::max(1, static_cast<int>(std::lround(pixelSize.y))));
 }
 
 Sprite Picture::sprite(Atlas& atlas, Vec2 pixelSize, bool grayscale) const {

@@ -146,7 +146,8 @@ void TextLayout::cutToFit(Vec2 room) {
     }
     for (Line& line : lines_) {
         if (!line.cutShort && line.width <= room.x + kSlack) continue;
-        while (line.end > line.begin && line.width + ellipsis_.advance > room.x) line.width -= glyphs_[--line.end].advance;
+        while (line.end > line.begin && line.width + ellipsis_.advance > room.x)
+            line.width -= glyphs_[--line.end].advance;
         line = makeLine(line.begin, line.end);
         line.width += ellipsis_.advance;
         line.cutShort = true;

@@ -65,7 +65,8 @@ void Node::moveToFront() {
 }
 
 void Node::setParent(Node& parent) {
-    if (destroyed_ || parent.isInside(*this)) throw SceneError(fmt::format("cannot move {} into {}", path(), parent.path()));
+    if (destroyed_ || parent.isInside(*this))
+        throw SceneError(fmt::format("cannot move {} into {}", path(), parent.path()));
     detach();
     parent_ = &parent;
     parent.children_.push_back(this);

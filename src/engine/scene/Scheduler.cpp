@@ -127,7 +127,8 @@ void Scheduler::after(Behaviour& owner, double delay, std::function<void()> fn) 
 }
 
 void Scheduler::runTimedCalls() {
-    const auto later = std::ranges::upper_bound(calls_, platform().clock().preciseTime() + kTimeSlack, {}, &TimedCall::time);
+    const auto later =
+        std::ranges::upper_bound(calls_, platform().clock().preciseTime() + kTimeSlack, {}, &TimedCall::time);
     const std::vector<TimedCall> due(std::make_move_iterator(calls_.begin()), std::make_move_iterator(later));
     calls_.erase(calls_.begin(), later);
     for (const TimedCall& call : due) {

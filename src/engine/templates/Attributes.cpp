@@ -9,7 +9,8 @@ namespace engine {
 
 std::vector<std::string_view> splitWords(std::string_view text) {
     std::vector<std::string_view> words;
-    for (std::size_t at = 0; (at = text.find_first_not_of(' ', at)) != std::string_view::npos; at += words.back().size()) {
+    for (std::size_t at = 0; (at = text.find_first_not_of(' ', at)) != std::string_view::npos;
+         at += words.back().size()) {
         words.push_back(text.substr(at, text.find(' ', at) - at));
     }
     return words;
@@ -22,7 +23,8 @@ void Attributes::reject(std::string_view name, std::string_view value) {
 float Attributes::toNumber(std::string_view name, std::string_view text) {
     float value = 0;
     const char* end = text.data() + text.size();
-    if (text.empty() || std::from_chars(text.data(), end, value).ptr != end || !std::isfinite(value)) reject(name, text);
+    if (text.empty() || std::from_chars(text.data(), end, value).ptr != end || !std::isfinite(value))
+        reject(name, text);
     return value;
 }
 

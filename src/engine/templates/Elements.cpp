@@ -67,7 +67,8 @@ private:
     }
 
     Node& applyContainer(Node& node, std::string_view tag) const {
-        if (attributes_.has("color") || attributes_.has("gradient") || attributes_.has("picture") || attributes_.has("icon")) {
+        if (attributes_.has("color") || attributes_.has("gradient") || attributes_.has("picture") ||
+            attributes_.has("icon")) {
             addImage(node);
         }
         if (tag == "scroll") return addScroll(node);
@@ -100,15 +101,18 @@ private:
         image.setSlice(attributes_.number("slice", 0));
         image.setGrayscale(attributes_.flag("grayscale", false));
         // An image with nothing to show yet waits for a picture, instead of being a white box.
-        if (const std::string name = picture(); !name.empty() || !(attributes_.has("color") || attributes_.has("gradient"))) {
+        if (const std::string name = picture();
+            !name.empty() || !(attributes_.has("color") || attributes_.has("gradient"))) {
             image.setPicture(name);
         }
         if (const auto stops = attributes_.words("gradient"); !stops.empty()) {
-            image.setGradient(Gradient{colors_(stops.front()), colors_(stops.back()), attributes_.pair("gradient-direction", {0, 1})});
+            image.setGradient(Gradient{colors_(stops.front()), colors_(stops.back()),
+                                       attributes_.pair("gradient-direction", {0, 1})});
         }
         if (const auto shadow = attributes_.words("shadow"); !shadow.empty()) {
             if (shadow.size() != 3) Attributes::reject("shadow", attributes_.text("shadow"));
-            image.setShadow({colors_(shadow[0]), Attributes::toNumber("shadow", shadow[1]), Attributes::toNumber("shadow", shadow[2])});
+            image.setShadow({colors_(shadow[0]), Attributes::toNumber("shadow", shadow[1]),
+                             Attributes::toNumber("shadow", shadow[2])});
         }
     }
 
@@ -175,10 +179,14 @@ private:
     void addParticles(Node& node) const {
         Particles::Settings& settings = node.add<Particles>().settings;
         settings.count = static_cast<int>(attributes_.number("count", static_cast<float>(settings.count)));
-        for (const auto& [name, value] : {std::pair{"duration", &settings.duration}, {"lifetime", &settings.lifetime},
-                                          {"speed", &settings.speed}, {"direction", &settings.direction},
-                                          {"spread", &settings.spread}, {"gravity", &settings.gravity},
-                                          {"drag", &settings.drag}, {"piece-size", &settings.size}}) {
+        for (const auto& [name, value] : {std::pair{"duration", &settings.duration},
+                                          {"lifetime", &settings.lifetime},
+                                          {"speed", &settings.speed},
+                                          {"direction", &settings.direction},
+                                          {"spread", &settings.spread},
+                                          {"gravity", &settings.gravity},
+                                          {"drag", &settings.drag},
+                                          {"piece-size", &settings.size}}) {
             *value = attributes_.number(name, *value);
         }
         if (const auto names = attributes_.words("colors"); !names.empty()) {

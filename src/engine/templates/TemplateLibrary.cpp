@@ -42,7 +42,8 @@ const TemplateFile& TemplateLibrary::add(const std::string& name, std::string so
         if (kind != "color" && kind != "style" && kind != "define") {
             file.root = element;
         } else if (!declarations_.try_emplace({owner, kind, declaredName}, TemplateElement{&file, element}).second) {
-            throw SceneError(fmt::format("{}: \"{}\" is declared twice", file.place(element.offset_debug()), declaredName));
+            throw SceneError(
+                fmt::format("{}: \"{}\" is declared twice", file.place(element.offset_debug()), declaredName));
         }
     }
     return file;
@@ -50,7 +51,8 @@ const TemplateFile& TemplateLibrary::add(const std::string& name, std::string so
 
 void TemplateLibrary::readKit() {
     if (std::exchange(kitRead_, true)) return;
-    for (const std::string& name : platform().content().list("screens/kit")) file("kit/" + name.substr(0, name.rfind('.')));
+    for (const std::string& name : platform().content().list("screens/kit"))
+        file("kit/" + name.substr(0, name.rfind('.')));
 }
 
 TemplateElement TemplateLibrary::declared(std::string_view kind, std::string_view name, const TemplateFile* from) {

@@ -50,8 +50,9 @@ private:
     TemplateElement lookUp(std::string_view name) {
         const std::size_t hash = name.find('#');
         const TemplateFile& file = library_.file(name.substr(0, hash));
-        const TemplateElement found = hash == std::string_view::npos ? TemplateElement{&file, file.root}
-                                                                     : library_.declared("define", name.substr(hash + 1), &file);
+        const TemplateElement found = hash == std::string_view::npos
+                                          ? TemplateElement{&file, file.root}
+                                          : library_.declared("define", name.substr(hash + 1), &file);
         if (!found.xml) throw std::invalid_argument(fmt::format("there is no template \"{}\"", name));
         return found;
     }
@@ -62,11 +63,13 @@ private:
         const bool isDefinition = std::string_view(source.xml.name()) == "define";
         scope.file = source.file;
         for (const pugi::xml_attribute parameter : source.xml.attributes()) {
-            if (isDefinition && std::string_view(parameter.name()) != "name") scope.parameters.set(parameter.name(), parameter.value());
+            if (isDefinition && std::string_view(parameter.name()) != "name")
+                scope.parameters.set(parameter.name(), parameter.value());
         }
         Attributes overrides;
         for (const Attributes::Entry& entry : given.entries()) {
-            const bool isParameter = isDefinition && entry.name != "name" && source.xml.attribute(std::string(entry.name).c_str());
+            const bool isParameter =
+                isDefinition && entry.name != "name" && source.xml.attribute(std::string(entry.name).c_str());
             (isParameter ? scope.parameters : overrides).set(entry.name, entry.value, entry.fromStyle);
         }
         buildElement(isDefinition ? source.xml.first_child() : source.xml, scope, parent, overrides);
@@ -107,7 +110,8 @@ private:
         // A colour may have been handed in from the file that uses this definition.
         const ColorLookup colors = [&](std::string_view text) {
             const Scope* from = &scope;
-            while (from->outer && !library_.declared("color", text.substr(0, text.find('/')), from->file)) from = from->outer;
+            while (from->outer && !library_.declared("color", text.substr(0, text.find('/')), from->file))
+                from = from->outer;
             return library_.color(text, from->file);
         };
         Node& container = applyElement(node, element.name(), attributes, colors);
@@ -121,16 +125,19 @@ private:
         for (const pugi::xml_node element : clip.children("track")) {
             const Attributes track = gather(element, scope, {});
             Node* target = track.has("node") ? owner.findOptional(track.text("node")) : &owner;
-            if (!target) throw std::invalid_argument(fmt::format("no node \"{}\" comes before the clip", track.text("node")));
+            if (!target)
+                throw std::invalid_argument(fmt::format("no node \"{}\" comes before the clip", track.text("node")));
             const std::optional<Curve> curve = curveByName(track.text("ease", "inOutSine"));
             if (!curve) Attributes::reject("ease", track.text("ease"));
 
             std::vector<Animator::KeyFrame> keys;
             for (const std::string_view key : track.words("keys")) {
                 const std::size_t colon = key.find(':');
-                keys.push_back({Attributes::toNumber("keys", key.substr(0, colon)), Attributes::toNumber("keys", key.substr(colon + 1))});
+                keys.push_back({Attributes::toNumber("keys", key.substr(0, colon)),
+                                Attributes::toNumber("keys", key.substr(colon + 1))});
             }
-            if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Animator::KeyFrame::time)) Attributes::reject("keys", track.text("keys"));
+            if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Animator::KeyFrame::time))
+                Attributes::reject("keys", track.text("keys"));
             const int property = track.choice("property", {"alpha", "scale", "rotation", "x", "y"});
             track.requireAllRead();
             animator.addTrack(*target, static_cast<Animator::Property>(property), *curve, std::move(keys));
@@ -143,9 +150,11 @@ private:
         applyStyles(substitute(element.attribute("style").value(), scope), scope, attributes);
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const std::string_view name = attribute.name();
-            if (name != "style" && name != "if" && name != "template") attributes.set(name, substitute(attribute.value(), scope));
+            if (name != "style" && name != "if" && name != "template")
+                attributes.set(name, substitute(attribute.value(), scope));
         }
-        for (const Attributes::Entry& entry : overrides.entries()) attributes.set(entry.name, entry.value, entry.fromStyle);
+        for (const Attributes::Entry& entry : overrides.entries())
+            attributes.set(entry.name, entry.value, entry.fromStyle);
         return attributes;
     }
 

@@ -25,7 +25,8 @@ Rect fitted(const Rect& box, Vec2 natural, Image::Fit fit) {
     if (fit == Image::Fit::stretch) return box;
     const float across = box.width() / natural.x;
     const float up = box.height() / natural.y;
-    return Rect::around(box.center(), natural * (fit == Image::Fit::cover ? std::max(across, up) : std::min(across, up)));
+    return Rect::around(box.center(),
+                        natural * (fit == Image::Fit::cover ? std::max(across, up) : std::min(across, up)));
 }
 
 void drawSliced(Painter& painter, const Rect& rect, const Sprite& sprite, Vec2 natural, float slice, Color color) {
@@ -65,7 +66,8 @@ void Image::draw(Painter& painter, const Rect& rect) {
 void Image::drawBox(Painter& painter, const Rect& rect, const Paint& paint) const {
     const Rect filled = partOf(rect, {{0, 0}, {fillAmount_, 1}});
     if (shadow_.color.a > 0) {
-        painter.shadow(filled, corners_, {shadow_.color.withAlpha(shadow_.color.a * color().a), shadow_.drop, shadow_.blur});
+        painter.shadow(filled, corners_,
+                       {shadow_.color.withAlpha(shadow_.color.a * color().a), shadow_.drop, shadow_.blur});
     }
     if (stroke_ > 0) {
         painter.outline(filled, corners_, stroke_, paint);

@@ -113,7 +113,8 @@ void ScrollView::coast(float deltaTime) {
     const float moved = offset() + velocity_ * deltaTime;
     const float inside = std::clamp(moved, 0.f, maxOffset());
     const float excess = elastic ? (moved - inside) * std::exp(-kSpringRate * deltaTime) : 0;
-    velocity_ *= moved == inside ? std::pow(kSpeedLeftAfterASecond, deltaTime) : std::exp(-kOvershootBraking * deltaTime);
+    velocity_ *=
+        moved == inside ? std::pow(kSpeedLeftAfterASecond, deltaTime) : std::exp(-kOvershootBraking * deltaTime);
     if (std::abs(velocity_) < kRestingSpeed) stopMovement();
     moveTo(std::abs(excess) < 0.5f ? inside : inside + excess);
 }

@@ -50,7 +50,8 @@ void Text::setMarkup(bool markup) {
 
 TextLayout& Text::shaped() const {
     if (!layout_) {
-        const TextStyle style{font_, fontSize_, std::min(minFontSize_, fontSize_), lineHeight_, bestFit_, wraps_, markup_};
+        const TextStyle style{font_,  fontSize_, std::min(minFontSize_, fontSize_), lineHeight_, bestFit_,
+                              wraps_, markup_};
         layout_ = std::make_unique<TextLayout>(scene().assets(), text_, style);
     }
     return *layout_;
