@@ -103,6 +103,8 @@ private:
     }
 
     bool require(const std::string& name, std::string_view source, int line) {
+        // A template parameter is checked where it is given, and an icon when its template is built.
+        if (name.find('$') != std::string::npos || name.starts_with("icon/")) return true;
         if (pictures_.contains(name)) return true;
         const auto svg = name.starts_with(kEmoji) ? emoji_.svg(name.substr(kEmoji.size())) : std::nullopt;
         if (svg) {
