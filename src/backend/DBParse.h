@@ -14,6 +14,7 @@
 #include "engine/base/Lifetime.h"
 
 class BackendHost;
+class FatUser;
 class ParseRest;
 class ParseReply;
 struct ParseRequest;
@@ -203,12 +204,15 @@ private:
     using RequestMaker = std::function<ParseRequest()>;
 
     void doAuth(OnResult done, int triesLeft);
+    void handleAuth(const ParseReply& reply, const OnResult& done, int triesLeft);
     void handleLogin(const ParseReply& reply, const OnResult& done);
-    void postLogin(const engine::Json& reply, const OnResult& done);
+    bool takeSession(const engine::Json& reply);
+    void postLogin(const OnResult& done);
     void endLogin(LoginState state, const OnResult& done);
     void noteAccountReply(const char* epochKey);
-    void forgetPassword();
-    void adoptAccount(const UserRow& row, std::string password);
+    void forgetAccount();
+    void deleteLocalAccount();
+    void adoptAccount(const UserRow& row, std::string password, const FatUser& onlineRecord);
     engine::Json profile() const;
     engine::Json rawUser() const;
     static engine::Json installation();
@@ -219,8 +223,10 @@ private:
     void addObject(const std::string& classPath, const engine::Json& fields, OnText done);
     void addFile(const std::string& name, std::string bytes, const std::string& extension,
                  std::function<void(std::string url, std::string name)> done);
-    /// `done` gets the function's result, or null. A "user" in the arguments is filled in with the player's id.
-    void getFunction(const std::string& name, const engine::Json& arguments, OnValue done);
+    /// `done` gets the function's result, or null. Null arguments send no body.
+    void getFunction(const std::string& name, std::function<engine::Json()> makeArguments, OnValue done,
+                     std::string socialToken = {});
+    static std::string userPath(const std::string& objectId);
     engine::Json reportHead(const std::string& language) const;
 
     BackendHost& host_;

@@ -25,6 +25,8 @@ public:
     /// Null when there is no list.
     using Friends = std::shared_ptr<std::vector<SlimUser>>;
     using OnFriends = std::function<void(Friends)>;
+    using OnName = std::function<void(std::string name, std::string mail)>;
+    using OnBody = std::function<void(std::optional<std::string>)>;
     using OnLogin = std::function<void(const std::string& id, const std::string& name, const std::string& mail)>;
 
     /// The friends of the current login.
@@ -61,11 +63,11 @@ public:
     void logout();
 
     /// Each text is empty when the network does not give it.
-    void requestName(Owner owner, std::function<void(std::string name, std::string mail)> fn);
+    void requestName(Owner owner, OnName fn);
     /// A cached list is handed over at once.
     void requestFriends(Owner owner, OnFriends fn, bool forceUpdate);
     /// Answers the bytes of the picture file.
-    void downloadPic(Owner owner, const std::string& id, std::function<void(std::optional<std::string>)> fn, int w,
+    void downloadPic(Owner owner, const std::string& id, OnBody fn, int w,
                      int h);
     void shareScreenshot(Owner owner, const std::string& png, OnResult fn);
     /// Opens the network's share dialog in the browser. `fn` is told at once whether it opened.
@@ -78,7 +80,12 @@ public:
 
 private:
     void loginWith(const std::vector<std::string>& permissions, OnResult fn);
-    void api(const SocialRequest& request, std::function<void(const SocialResult&)> callback);
+    void continueLogin(const OnResult& done);
+    void fetchName(OnName done);
+    void forgetPerson();
+    void sendAppEvent(const std::string& name, const engine::Json& parameters);
+    /// `callback` gets a body only while this wrapper exists and the same person is logged in.
+    void api(const SocialRequest& request, OnBody callback);
     static bool resultCB(const SocialResult& result, std::string_view query);
 
     std::unique_ptr<SocialClient> client_;

@@ -1,0 +1,185 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const path = require('node:path');
+const { spawn } = require('node:child_process');
+const { after, before, describe, test } = require('node:test');
+const { DataFolder } = require('../local/dataFolder');
+const { waitUntil } = require('../local/service');
+const { Services, Player } = require('./harness');
+
+const MALFORMED = { code: 142 };
+const FORBIDDEN = { code: 119 };
+const NOT_SIGNED_IN = { code: 209 };
+
+const services = new Services();
+const signUp = (count) => Promise.all(Array.from({ length: count }, () => services.signUp()));
+const statusOf = async (url) => (await fetch(url)).status;
+
+before(() => services.start());
+after(() => services.stop());
+
+describe('daily tables', () => {
+  test("keep each player's best time and rank equal times equally", async () => {
+    const day = '2026-03-05';
+    const [ann, bob, cy, absent] = await signUp(4);
+    assert.deepEqual(await ann.postTime(day, 61_500, { fbId: '71' }), { count: 1, rank: 1 });
+    assert.deepEqual(await bob.postTime(day, 61_400), { count: 2, rank: 1 });
+    assert.deepEqual(await cy.postTime(day, 90_000), { count: 3, rank: 3 });
+    assert.deepEqual(await cy.postTime(day, 61_400), { count: 3, rank: 1 });
+    assert.deepEqual(await ann.postTime(day, 99_000, { fbId: '71' }), { count: 3, rank: 3 });
+    assert.deepEqual(await ann.postTime(day, 5, { language: 'de' }), { count: 1, rank: 1 });
+    assert.deepEqual(await ann.postTime(day, 5, { puzzleClassName: 'DailyPuzzleBlitz' }), { count: 1, rank: 1 });
+
+    const { leaderboard, friends, user } = await absent.ranking(day, { friends: ['71', '71', '72', ''] });
+    assert.deepEqual(leaderboard.map((row) => [row.rank, row.score]), [[1, 61_400], [1, 61_400], [3, 61_500]]);
+    assert.deepEqual(friends, [{ user_data: ann.userDetail, score: 61_500, rank: 3 }]);
+    assert.deepEqual(user, { rank: 0, score: 0 });
+
+    const { DailyPuzzleClassic: days } = await ann.call('getDailyPuzzlePlayedCounts', { date: '2026-03-06', puzzles: ['DailyPuzzleClassic'] });
+    assert.equal(days.length, 30);
+    assert.deepEqual(days.slice(0, 2), [
+      { date_of_puzzle: '2026-03-06', user_count: 0, user_rank: 0 },
+      { date_of_puzzle: day, user_count: 3, user_rank: 3 },
+    ]);
+  });
+
+  test('accept the placeholder post, and store nothing for it or for a bad one', async () => {
+    const day = '2026-04-01';
+    const [player, other] = await signUp(2);
+    await player.postTime('2020-01-01', 0);
+    const malformed = [
+      { score: 0 }, { score: -1 }, { score: 1.5 }, { score: '5' }, { score: 2 ** 31 }, { date: '2026-02-30' },
+      { date: { $ne: '' } }, { language: 'xx' }, { puzzleClassName: '_User' }, { userDetail: null }, { fbId: 'a\0' },
+      { userDetail: { ...player.userDetail, name: 'x'.repeat(500) } },
+    ];
+    for (const params of malformed) await assert.rejects(player.postTime(day, 1000, params), MALFORMED, JSON.stringify(params));
+    await assert.rejects(player.postTime(day, 1000, { user: other.id }), FORBIDDEN);
+    await assert.rejects(new Player(services.settings).postTime(day, 1000, { user: player.id }), NOT_SIGNED_IN);
+    assert.deepEqual(await services.sql('SELECT FROM daily_scores WHERE player = ANY ($1)', [[player.id, other.id]]), []);
+  });
+});
+
+test("last month's first three get their prize once, and old points stay out of the new month", async () => {
+  const players = await signUp(4);
+  const [first, , third, fourth] = players;
+  for (const [index, points] of [900, 500, 300, 300].entries()) await players[index].postPoints(points + 50, points);
+  const gifts = async () => {
+    const boards = await Promise.all(players.map((player) => player.call('getGlobalBoard')));
+    return boards.map(({ gift: { user_data: gift } }) => `${gift.gift} ${gift.isClaimed} ${gift.rank}`);
+  };
+  assert.deepEqual(await gifts(), Array(4).fill('0 1 0'));
+  await assert.rejects(first.call('userGiftClaimed'), FORBIDDEN);
+
+  await services.sql(fs.readFileSync(path.join(__dirname, 'endMonth.sql'), 'utf8'));
+  await fourth.postPoints(5000, 4950);
+  assert.deepEqual(await gifts(), ['1 0 1', '1 0 2', '1 0 3', '0 0 4']);
+  const claims = await Promise.allSettled([1, 2, 3].map(() => third.call('userGiftClaimed')));
+  assert.equal(claims.filter(({ status }) => status === 'fulfilled').length, 1);
+  assert.equal((await gifts())[2], '1 1 3');
+
+  await third.postPoints(50, 20);
+  const board = await third.call('getGlobalBoard');
+  assert.deepEqual(board.leaderboard.map((row) => row.score), [5000, 950, 550, 350]);
+  assert.deepEqual(board.languageLeaderboard, [board.languageUser]);
+  assert.deepEqual([board.user.rank, board.languageUser.score, board.user.user_data.userId], [4, 20, third.id]);
+});
+
+describe('accounts', () => {
+  test("nobody reads or changes another player's row", async () => {
+    const [player, victim] = await signUp(2);
+    const save = await victim.save('{"coins":1}');
+    const attempts = [
+      ['GET', 'users'], ['GET', 'users', { where: { fbID: { $ne: '' } } }], ['GET', `users/${victim.id}`], ['GET', 'classes/_User'],
+      ['POST', 'users', { _method: 'GET' }], ['POST', 'batch', { requests: [{ method: 'GET', path: '/api/users' }] }],
+      ['PUT', `users/${victim.id}`, { password: 'x'.repeat(32) }], ['DELETE', `users/${victim.id}`],
+      ['PUT', `users/${player.id}`, { prefs: save }], ['POST', 'users', { username: '1001', password: 'social id' }],
+      ['POST', 'files/page.html', '<p>'], ['POST', 'files/prefs.txt', '{}', { 'X-Parse-Session-Token': '' }],
+      ['POST', 'login', { username: player.username, password: player.password }, { 'X-Parse-REST-API-Key': 'wrong' }],
+      ['PUT', 'config', { params: { global_button: true } }, { Connection: 'close' }], ['POST', 'functions/getServerTime', '{'],
+    ];
+    for (const attempt of attempts) {
+      const { status, body } = await player.request(...attempt);
+      assert.ok(status >= 400 && status < 500 && body.error, `${JSON.stringify(attempt)} answered ${status}`);
+    }
+  });
+
+  test('the query by social id, the password change and a social ticket need that social login', async () => {
+    const online = await services.signUp({ fbID: '1001', fbMail: 'ada@example.com' });
+    const prefs = await online.save('{}');
+    const device = await services.signUp({ fbID: '1001' });
+    const password = 'n'.repeat(32);
+    const proofs = { none: '', forged: 'e30.x', other: await services.socialToken('1002'), own: await services.socialToken('1001') };
+    for (const [kind, token] of Object.entries(proofs)) {
+      const proof = { 'X-Social-Token': token };
+      const replies = [
+        await device.request('GET', 'users', { where: { fbID: '1001' } }, proof),
+        await device.request('PUT', `users/${online.id}`, { password }, proof),
+        await device.request('POST', 'functions/chatTicket', { userId: '1001' }, proof),
+      ];
+      assert.deepEqual(replies.map(({ status }) => status), Array(3).fill(kind === 'own' ? 200 : 400), kind);
+      if (kind === 'own') assert.deepEqual(replies[0].body.results, [{ objectId: online.id, username: online.username, prefs }]);
+    }
+    assert.equal((await device.request('POST', 'login', { username: online.username, password })).status, 200);
+
+    await assert.rejects(device.call('chatTicket', { userId: online.username }), FORBIDDEN);
+    const [expiry, signature] = (await device.call('chatTicket', { userId: device.username })).ticket.split('.');
+    assert.equal(signature, crypto.createHmac('sha256', services.keys.relaySecret).update(`${expiry}.${device.username}`).digest('hex'));
+  });
+
+  test('a new save removes the old one, and deletion removes everything', async () => {
+    const day = '2026-05-01';
+    const [player, slower] = await signUp(2);
+    const [oldSave, newSave] = [await player.save('{"n":1}'), await player.save('{"n":2}')];
+    assert.deepEqual([await statusOf(oldSave), await statusOf(newSave)], [404, 200]);
+    const screenshotUrl = (await player.request('POST', 'files/screenshot.png', 'png')).body.url;
+    assert.equal((await player.request('POST', 'classes/Screenshots/', { screenshotUrl })).status, 201);
+    await player.postTime(day, 1000);
+    await player.postPoints(60, 10);
+
+    assert.equal((await player.request('DELETE', `users/${player.id}`)).status, 200);
+    assert.deepEqual([await statusOf(newSave), await statusOf(screenshotUrl)], [404, 404]);
+    assert.deepEqual(await slower.postTime(day, 5000), { count: 1, rank: 1 });
+    const remains = `SELECT FROM leader_points WHERE player = $1 UNION ALL SELECT FROM "Screenshots" WHERE owner = $1
+                     UNION ALL SELECT FROM "_Session" WHERE "user" = $1`;
+    assert.deepEqual(await services.sql(remains, [player.id]), []);
+  });
+});
+
+describe('hosting', () => {
+  test('a second process on the same database serves the same players', async (context) => {
+    const { backend: port } = await new DataFolder(fs.mkdtempSync(`${services.folder}/second-`)).ports(['backend']);
+    const { masterKey, restApiKey } = services.keys;
+    const env = { PORT: port, DATABASE_URL: services.databaseUrl, DATA_FOLDER: services.folder, MASTER_KEY: masterKey, CLIENT_KEY: restApiKey };
+    const second = spawn(process.execPath, [path.join(__dirname, '../main.js')], { env, stdio: 'ignore' });
+    context.after(() => second.kill());
+    const prefixRoot = `http://127.0.0.1:${port}/api/`;
+    await waitUntil('the second process', () => statusOf(`${prefixRoot}health`).catch(() => false));
+
+    const players = await signUp(8);
+    for (const player of players.slice(4)) player.settings = { ...services.settings, prefixRoot };
+    await Promise.all(players.flatMap((player, index) => [3000, 2000, 1000].map((time) => player.postTime('2026-06-01', time + index))));
+    assert.deepEqual(await players[7].postTime('2026-06-01', 9000), { count: 8, rank: 8 });
+  });
+
+  test('no acknowledged score is lost when everything is killed', async () => {
+    const player = await services.signUp();
+    const save = await player.save('{}');
+    const postmaster = parseInt(fs.readFileSync(path.join(services.folder, 'postgres/postmaster.pid'), 'utf8'), 10);
+    const acknowledged = [];
+    const posts = Array.from({ length: 200 }, async (_, index) => {
+      await player.postTime(new Date(Date.UTC(2021, 0, 1 + index)).toISOString().slice(0, 10), 1000 + index);
+      if (acknowledged.push(1000 + index) === 50) [postmaster, services.process.pid].forEach((pid) => process.kill(pid, 'SIGKILL'));
+    });
+    await Promise.allSettled(posts);
+    await services.ended;
+
+    await services.start();
+    const stored = (await services.sql('SELECT score FROM daily_scores WHERE player = $1', [player.id])).map(({ score }) => score);
+    assert.deepEqual(acknowledged.filter((score) => !stored.includes(score)), []);
+    assert.equal(await statusOf(save), 200);
+    assert.equal((await player.ranking('2021-01-01')).user.rank, 1);
+  });
+});
