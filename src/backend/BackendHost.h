@@ -10,9 +10,6 @@ class BackendHost {
 public:
     virtual ~BackendHost() = default;
 
-    /// The host that asks the running game's controller.
-    static BackendHost& game();
-
     virtual FatUser& player() = 0;
     /// The social network's access token; empty when nobody is logged in there.
     virtual std::string socialToken() = 0;

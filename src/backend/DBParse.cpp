@@ -30,8 +30,6 @@ void failUnsent(std::string path, ParseRest::OnReply done) {
 
 }  // namespace
 
-DBParse::DBParse() : DBParse(BackendHost::game()) {}
-
 DBParse::DBParse(BackendHost& host)
     : host_(host), rest_(backendOf(platform().settings())), fieldPassword(secrets::load(prefsParseDBPassword)) {}
 
