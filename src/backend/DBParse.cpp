@@ -64,12 +64,13 @@ void DBParse::updateOwnRow(std::function<Json()> makeFields, OnResult done) {
 }
 
 void DBParse::addObject(const std::string& classPath, const Json& fields, OnText done) {
-    sendSignedIn([request = ParseRequest{.path = prefixObject + classPath, .body = json::dump(fields)}] { return request; },
-                 [done = std::move(done)](const ParseReply& reply) {
-                     const bool created = reply.passed(ParseReply::kCreated);
-                     const std::string id = json::getString(reply.json(), "objectId");
-                     done(created && !id.empty() ? std::optional(id) : std::nullopt);
-                 });
+    sendSignedIn(
+        [request = ParseRequest{.path = prefixObject + classPath, .body = json::dump(fields)}] { return request; },
+        [done = std::move(done)](const ParseReply& reply) {
+            const bool created = reply.passed(ParseReply::kCreated);
+            const std::string id = json::getString(reply.json(), "objectId");
+            done(created && !id.empty() ? std::optional(id) : std::nullopt);
+        });
 }
 
 void DBParse::addFile(const std::string& name, std::string bytes, const std::string& extension,
@@ -83,7 +84,8 @@ void DBParse::addFile(const std::string& name, std::string bytes, const std::str
                  });
 }
 
-void DBParse::getFunction(const std::string& name, std::function<Json()> makeArguments, OnValue done, std::string socialToken) {
+void DBParse::getFunction(const std::string& name, std::function<Json()> makeArguments, OnValue done,
+                          std::string socialToken) {
     const ParseRequest call{.path = prefixFunction + name,
                             .headers = ParseRequest::kJson,
                             .socialToken = std::move(socialToken),

@@ -68,9 +68,12 @@ void DBParse::doAuth(OnResult done, int triesLeft) {
     loginStatus = LoginState::loggingIn;
     Json row = rawUser();
     row["password"] = fieldPassword;
-    const unsigned headers = ParseRequest::kKey | ParseRequest::kInstallation | ParseRequest::kRevocable | ParseRequest::kJson;
+    const unsigned headers =
+        ParseRequest::kKey | ParseRequest::kInstallation | ParseRequest::kRevocable | ParseRequest::kJson;
     rest_->send({.path = prefixUsersBare, .headers = headers, .body = json::dump(row)},
-                guard([this, done = std::move(done), triesLeft](const ParseReply& reply) { handleAuth(reply, done, triesLeft); }));
+                guard([this, done = std::move(done), triesLeft](const ParseReply& reply) {
+                    handleAuth(reply, done, triesLeft);
+                }));
 }
 
 void DBParse::handleAuth(const ParseReply& reply, const OnResult& done, int triesLeft) {
@@ -147,7 +150,8 @@ void DBParse::postLogin(const OnResult& done) {
 
 void DBParse::endLogin(LoginState state, const OnResult& done) {
     loginStatus = state;
-    for (WaitingCall& call : std::exchange(waitingForLogin_, {})) sendSignedIn(std::move(call.makeRequest), std::move(call.done));
+    for (WaitingCall& call : std::exchange(waitingForLogin_, {}))
+        sendSignedIn(std::move(call.makeRequest), std::move(call.done));
     done(isLoggedIn());
 }
 
@@ -203,17 +207,22 @@ void DBParse::sendInstallation() {
     rest_->send({.path = prefixInstallations, .headers = ParseRequest::kJson, .body = json::dump(installation())},
                 [](const ParseReply& reply) {
                     const bool isNew = reply.status() == ParseReply::kCreated;
-                    Util::logPassFail("db-parse: installation", reply.passed(isNew ? ParseReply::kCreated : ParseReply::kOk));
+                    Util::logPassFail("db-parse: installation",
+                                      reply.passed(isNew ? ParseReply::kCreated : ParseReply::kOk));
                 });
 }
 
 void DBParse::deleteUser(Owner owner, const std::string& objectId, OnResult callback) {
-    sendSignedIn([objectId] { return ParseRequest{.method = "DELETE", .path = userPath(objectId), .headers = ParseRequest::kKey}; },
-                 [done = web::answerTo(owner, std::move(callback))](const ParseReply& reply) { done(reply.passed()); });
+    sendSignedIn(
+        [objectId] {
+            return ParseRequest{.method = "DELETE", .path = userPath(objectId), .headers = ParseRequest::kKey};
+        },
+        [done = web::answerTo(owner, std::move(callback))](const ParseReply& reply) { done(reply.passed()); });
 }
 
 void DBParse::deleteAccount(Owner owner, OnResult callback) {
-    const OnResult finish = [this, self = token(), done = web::answerTo(owner, std::move(callback))](bool deletedOnline) {
+    const OnResult finish = [this, self = token(),
+                             done = web::answerTo(owner, std::move(callback))](bool deletedOnline) {
         if (self.alive()) deleteLocalAccount();
         done(deletedOnline);
     };
@@ -221,8 +230,11 @@ void DBParse::deleteAccount(Owner owner, OnResult callback) {
 
     // The deletion waits for this login, and fails with it.
     if (!isLoggedIn() && !isLoggingIn()) login(*this, {}, false);
-    sendSignedIn([this] { return ParseRequest{.method = "DELETE", .path = userPath(userObjectId), .headers = ParseRequest::kKey}; },
-                 [finish](const ParseReply& reply) { finish(reply.passed()); });
+    sendSignedIn(
+        [this] {
+            return ParseRequest{.method = "DELETE", .path = userPath(userObjectId), .headers = ParseRequest::kKey};
+        },
+        [finish](const ParseReply& reply) { finish(reply.passed()); });
 }
 
 void DBParse::deleteLocalAccount() {

@@ -17,7 +17,8 @@ using namespace parsePath;
 
 void DBParse::setPrefs(Owner owner, std::string playerJson, OnResult callback) {
     addFile(prefixPrefs, std::move(playerJson), ".txt",
-            [this, self = token(), done = web::answerTo(owner, std::move(callback))](const std::string& url, const std::string& name) {
+            [this, self = token(), done = web::answerTo(owner, std::move(callback))](const std::string& url,
+                                                                                     const std::string& name) {
                 if (self.alive() && !url.empty() && !name.empty()) return replaceUserPrefsFile(*this, url, name, done);
                 log::warning("db-parse: add user-prefs-file fail!");
                 done(false);
@@ -50,10 +51,12 @@ void DBParse::getPrefs(Owner owner, OnText callback, const std::string& url) {
     });
 }
 
-void DBParse::queryUserWithFacebookId(Owner owner, std::function<void(std::optional<UserRow>)> callback, const std::string& socialId) {
+void DBParse::queryUserWithFacebookId(Owner owner, std::function<void(std::optional<UserRow>)> callback,
+                                      const std::string& socialId) {
     const std::string query = json::dump({{"where", {{"fbID", socialId}}}});
     log::info("db-parse: queryUserWithFacebookId: [{}] q:[{}]", socialId, query);
-    const ParseRequest request{.method = "GET", .path = prefixUsersBare, .body = query, .socialToken = host_.socialToken()};
+    const ParseRequest request{
+        .method = "GET", .path = prefixUsersBare, .body = query, .socialToken = host_.socialToken()};
     sendSignedIn([request] { return request; },
                  [this, self = token(), done = web::answerTo(owner, std::move(callback))](const ParseReply& reply) {
                      const auto row = reply.passed() ? replies::firstUser(reply.json()) : std::nullopt;
@@ -66,7 +69,8 @@ void DBParse::replaceUserWithInternal(Owner owner, OnResult callback, const User
         log::info("db-parse: found user but prefs url is empty");
         return host_.hideBusyIndicator();
     }
-    rest_->getFile(row.prefs, [this, self = token(), row, done = web::answerTo(owner, std::move(callback))](const ParseReply& reply) {
+    rest_->getFile(row.prefs, [this, self = token(), row,
+                               done = web::answerTo(owner, std::move(callback))](const ParseReply& reply) {
         if (!self.alive() || !reply.isValidResponse(ParseReply::kOk)) return done(false);
         replaceUserWithPrefs(*this, reply.text(), row, done);
     });
@@ -94,7 +98,8 @@ void DBParse::replaceUserWithPrefs(Owner owner, const std::string& prefsText, co
                          return done(false);
                      }
                      log::info("user replace pwd pass, deleting previous user-row");
-                     deleteUser(*this, userObjectId, [](bool pass) { Util::logPassFail("db-parse: delete previous user-row", pass); });
+                     deleteUser(*this, userObjectId,
+                                [](bool pass) { Util::logPassFail("db-parse: delete previous user-row", pass); });
                      adoptAccount(row, password, online);
                      login(*this, done, true);
                  });
@@ -116,14 +121,16 @@ void DBParse::adoptAccount(const UserRow& row, std::string password, const FatUs
 
 void DBParse::uploadScreenshot(Owner owner, std::string png, OnText callback) {
     const OnText done = web::answerTo(owner, std::move(callback));
-    addFile("screenshot", std::move(png), ".png", [this, self = token(), done](const std::string& url, const std::string& name) {
-        if (!self.alive() || url.empty() || name.empty()) {
-            log::warning("db-parse: upload screenshot 1 fail!");
-            return done(std::nullopt);
-        }
-        addObject(prefixScreenshots, {{"screenshotUrl", url}}, [url, done](const std::optional<std::string>& objectId) {
-            log::warning("db-parse: upload screenshot 2 {}!", objectId ? "pass" : "fail");
-            done(objectId ? std::optional(url) : std::nullopt);
-        });
-    });
+    addFile("screenshot", std::move(png), ".png",
+            [this, self = token(), done](const std::string& url, const std::string& name) {
+                if (!self.alive() || url.empty() || name.empty()) {
+                    log::warning("db-parse: upload screenshot 1 fail!");
+                    return done(std::nullopt);
+                }
+                addObject(prefixScreenshots, {{"screenshotUrl", url}},
+                          [url, done](const std::optional<std::string>& objectId) {
+                              log::warning("db-parse: upload screenshot 2 {}!", objectId ? "pass" : "fail");
+                              done(objectId ? std::optional(url) : std::nullopt);
+                          });
+            });
 }

@@ -65,12 +65,13 @@ bool DBParse::OverviewSpec::isToday() const {
 }
 
 void DBParse::getServerTime(Owner owner, std::function<void(int)> callback) {
-    getFunction("getServerTime", [] { return Json(); },
-                [done = web::answerTo(owner, std::move(callback))](const Json& result) {
-                    if (!result.is_number_integer()) return done(invalidEpochTime);
-                    log::info("got serverTime {}", json::dump(result));
-                    done(static_cast<std::int32_t>(result.get<std::int64_t>()));
-                });
+    getFunction(
+        "getServerTime", [] { return Json(); },
+        [done = web::answerTo(owner, std::move(callback))](const Json& result) {
+            if (!result.is_number_integer()) return done(invalidEpochTime);
+            log::info("got serverTime {}", json::dump(result));
+            done(static_cast<std::int32_t>(result.get<std::int64_t>()));
+        });
 }
 
 void DBParse::setScore(Owner owner, std::function<void(std::optional<Standing>)> callback, const std::string& table,
@@ -86,15 +87,20 @@ void DBParse::setScore(Owner owner, std::function<void(std::optional<Standing>)>
                 {"userDetail", userDetail(fieldUsername, name, level, pic)},
                 {"fbId", host_.player().facebookId()}};
     };
-    getFunction("setDailyScore", arguments,
-                [done = web::answerTo(owner, std::move(callback))](const Json& result) { done(replies::standing(result)); });
+    getFunction("setDailyScore", arguments, [done = web::answerTo(owner, std::move(callback))](const Json& result) {
+        done(replies::standing(result));
+    });
 }
 
 void DBParse::getOverview30Days(Owner owner, std::function<void(Overview)> callback, const std::string& table,
                                 const std::string& language) {
     const std::string date = toDateInternal(today());
     const auto arguments = [=, this]() -> Json {
-        return {{"date", date}, {"language", language}, {"user", userObjectId}, {"largerIsBetter", false}, {"puzzles", Json::array({table})}};
+        return {{"date", date},
+                {"language", language},
+                {"user", userObjectId},
+                {"largerIsBetter", false},
+                {"puzzles", Json::array({table})}};
     };
     getFunction("getDailyPuzzlePlayedCounts", arguments,
                 [table, date, done = web::answerTo(owner, std::move(callback))](const Json& result) {
@@ -112,29 +118,34 @@ void DBParse::getFriendsRank(Owner owner, OnFriendsRank callback, const std::str
         return {{"puzzleClassName", table}, {"user", userObjectId}, {"date", toDateInternal(date)},
                 {"largerIsBetter", false},  {"friends", friends},   {"language", language}};
     };
-    getFunction("getDailyScoresForFriends", arguments, [done = web::answerTo(owner, std::move(callback))](const Json& result) {
-        auto ranking = replies::dailyRanking(result);
-        if (!ranking) return done({}, std::nullopt, std::nullopt);
-        done(std::move(ranking->user), std::move(ranking->leaderboard), std::move(ranking->friends));
-    });
+    getFunction("getDailyScoresForFriends", arguments,
+                [done = web::answerTo(owner, std::move(callback))](const Json& result) {
+                    auto ranking = replies::dailyRanking(result);
+                    if (!ranking) return done({}, std::nullopt, std::nullopt);
+                    done(std::move(ranking->user), std::move(ranking->leaderboard), std::move(ranking->friends));
+                });
 }
 
 void DBParse::getGlobalBoardRank(Owner owner, OnGlobalBoard onRows, std::function<void(UserGiftSpec)> onGift,
                                  const std::string& language, std::function<void(std::string)> onServerDate) {
-    getFunction("getGlobalBoard", [this, language]() -> Json { return {{"user", userObjectId}, {"language", language}}; },
-                [rows = web::answerTo(owner, std::move(onRows)), gift = web::answerTo(owner, std::move(onGift)),
-                 serverDate = web::answerTo(owner, std::move(onServerDate))](const Json& result) {
-                    const auto boards = replies::leaderBoards(result);
-                    if (!boards) return rows({}, std::nullopt, std::nullopt, {});
-                    rows(boards->user, boards->leaderboard, boards->languageLeaderboard, boards->languageUser);
-                    gift(boards->gift);
-                    serverDate(boards->serverDate);
-                });
+    getFunction(
+        "getGlobalBoard",
+        [this, language]() -> Json {
+            return {{"user", userObjectId}, {"language", language}};
+        },
+        [rows = web::answerTo(owner, std::move(onRows)), gift = web::answerTo(owner, std::move(onGift)),
+         serverDate = web::answerTo(owner, std::move(onServerDate))](const Json& result) {
+            const auto boards = replies::leaderBoards(result);
+            if (!boards) return rows({}, std::nullopt, std::nullopt, {});
+            rows(boards->user, boards->leaderboard, boards->languageLeaderboard, boards->languageUser);
+            gift(boards->gift);
+            serverDate(boards->serverDate);
+        });
 }
 
-void DBParse::setScoreGlobalLeaderBoard(Owner owner, OnResult callback, const std::string& language, const std::string& name,
-                                        const std::string& pic, std::int64_t scoreGlobal, std::int64_t scoreLanguage,
-                                        std::int64_t level) {
+void DBParse::setScoreGlobalLeaderBoard(Owner owner, OnResult callback, const std::string& language,
+                                        const std::string& name, const std::string& pic, std::int64_t scoreGlobal,
+                                        std::int64_t scoreLanguage, std::int64_t level) {
     const auto arguments = [=, this]() -> Json {
         return {{"user", userObjectId},
                 {"language", language},
@@ -148,8 +159,12 @@ void DBParse::setScoreGlobalLeaderBoard(Owner owner, OnResult callback, const st
 }
 
 void DBParse::setClaim(Owner owner, OnResult callback) {
-    getFunction("userGiftClaimed", [this]() -> Json { return {{"user", userObjectId}}; },
-                [done = web::answerTo(owner, std::move(callback))](const Json& result) { done(!result.is_null()); });
+    getFunction(
+        "userGiftClaimed",
+        [this]() -> Json {
+            return {{"user", userObjectId}};
+        },
+        [done = web::answerTo(owner, std::move(callback))](const Json& result) { done(!result.is_null()); });
 }
 
 void DBParse::chatTicket(Owner owner, const std::string& userId, OnText callback) {
@@ -157,6 +172,10 @@ void DBParse::chatTicket(Owner owner, const std::string& userId, OnText callback
         const std::string ticket = json::getString(result, "ticket");
         done(ticket.empty() ? std::nullopt : std::optional(ticket));
     };
-    getFunction("chatTicket", [userId]() -> Json { return {{"userId", userId}}; }, onResult,
-                userId == fieldUsername ? std::string() : host_.socialToken());
+    getFunction(
+        "chatTicket",
+        [userId]() -> Json {
+            return {{"userId", userId}};
+        },
+        onResult, userId == fieldUsername ? std::string() : host_.socialToken());
 }

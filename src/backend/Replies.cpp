@@ -45,7 +45,8 @@ const Json& record(const Json& object, std::string_view key) {
 template <class Read>
 auto list(const Json& object, std::string_view key, Read read) {
     std::vector<decltype(read(object))> items;
-    for (const Json& item : require(object, key, [](const Json& value) { return value.is_array() && value.size() <= kMaxRows; })) {
+    for (const Json& item :
+         require(object, key, [](const Json& value) { return value.is_array() && value.size() <= kMaxRows; })) {
         if (!item.is_object()) throw Malformed{key};
         items.push_back(read(item));
     }
@@ -65,7 +66,10 @@ auto checked(const Json& result, Read read) -> std::optional<decltype(read())> {
 }
 
 DBParse::UserDetailSpec toUserDetail(const Json& data) {
-    return {.name = text(data, "name"), .pic = text(data, "profile_pic"), .id = text(data, "userId"), .level = integer(data, "level")};
+    return {.name = text(data, "name"),
+            .pic = text(data, "profile_pic"),
+            .id = text(data, "userId"),
+            .level = integer(data, "level")};
 }
 
 DBParse::RankSpec toRankSpec(const Json& row) {
@@ -123,7 +127,8 @@ DBParse::Overview overview(const Json& result, const std::string& table) {
 
 std::optional<DailyRanking> dailyRanking(const Json& result) {
     return checked(result, [&] {
-        return DailyRanking{toRankSpec(record(result, "user")), list(result, "leaderboard", toRankSpec), list(result, "friends", toRankSpec)};
+        return DailyRanking{toRankSpec(record(result, "user")), list(result, "leaderboard", toRankSpec),
+                            list(result, "friends", toRankSpec)};
     });
 }
 

@@ -35,7 +35,8 @@ protected:
     }
 
     static std::optional<DBParse::UserRow> findOtherAccount(TestDevice& on) {
-        return on.await<std::optional<DBParse::UserRow>>([&](auto done) { on.db->queryUserWithFacebookId(on, done, on.me.facebookId()); });
+        return on.await<std::optional<DBParse::UserRow>>(
+            [&](auto done) { on.db->queryUserWithFacebookId(on, done, on.me.facebookId()); });
     }
 
     LiveServices& services = LiveServices::shared();
@@ -82,7 +83,8 @@ TEST_F(DBParseLive, DailyScoresComeBackAsPostedAndACallWaitsForTheLogin) {
     ASSERT_TRUE(standing);
     EXPECT_EQ(std::pair(standing->rank, standing->count), std::pair(2L, 4L));
 
-    const auto days = device.await<DBParse::Overview>([&](auto done) { device.db->getOverview30Days(device, done, TestDevice::kTable, "en"); });
+    const auto days = device.await<DBParse::Overview>(
+        [&](auto done) { device.db->getOverview30Days(device, done, TestDevice::kTable, "en"); });
     ASSERT_THAT(days, testing::Optional(testing::SizeIs(30)));
     EXPECT_TRUE(days->front().isToday() && days->front().played());
     EXPECT_EQ(days->back().date(), "2024-05-14");
@@ -90,8 +92,9 @@ TEST_F(DBParseLive, DailyScoresComeBackAsPostedAndACallWaitsForTheLogin) {
     DBParse::RankSpec own;
     DBParse::Ranks all;
     DBParse::Ranks friends;
-    device.db->getFriendsRank(device, [&](auto user, auto rows, auto friendRows) { own = user, all = rows, friends = friendRows; },
-                              TestDevice::kTable, "en", today);
+    device.db->getFriendsRank(
+        device, [&](auto user, auto rows, auto friendRows) { own = user, all = rows, friends = friendRows; },
+        TestDevice::kTable, "en", today);
     device.platform.settle();
     EXPECT_EQ(own.info.name, "Zoë \"Z\"\\\n");
     EXPECT_EQ(own.score, 35000);
@@ -103,17 +106,22 @@ TEST_F(DBParseLive, DailyScoresComeBackAsPostedAndACallWaitsForTheLogin) {
 
 TEST_F(DBParseLive, TheMonthsWinnerClaimsOnce) {
     services.clearScores();
-    EXPECT_TRUE(device.await<bool>([&](auto done) { device.db->setScoreGlobalLeaderBoard(device, done, "en", "Ada", "0", 450, 400, 3); }));
+    EXPECT_TRUE(device.await<bool>(
+        [&](auto done) { device.db->setScoreGlobalLeaderBoard(device, done, "en", "Ada", "0", 450, 400, 3); }));
     services.endMonth();
 
     std::vector<std::string> answers;
     device.db->getGlobalBoardRank(
-        device, [&](auto user, auto, auto monthly, auto) { answers.push_back(fmt::format("{} {} {}", user.score, user.rank, monthly->size())); },
+        device,
+        [&](auto user, auto, auto monthly, auto) {
+            answers.push_back(fmt::format("{} {} {}", user.score, user.rank, monthly->size()));
+        },
         [&](auto gift) { answers.push_back(fmt::format("{} {} {}", gift.gift, gift.isClaimed, gift.rank)); }, "en",
         [&](auto date) { answers.push_back(date); });
     device.platform.settle();
     EXPECT_THAT(answers, testing::ElementsAre("450 1 0", "1 0 1", testing::MatchesRegex("[0-9]{4}(-[0-9]{2}){5}")));
-    for (const bool expected : {true, false}) EXPECT_EQ(device.await<bool>([&](auto done) { device.db->setClaim(device, done); }), expected);
+    for (const bool expected : {true, false})
+        EXPECT_EQ(device.await<bool>([&](auto done) { device.db->setClaim(device, done); }), expected);
 }
 
 TEST_F(DBParseLive, ASecondDeviceTakesOverTheOnlineAccountOnlyWithItsProgress) {

@@ -56,9 +56,12 @@ TEST_F(DBParseTest, SignUpGivesUpAfterItsTries) {
 TEST_F(DBParseTest, AFailedLoginKeepsTheAccount) {
     device.me.id("veteran");
     Prefs::setStr(DBParse::prefsParseDBPassword, "from an earlier version");
-    const HttpListener::Reply replies[] = {{404, "<html>Not Found</html>"}, {404, R"({"error":"no route"})"},
-                                           {500, R"({"code":101,"error":"?"})"}, {200, R"({"objectId":"row1"})"},
-                                           {200, "[]"}, {HttpListener::kHangUp, ""}};
+    const HttpListener::Reply replies[] = {{404, "<html>Not Found</html>"},
+                                           {404, R"({"error":"no route"})"},
+                                           {500, R"({"code":101,"error":"?"})"},
+                                           {200, R"({"objectId":"row1"})"},
+                                           {200, "[]"},
+                                           {HttpListener::kHangUp, ""}};
     for (const auto& reply : replies) {
         server.reply(reply.status, reply.body);
         device.newClient();
@@ -75,7 +78,8 @@ TEST_F(DBParseTest, AStrangeReplyIsTheCallsFailure) {
     signUp();
     const auto overview = [&](const std::string& day) {
         server.reply(200, R"({"result":{"DailyPuzzleClassic":[)" + day + "]}}");
-        return device.await<DBParse::Overview>([&](auto done) { device.db->getOverview30Days(device, done, TestDevice::kTable, "en"); });
+        return device.await<DBParse::Overview>(
+            [&](auto done) { device.db->getOverview30Days(device, done, TestDevice::kTable, "en"); });
     };
     const std::string sound = R"({"date_of_puzzle":"2024-02-29","user_count":2,"user_rank":1})";
     EXPECT_TRUE(overview(sound));
@@ -90,8 +94,9 @@ TEST_F(DBParseTest, AStrangeReplyIsTheCallsFailure) {
         server.reply(200, body);
         EXPECT_FALSE(device.postTime(1000, DateTime(2024, 6, 12))) << body;
         int answers = 0;
-        device.db->getGlobalBoardRank(device, [&](auto, auto rows, auto, auto) { answers += rows ? 10 : 1; }, [&](auto) { answers += 10; },
-                                      "en", [&](auto) { answers += 10; });
+        device.db->getGlobalBoardRank(
+            device, [&](auto, auto rows, auto, auto) { answers += rows ? 10 : 1; }, [&](auto) { answers += 10; }, "en",
+            [&](auto) { answers += 10; });
         device.platform.settle();
         EXPECT_EQ(answers, 1) << body;
     }
@@ -110,7 +115,8 @@ TEST_F(DBParseTest, TheServerTimeWrapsAt32Bits) {
 TEST_F(DBParseTest, KeysGoToTheBackendsOriginOnly) {
     const HttpListener elsewhere;
     for (const HttpListener* host : {&elsewhere, &std::as_const(server)}) {
-        EXPECT_EQ(device.await<Text>([&](auto done) { device.db->getPrefs(device, done, host->url("/save.txt")); }), "{}");
+        EXPECT_EQ(device.await<Text>([&](auto done) { device.db->getPrefs(device, done, host->url("/save.txt")); }),
+                  "{}");
         EXPECT_EQ(host->requests().back().header("X-Parse-REST-API-Key"), host == &server ? "TheRestKey" : "");
     }
     EXPECT_FALSE(device.await<Text>([&](auto done) { device.db->getPrefs(device, done, "file:///etc/hostname"); }));
@@ -123,7 +129,8 @@ TEST_F(DBParseTest, NothingIsCalledOnAnOwnerOrAClientThatIsGone) {
     std::vector<bool> answers;
     server.reply(201, R"({"objectId":"row2","sessionToken":"r:2","url":"u","name":"n"})");
     device.db->setPrefs(device, "{}", [&](bool pass) { answers.push_back(pass); });
-    device.db->auth(device, [](bool) { FAIL(); }, "Player ", 3);
+    device.db->auth(
+        device, [](bool) { FAIL(); }, "Player ", 3);
     device.db->setClaim(device, [&](bool pass) { answers.push_back(pass); });
     device.db.reset();
     device.platform.settle();
@@ -148,7 +155,9 @@ TEST_F(DBParseTest, ReportsCarryTheirRecords) {
         return request.method + " " + request.path + " " + request.body;
     };
     device.db->questToAnalytic("de");
-    EXPECT_EQ(sent(), R"(POST /apiV01/classes/Quests {"user_id":null,"username":null,"language":"de","statu":"Quest Complete "})");
+    EXPECT_EQ(
+        sent(),
+        R"(POST /apiV01/classes/Quests {"user_id":null,"username":null,"language":"de","statu":"Quest Complete "})");
     EXPECT_EQ(tool.requests().back().header("secret"), "TheSecret");
     EXPECT_EQ(tool.requests().back().header("Content-Type"), "");
 
@@ -159,7 +168,8 @@ TEST_F(DBParseTest, ReportsCarryTheirRecords) {
     EXPECT_EQ(sent(), R"(POST /apiV01/classes/GameResult {"duration":"61234","user_id":"row1"})");
     device.db->progressiveGameToAnalytic("zen", 4, "de");
     EXPECT_THAT(sent(), testing::StartsWith("PATCH /apiV01/classes/ProgressiveGames"));
-    EXPECT_EQ(Json::parse(tool.requests().back().body)["query"], R"({"user_id":"row1","gameType":"zen","language":"de"})");
+    EXPECT_EQ(Json::parse(tool.requests().back().body)["query"],
+              R"({"user_id":"row1","gameType":"zen","language":"de"})");
 
     const auto session = product.requests().at(0);
     EXPECT_EQ(session.path, "/api/session/lumigrid");

@@ -54,8 +54,9 @@ public:
     }
 
     std::optional<DBParse::Standing> postTime(int millis, engine::DateTime day) {
-        return await<std::optional<DBParse::Standing>>(
-            [&](auto done) { db->setScore(*this, done, kTable, "en", "Zoë \"Z\"\\\n", "10003", false, millis, 7, day); });
+        return await<std::optional<DBParse::Standing>>([&](auto done) {
+            db->setScore(*this, done, kTable, "en", "Zoë \"Z\"\\\n", "10003", false, millis, 7, day);
+        });
     }
 
     static constexpr const char* kTable = "DailyPuzzleClassic";

@@ -18,7 +18,9 @@ class FacebookUtilLive : public testing::Test {
 protected:
     void startWrapper() {
         network = std::make_unique<FacebookUtil>(
-            [this](const std::string& id, const std::string& name, const std::string& mail) { logins.push_back(id + "|" + name + "|" + mail); });
+            [this](const std::string& id, const std::string& name, const std::string& mail) {
+                logins.push_back(id + "|" + name + "|" + mail);
+            });
     }
 
     bool logIn(const std::string& account) {
@@ -49,7 +51,8 @@ TEST_F(FacebookUtilLive, ALoginLastsAcrossRunsAndALogoutForgetsThePerson) {
     ASSERT_TRUE(network->hasFriends());
     EXPECT_THAT(friendNames(), ElementsAre("Ben Okafor", "Çiğdem Yıldız"));
 
-    const auto picture = device.await<std::optional<std::string>>([&](auto done) { network->downloadPic(device, "1002", done, 64, 64); });
+    const auto picture = device.await<std::optional<std::string>>(
+        [&](auto done) { network->downloadPic(device, "1002", done, 64, 64); });
     EXPECT_THAT(picture, testing::Optional(testing::StartsWith("\x89PNG")));
     EXPECT_TRUE(device.await<bool>([&](auto done) { network->shareScreenshot(device, *picture, done); }));
 
@@ -59,7 +62,8 @@ TEST_F(FacebookUtilLive, ALoginLastsAcrossRunsAndALogoutForgetsThePerson) {
     EXPECT_FALSE(network->hasFriends());
     ASSERT_TRUE(logIn("1003"));
     EXPECT_THAT(friendNames(), ElementsAre("Ada Marsh", "Ben Okafor"));
-    EXPECT_THAT(logins, ElementsAre("1001|Ada Marsh|ada@example.com", "1001|Ada Marsh|ada@example.com", "1003|Çiğdem Yıldız|"));
+    EXPECT_THAT(logins,
+                ElementsAre("1001|Ada Marsh|ada@example.com", "1001|Ada Marsh|ada@example.com", "1003|Çiğdem Yıldız|"));
 }
 
 TEST_F(FacebookUtilLive, ARefusedForgedOrAbandonedLoginFails) {
@@ -67,7 +71,8 @@ TEST_F(FacebookUtilLive, ARefusedForgedOrAbandonedLoginFails) {
     EXPECT_FALSE(device.await<bool>([&](auto done) {
         network->login(device, done);
         engine::HttpRequest forged;
-        forged.url = LoopbackRedirect::parseQuery(device.platform->device().openedUrls().back())["redirect_uri"] + "?code=1&state=guess";
+        forged.url = LoopbackRedirect::parseQuery(device.platform->device().openedUrls().back())["redirect_uri"] +
+                     "?code=1&state=guess";
         EXPECT_EQ(engine::Http::sendBlocking(forged).status, 404);
         network.reset();
     }));
@@ -91,12 +96,15 @@ TEST(FacebookUtil, StrangeFriendListsAreNotCachedAndEventsNeedAnAddress) {
     device.platform.settle();
     for (const char* body : {R"({"error":{},"data":[]})", R"({"data":5})", "", "[1]"}) {
         graph.reply(200, body);
-        EXPECT_FALSE(device.await<FacebookUtil::Friends>([&](auto done) { network.requestFriends(device, done, false); })) << body;
+        EXPECT_FALSE(device.await<FacebookUtil::Friends>([&](auto done) {
+            network.requestFriends(device, done, false);
+        })) << body;
     }
     network.sendAdventureLog(3, "en");
     device.platform.settle();
     const auto event = LoopbackRedirect::parseQuery("?" + graph.requests().back().body);
-    EXPECT_THAT(event, ElementsAre(testing::Pair("event", "Level Completed"), testing::Pair("parameters", R"({"Level":3,"lang":"en"})")));
+    EXPECT_THAT(event, ElementsAre(testing::Pair("event", "Level Completed"),
+                                   testing::Pair("parameters", R"({"Level":3,"lang":"en"})")));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(PellanManagerLive, EachRunHasOneSessionWithItsPlayTime) {
     }
     manager.SendLevelEvent(PellanEvent::LevelEnd, 7, {{"mode", "zen"}});
     platform.settle();
-    EXPECT_EQ(rows(R"(SELECT "objectId", ab_tests FROM "_User")"), Prefs::getStr("pellan_id") + R"(|{"hints": "B", "layout": "C"})");
+    EXPECT_EQ(rows(R"(SELECT "objectId", ab_tests FROM "_User")"),
+              Prefs::getStr("pellan_id") + R"(|{"hints": "B", "layout": "C"})");
     EXPECT_EQ(rows(R"(SELECT count(*), count(ab_tests) FROM "PellanSession")"), "2|1");
     EXPECT_EQ(rows(R"(SELECT event_name, event_value, props->>'mode' FROM "PellanEvent")"), "LevelEnd|7|zen");
 }

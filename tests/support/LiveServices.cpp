@@ -75,7 +75,8 @@ std::string LiveServices::sql(const std::string& statements, const std::string& 
                                         engine::Settings(folder_.path("keys.json")).get("databasePassword"),
                                         engine::Settings(folder_.path("ports.json")).get("database"), database);
     int status = 0;
-    waitpid(spawn({"psql", "-XqAt", "-v", "ON_ERROR_STOP=1", "-o", folder_.path("rows.txt"), "-c", statements, url}), &status, 0);
+    waitpid(spawn({"psql", "-XqAt", "-v", "ON_ERROR_STOP=1", "-o", folder_.path("rows.txt"), "-c", statements, url}),
+            &status, 0);
     if (status != 0) throw std::runtime_error("the database refused: " + statements);
     std::string rows = engine::Content(folder_.path()).read("rows.txt").value_or("");
     if (rows.ends_with('\n')) rows.pop_back();
@@ -107,6 +108,7 @@ void LiveServices::pickSocialAccount(const std::string& account) {
     engine::HttpRequest click;
     click.url = pages.back() + "&account=" + account;
     click.followRedirects = true;
-    if (!engine::Http::sendBlocking(click).ok()) throw std::runtime_error("the login page did not lead back to the game");
+    if (!engine::Http::sendBlocking(click).ok())
+        throw std::runtime_error("the login page did not lead back to the game");
     for (int i = 0; i < kRedirectPolls && !engine::platform().busy(); ++i) std::this_thread::sleep_for(kPoll);
 }

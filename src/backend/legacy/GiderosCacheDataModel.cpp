@@ -46,7 +46,8 @@ std::string textOf(const GiderosTable& table, std::string_view key, const std::s
 /// For the settings that nothing depends on, whose form therefore cannot spoil the import.
 std::string textIfAny(const GiderosTable& table, std::string_view key) {
     const auto entry = table.entries.find(key);
-    return entry != table.entries.end() && std::holds_alternative<std::string>(entry->second) ? asText(entry->second) : "";
+    return entry != table.entries.end() && std::holds_alternative<std::string>(entry->second) ? asText(entry->second)
+                                                                                              : "";
 }
 
 std::string upperCased(std::string key) {
@@ -80,12 +81,14 @@ GiderosCacheDataModel::GiderosCacheDataModel(const GiderosTable& root, Stats2& s
       SelectedTheme(textIfAny(root, "selected_theme")),
       GameType(textIfAny(root, "game_type")) {
     std::vector<BestTime> times;
-    for (const auto& [key, mode] : kBestTimeTables) std::ranges::move(checkScore(root, key, mode), std::back_inserter(times));
+    for (const auto& [key, mode] : kBestTimeTables)
+        std::ranges::move(checkScore(root, key, mode), std::back_inserter(times));
 
     const auto known = linesOf(subCategories);
     for (const BestTime& time : times) {
         if (!known.contains(time.category)) continue;
-        stats.byLanguage(time.language).find(time.mode).find(time.category).find(time.difficulty).bestTimeMillis = time.millis;
+        stats.byLanguage(time.language).find(time.mode).find(time.category).find(time.difficulty).bestTimeMillis =
+            time.millis;
     }
 }
 
@@ -95,8 +98,8 @@ Difficulty GiderosCacheDataModel::GetGameDifficullty(std::string_view name) {
     return name == "hard" ? Difficulty::advanced : Difficulty::beginner;
 }
 
-std::vector<GiderosCacheDataModel::BestTime> GiderosCacheDataModel::checkScore(const GiderosTable& root, std::string_view key,
-                                                                               PuzzleMode mode) {
+std::vector<GiderosCacheDataModel::BestTime> GiderosCacheDataModel::checkScore(const GiderosTable& root,
+                                                                               std::string_view key, PuzzleMode mode) {
     std::vector<BestTime> times;
     const auto table = root.entries.find(key);
     if (table == root.entries.end()) return times;

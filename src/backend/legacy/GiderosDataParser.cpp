@@ -61,7 +61,8 @@ void readEntry(std::string_view line, RawTable& table) {
     line.remove_prefix(start + kKeyStart.size());
     const auto end = line.rfind(kKeyEnd);
     if (end == npos) return;
-    if (auto value = readValue(line.substr(end + kKeyEnd.size()))) table[std::string(line.substr(0, end))] = std::move(*value);
+    if (auto value = readValue(line.substr(end + kKeyEnd.size())))
+        table[std::string(line.substr(0, end))] = std::move(*value);
 }
 
 /// Where the line's table marker ends, if it has one. A marker inside an entry is only part of a text.
@@ -94,7 +95,8 @@ GiderosTable GetCombinedData(const std::vector<RawTable>& tables, std::size_t nu
     GiderosTable table;
     for (const auto& [key, value] : tables[number - 1]) {
         if (const auto* child = std::get_if<std::size_t>(&value)) {
-            table.entries[key] = std::make_shared<const GiderosTable>(GetCombinedData(tables, *child, depth + 1, entries));
+            table.entries[key] =
+                std::make_shared<const GiderosTable>(GetCombinedData(tables, *child, depth + 1, entries));
         } else {
             table.entries[key] = std::get<std::string>(value);
         }
@@ -114,7 +116,8 @@ std::optional<GiderosCacheDataModel> GiderosDataParser::GetCache(Stats2& stats, 
     return parse(*text, stats, subCategories);
 }
 
-std::optional<GiderosCacheDataModel> GiderosDataParser::parse(std::string_view text, Stats2& stats, std::string_view subCategories) {
+std::optional<GiderosCacheDataModel> GiderosDataParser::parse(std::string_view text, Stats2& stats,
+                                                              std::string_view subCategories) {
     try {
         std::size_t entries = 0;
         return GiderosCacheDataModel(GetCombinedData(readTables(text), 1, 0, entries), stats, subCategories);

@@ -28,11 +28,13 @@ struct Report {
 constexpr const char* kSent = "User send message to analytictool succesfull";
 constexpr const char* kNotSent = "analytictool login fail failed";
 constexpr Report kLogin{"POST", "/user", kSent, kNotSent};
-constexpr Report kCoins{"POST", "/classes/CoinProgress", "User send message to analytictool succesfull coin spend", kNotSent};
+constexpr Report kCoins{"POST", "/classes/CoinProgress", "User send message to analytictool succesfull coin spend",
+                        kNotSent};
 constexpr Report kQuest{"POST", "/classes/Quests", kSent, kNotSent};
 constexpr Report kResult{"POST", "/classes/GameResult", "GameResult send  succesfull", "GameResult send  failed"};
 constexpr Report kMode{"POST", "/classes/GameMode", "GameMode send  succesfull", "GameMode send  failed"};
-constexpr Report kLevel{"PATCH", "/classes/ProgressiveGames", "User send message to analytictool succesfull ProgressiveGames ",
+constexpr Report kLevel{"PATCH", "/classes/ProgressiveGames",
+                        "User send message to analytictool succesfull ProgressiveGames ",
                         "analytictool login fail failed ProgressiveGames"};
 
 Json textOrNull(const std::string& text) {
@@ -56,7 +58,9 @@ void send(const Report& report, const Json& body, std::function<void(bool)> done
     auto request = requestTo("prefixRootCAT", report.path, body);
     if (!request) return;
     request->method = report.method;
-    request->headers = {{"app", Conf::corvellAnalyticAppName}, {"secret", Conf::corvellAnalyticSecret()}, {"user", Conf::corvellAnalyticUser()}};
+    request->headers = {{"app", Conf::corvellAnalyticAppName},
+                        {"secret", Conf::corvellAnalyticSecret()},
+                        {"user", Conf::corvellAnalyticUser()}};
     web::send(std::move(*request), [report, done = std::move(done)](const HttpResponse& response) {
         log::info("{}", response.ok() ? report.passed : report.failed);
         if (done) done(response.ok());
@@ -70,11 +74,13 @@ Json DBParse::reportHead(const std::string& language) const {
 }
 
 void DBParse::loginToAnalyticTool() {
-    send(kLogin, reportHead(host_.player().lang()),
-         guard([this](bool pass) { loginStatusAnalyticCorvell = pass ? LoginState::loggedIn : LoginState::loginFail; }));
+    send(kLogin, reportHead(host_.player().lang()), guard([this](bool pass) {
+             loginStatusAnalyticCorvell = pass ? LoginState::loggedIn : LoginState::loginFail;
+         }));
 }
 
-void DBParse::coinStatuToAnalytic(const std::string& language, std::int64_t coinsNow, std::int64_t amount, const std::string& reason) {
+void DBParse::coinStatuToAnalytic(const std::string& language, std::int64_t coinsNow, std::int64_t amount,
+                                  const std::string& reason) {
     log::info("coin spend reason: {}", reason);
     Json body = reportHead(language);
     body["UserCoin"] = coinsNow;
@@ -122,6 +128,7 @@ void DBParse::syncSessionByProduct() {
     request->headers = {{"Api-Key", platform().settings().get("productBackendApiKey")}, {"Cache-Control", "no-cache"}};
     web::send(*request, [path, sent = *request->body](const HttpResponse& response) {
         if (response.ok()) return;
-        log::warning("sync session by product-backend error [{}:{}] {} {}", response.status, response.reason, path, sent);
+        log::warning("sync session by product-backend error [{}:{}] {} {}", response.status, response.reason, path,
+                     sent);
     });
 }

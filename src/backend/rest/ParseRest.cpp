@@ -24,7 +24,8 @@ void sendAs(std::string path, HttpRequest request, ParseRest::OnReply done) {
 
 }  // namespace
 
-ParseReply::ParseReply(std::string path, HttpResponse response) : path_(std::move(path)), response_(std::move(response)) {}
+ParseReply::ParseReply(std::string path, HttpResponse response)
+    : path_(std::move(path)), response_(std::move(response)) {}
 
 const Json& ParseReply::json() const {
     if (!json_) json_ = std::make_shared<const Json>(json::parse(response_.body));
@@ -76,7 +77,8 @@ HttpRequest ParseRest::makeRequest(const ParseRequest& request) const {
     const auto wants = [&request](ParseRequest::Header header) { return (request.headers & header) != 0; };
     headers.emplace_back("X-Parse-Application-Id", appId_);
     if (wants(ParseRequest::kKey)) headers.emplace_back(keyHeader_, key_);
-    if (wants(ParseRequest::kInstallation)) headers.emplace_back("X-Parse-Installation-Id", platform().device().uniqueId());
+    if (wants(ParseRequest::kInstallation))
+        headers.emplace_back("X-Parse-Installation-Id", platform().device().uniqueId());
     if (!request.sessionToken.empty()) headers.emplace_back("X-Parse-Session-Token", request.sessionToken);
     if (wants(ParseRequest::kRevocable)) headers.emplace_back("X-Parse-Revocable-Session", "1");
     if (!request.socialToken.empty()) headers.emplace_back("X-Social-Token", request.socialToken);

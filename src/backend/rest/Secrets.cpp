@@ -10,7 +10,8 @@ namespace secrets {
 
 std::string draw(std::string_view alphabet, int length) {
     std::string text;
-    while (std::ssize(text) < length) text += alphabet[randombytes_uniform(static_cast<std::uint32_t>(alphabet.size()))];
+    while (std::ssize(text) < length)
+        text += alphabet[randombytes_uniform(static_cast<std::uint32_t>(alphabet.size()))];
     return text;
 }
 

@@ -90,7 +90,8 @@ private:
         for (const auto& [name, value] : request_.headers) {
             headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
         }
-        headers_ = curl_slist_append(headers_, "Expect:");  // Spares large bodies a round trip.
+        headers_ = curl_slist_append(headers_, "Expect:");        // Spares large bodies a round trip.
+        headers_ = curl_slist_append(headers_, "Content-Type:");  // Only the caller's own, not a guess of curl's.
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_);
     }
 

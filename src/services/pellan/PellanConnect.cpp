@@ -67,19 +67,21 @@ void PellanConnect::RegisterOrLogin() {
         user = newGuid();
         password = newGuid();
     }
-    const ParseRequest request{.path = isNew ? prefixUsersBare : prefixLogin,
-                               .headers = ParseRequest::kKey | ParseRequest::kInstallation | ParseRequest::kRevocable | ParseRequest::kJson,
-                               .body = json::dump({{"username", user}, {"password", password}})};
+    const ParseRequest request{
+        .path = isNew ? prefixUsersBare : prefixLogin,
+        .headers = ParseRequest::kKey | ParseRequest::kInstallation | ParseRequest::kRevocable | ParseRequest::kJson,
+        .body = json::dump({{"username", user}, {"password", password}})};
     client_.send(request, guard([=, this](const ParseReply& reply) {
-        connecting_ = reply.passed(isNew ? ParseReply::kCreated : ParseReply::kOk) && creationTime(reply.json());
-        if (!connecting_) return;
-        if (isNew) {
-            Prefs::setStr(kUsernameKey, user);
-            platform().credentials().set(kPasswordKey, password);
-            Prefs::setStr(kIdKey, json::getString(reply.json(), "objectId"));
-        }
-        onSignedIn(reply.json());
-    }));
+                     connecting_ =
+                         reply.passed(isNew ? ParseReply::kCreated : ParseReply::kOk) && creationTime(reply.json());
+                     if (!connecting_) return;
+                     if (isNew) {
+                         Prefs::setStr(kUsernameKey, user);
+                         platform().credentials().set(kPasswordKey, password);
+                         Prefs::setStr(kIdKey, json::getString(reply.json(), "objectId"));
+                     }
+                     onSignedIn(reply.json());
+                 }));
 }
 
 void PellanConnect::onSignedIn(const Json& user) {
@@ -113,9 +115,9 @@ void PellanConnect::UpdateUserMeta() {
 
 void PellanConnect::StartPellanSession() {
     client_.send(signedIn("POST", kSessions, addMeta()), guard([this](const ParseReply& reply) {
-        if (reply.passed(ParseReply::kCreated)) sessionId_ = json::getString(reply.json(), "objectId");
-        if (sessionChanged_) saveSession();
-    }));
+                     if (reply.passed(ParseReply::kCreated)) sessionId_ = json::getString(reply.json(), "objectId");
+                     if (sessionChanged_) saveSession();
+                 }));
     isInitialized_ = true;
     connecting_ = false;
     log::info("Pellan session started");
@@ -130,7 +132,8 @@ Json PellanConnect::addMeta() const {
 }
 
 ParseRequest PellanConnect::signedIn(std::string method, std::string path, const Json& body) const {
-    return {.method = std::move(method), .path = std::move(path), .body = json::dump(body), .sessionToken = sessionToken_};
+    return {
+        .method = std::move(method), .path = std::move(path), .body = json::dump(body), .sessionToken = sessionToken_};
 }
 
 void PellanConnect::saveUser(const Json& fields, std::function<void()> then) {
@@ -180,7 +183,8 @@ void PellanConnect::SaveAbTests(const std::string& abTestName, const Json& varia
     tests[abTestName] = variant;
     saveUser({{"ab_tests", tests}}, [this, abTestName, variant] {
         updateSession();
-        log::info("Pellan ab test saved {} :{}", abTestName, variant.is_string() ? variant.get<std::string>() : json::dump(variant));
+        log::info("Pellan ab test saved {} :{}", abTestName,
+                  variant.is_string() ? variant.get<std::string>() : json::dump(variant));
     });
 }
 

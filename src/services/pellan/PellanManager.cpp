@@ -19,7 +19,8 @@ PellanManager* instance = nullptr;
 
 std::unique_ptr<PellanConnect> connectionOf(const Settings& settings) {
     const std::string service = settings.get("pellanIsDev") == "true" ? "pellanDev" : "pellan";
-    return std::make_unique<PellanConnect>(settings.get(service + "AppId"), settings.get(service + "Server"), settings.get(service + "ClientKey"));
+    return std::make_unique<PellanConnect>(settings.get(service + "AppId"), settings.get(service + "Server"),
+                                           settings.get(service + "ClientKey"));
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ void FacebookUtil::loginFetchName(Owner owner, OnResult fn) {
 
 void FacebookUtil::continueLogin(const OnResult& done) {
     if (!loggedIn()) {
-        return loginWith(readPermissions(),
-                         [this, done](bool pass) { pass ? continueLogin(done) : done(false); });
+        return loginWith(readPermissions(), [this, done](bool pass) { pass ? continueLogin(done) : done(false); });
     }
     if (_name.empty()) {
         return fetchName([this, done](const std::string& name, const std::string& mail) {
@@ -112,14 +111,15 @@ void FacebookUtil::login2(Owner owner, OnResult fn) {
 }
 
 void FacebookUtil::loginWith(const std::vector<std::string>& permissions, OnResult fn) {
-    client_->login(permissions, [this, self = token(), before = myID(), fn = std::move(fn)](const SocialResult& result) {
-        if (!resultCB(result, "login") || !self.alive()) return fn(false);
-        const auto& token = client_->accessToken();
-        if (!token) return fn(false);
-        if (token->userId != before) forgetPerson();
-        for (const std::string& permission : token->permissions) log::info("{}", permission);
-        fn(true);
-    });
+    client_->login(permissions,
+                   [this, self = token(), before = myID(), fn = std::move(fn)](const SocialResult& result) {
+                       if (!resultCB(result, "login") || !self.alive()) return fn(false);
+                       const auto& token = client_->accessToken();
+                       if (!token) return fn(false);
+                       if (token->userId != before) forgetPerson();
+                       for (const std::string& permission : token->permissions) log::info("{}", permission);
+                       fn(true);
+                   });
 }
 
 void FacebookUtil::cancelLogin() {
@@ -170,8 +170,12 @@ void FacebookUtil::downloadPic(Owner owner, const std::string& id, OnBody fn, in
 }
 
 void FacebookUtil::shareScreenshot(Owner owner, const std::string& png, OnResult fn) {
-    api({.query = "/me/photos", .form = {{"message", kShareMessage}}, .picture = SocialRequest::Picture{"image", "lumigrid.png", png}},
-        [done = web::answerTo(owner, std::move(fn))](const std::optional<std::string>& body) { done(body.has_value()); });
+    api({.query = "/me/photos",
+         .form = {{"message", kShareMessage}},
+         .picture = SocialRequest::Picture{"image", "lumigrid.png", png}},
+        [done = web::answerTo(owner, std::move(fn))](const std::optional<std::string>& body) {
+            done(body.has_value());
+        });
 }
 
 void FacebookUtil::shareLink(const std::string& url, const OnResult& fn) {

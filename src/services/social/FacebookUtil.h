@@ -67,8 +67,7 @@ public:
     /// A cached list is handed over at once.
     void requestFriends(Owner owner, OnFriends fn, bool forceUpdate);
     /// Answers the bytes of the picture file.
-    void downloadPic(Owner owner, const std::string& id, OnBody fn, int w,
-                     int h);
+    void downloadPic(Owner owner, const std::string& id, OnBody fn, int w, int h);
     void shareScreenshot(Owner owner, const std::string& png, OnResult fn);
     /// Opens the network's share dialog in the browser. `fn` is told at once whether it opened.
     void shareLink(const std::string& url, const OnResult& fn = {});

@@ -37,7 +37,8 @@ std::string readTarget(int connection, const std::stop_token& stop) {
     std::string request;
     std::array<char, 2048> buffer{};
     while (request.find("\r\n\r\n") == std::string::npos) {
-        if (stop.stop_requested() || request.size() > kMaxRequestBytes || !readable(connection, kRequestPatienceMillis)) return {};
+        if (stop.stop_requested() || request.size() > kMaxRequestBytes || !readable(connection, kRequestPatienceMillis))
+            return {};
         const ssize_t count = recv(connection, buffer.data(), buffer.size(), 0);
         if (count <= 0) return {};
         request.append(buffer.data(), static_cast<std::size_t>(count));
@@ -72,14 +73,17 @@ LoopbackRedirect::LoopbackRedirect(std::string state, std::function<void(const P
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (socket_ < 0 || bind(socket_, generic, size) != 0 || listen(socket_, kBacklog) != 0 || getsockname(socket_, generic, &size) != 0) {
+    if (socket_ < 0 || bind(socket_, generic, size) != 0 || listen(socket_, kBacklog) != 0 ||
+        getsockname(socket_, generic, &size) != 0) {
         return;
     }
     url_ = fmt::format("http://127.0.0.1:{}/login", ntohs(address.sin_port));
-    thread_ = std::jthread([this, self = token(), &host = engine::platform(), done = std::move(done)](const std::stop_token& stop) {
-        Parameters parameters = waitForRedirect(stop);
-        if (!stop.stop_requested()) host.post(self, [done, parameters = std::move(parameters)] { done(parameters); });
-    });
+    thread_ = std::jthread(
+        [this, self = token(), &host = engine::platform(), done = std::move(done)](const std::stop_token& stop) {
+            Parameters parameters = waitForRedirect(stop);
+            if (!stop.stop_requested())
+                host.post(self, [done, parameters = std::move(parameters)] { done(parameters); });
+        });
 }
 
 LoopbackRedirect::~LoopbackRedirect() {
@@ -93,7 +97,8 @@ LoopbackRedirect::Parameters LoopbackRedirect::parseQuery(std::string_view targe
         target.remove_prefix(start + 1);
         const std::string_view pair = target.substr(0, target.find('&'));
         const auto equals = pair.find('=');
-        if (equals != std::string_view::npos) parameters[unescape(pair.substr(0, equals))] = unescape(pair.substr(equals + 1));
+        if (equals != std::string_view::npos)
+            parameters[unescape(pair.substr(0, equals))] = unescape(pair.substr(equals + 1));
     }
     return parameters;
 }

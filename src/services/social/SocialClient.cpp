@@ -24,14 +24,16 @@ constexpr int kUnauthorized = 401;
 
 std::string encodeForm(const SocialRequest::Fields& fields) {
     std::string text;
-    for (const auto& [name, value] : fields) text += fmt::format("{}{}={}", text.empty() ? "" : "&", name, Http::escape(value));
+    for (const auto& [name, value] : fields)
+        text += fmt::format("{}{}={}", text.empty() ? "" : "&", name, Http::escape(value));
     return text;
 }
 
-std::string encodeMultipart(const SocialRequest::Picture& picture, const SocialRequest::Fields& fields, const std::string& boundary) {
+std::string encodeMultipart(const SocialRequest::Picture& picture, const SocialRequest::Fields& fields,
+                            const std::string& boundary) {
     const std::string head = "--" + boundary + "\r\nContent-Disposition: form-data; name=";
-    std::string body = fmt::format("{}\"{}\"; filename=\"{}\"\r\nContent-Type: image/png\r\n\r\n{}\r\n", head, picture.field,
-                                   picture.fileName, picture.png);
+    std::string body = fmt::format("{}\"{}\"; filename=\"{}\"\r\nContent-Type: image/png\r\n\r\n{}\r\n", head,
+                                   picture.field, picture.fileName, picture.png);
     for (const auto& [name, value] : fields) body += fmt::format("{}\"{}\"\r\n\r\n{}\r\n", head, name, value);
     return body + "--" + boundary + "--\r\n";
 }
@@ -100,7 +102,8 @@ std::string SocialClient::appId() {
 }
 
 bool SocialClient::openDialog(const std::string& name, const SocialRequest::Fields& parameters) {
-    return !address().empty() && platform().device().openUrl(fmt::format("{}/dialog/{}?{}", address(), name, encodeForm(parameters)));
+    return !address().empty() &&
+           platform().device().openUrl(fmt::format("{}/dialog/{}?{}", address(), name, encodeForm(parameters)));
 }
 
 void SocialClient::login(const std::vector<std::string>& permissions, OnResult done) {
@@ -126,17 +129,19 @@ void SocialClient::login(const std::vector<std::string>& permissions, OnResult d
                                            {"state", state},
                                            {"code_challenge", challengeOf(verifier)},
                                            {"code_challenge_method", "S256"}};
-    if (redirect_->url().empty() || !openDialog("oauth", parameters)) endLogin({.error = "the login page cannot be opened"});
+    if (redirect_->url().empty() || !openDialog("oauth", parameters))
+        endLogin({.error = "the login page cannot be opened"});
 }
 
 void SocialClient::redeem(const SocialRequest::Fields& form) {
-    web::send(toHttp({.query = "/oauth/access_token", .form = form}), loginAttempt_.guard([this](const HttpResponse& response) {
-        auto token = response.ok() ? readGrant(response.body) : std::nullopt;
-        if (!token) return endLogin({.error = "the network gave no token"});
-        accessToken_ = std::move(token);
-        platform().credentials().set(kStoredLogin, response.body);
-        endLogin({});
-    }));
+    web::send(toHttp({.query = "/oauth/access_token", .form = form}),
+              loginAttempt_.guard([this](const HttpResponse& response) {
+                  auto token = response.ok() ? readGrant(response.body) : std::nullopt;
+                  if (!token) return endLogin({.error = "the network gave no token"});
+                  accessToken_ = std::move(token);
+                  platform().credentials().set(kStoredLogin, response.body);
+                  endLogin({});
+              }));
 }
 
 void SocialClient::cancelLogin() {
@@ -160,7 +165,8 @@ void SocialClient::send(const SocialRequest& request, OnResult done) {
     const std::string sentToken = accessToken_ ? accessToken_->text : "";
     if (accessToken_) http.headers.emplace_back("Authorization", "Bearer " + sentToken);
     web::send(std::move(http), [this, self = token(), sentToken, done = std::move(done)](const HttpResponse& response) {
-        if (response.status == kUnauthorized && self.alive() && accessToken_ && accessToken_->text == sentToken) logout();
+        if (response.status == kUnauthorized && self.alive() && accessToken_ && accessToken_->text == sentToken)
+            logout();
         done(toResult(response));
     });
 }
