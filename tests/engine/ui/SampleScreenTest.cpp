@@ -1,0 +1,135 @@
+#include <SDL_image.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "drive/Protocol.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/CircleWipe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+class SampleScreen : public GameTest {
+protected:
+    SampleScreen() {
+        options.load = [this] {
+            std::stringstream xml;
+            xml << std::ifstream(sourceRoot() + "/tests/engine/ui/SampleScreen.xml").rdbuf();
+            scene().templates().addSource("Sample", xml.str());
+            root = &scene().canvas().instantiate("Sample");
+            root->find<Image>("fill").setFillAmount(0.6f);
+            root->find<Button>("dice").clicked.connect(*root, [this] { ++clicks; });
+        };
+        launch();
+    }
+
+    Bitmap shot() {
+        const std::string file = folder().path("shot.png");
+        driver().shot(file);
+        return Bitmap::take(IMG_Load(file.c_str()));
+    }
+
+    static std::string colorAt(const Bitmap& bitmap, int x, int y) {
+        const std::uint8_t* pixel = bitmap.at(x, y);
+        return Color::rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2]).toHex();
+    }
+
+    Node* root = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(SampleScreen, ATapClicksAndADragScrollsInstead) {
+    tap("dice");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(see("last"));
+
+    const Vec2 from = see("dice")->rect.center();
+    drag({from, from - Vec2{0, 40}, from - Vec2{0, 120}, from - Vec2{0, 200}});
+    const ScrollView& list = root->find<ScrollView>("list");
+    const float atRelease = list.offset();
+    wait(3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(list.offset(), atRelease + 50) << "it coasts on";
+    EXPECT_FLOAT_EQ(list.offset(), list.maxOffset()) << "and springs back to its end";
+    EXPECT_TRUE(see("last")->tappable);
+
+    scene().input().wheel({540, 900}, 100);
+    wait(0.1);
+    EXPECT_FLOAT_EQ(list.normalizedPosition(), 1);
+}
+
+TEST_F(SampleScreen, WhatCoversOrDisablesAButtonTakesItsTaps) {
+    Node& cover = root->addChild("cover");
+    cover.setBlocks(true);
+    EXPECT_FALSE(see("dice")->tappable);
+    root->find("dice").setSortingOrder(100);
+    EXPECT_TRUE(see("dice")->tappable);
+
+    root->find("tiles").setInteractable(false);
+    tapAt(see("dice")->rect.center());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SampleScreen, LabelsShrinkToFitAndSayWhenTheyCannot) {
+    const Text& shrunk = root->find<Text>("btnMenu/label");
+    EXPECT_LT(shrunk.fittedSize(), shrunk.fontSize());
+    EXPECT_LE(shrunk.textSize().x, shrunk.node().size().x + 1);
+    EXPECT_EQ(overflowing(),
+              std::vector<std::string>{"Sample/list/content/tiles/long/label: A name that no tile could ever hold"});
+    EXPECT_TRUE(textOf("rich").starts_with("AVATAR: a bold word"));
+    EXPECT_FALSE(root->find<Text>("title").lacksGlyphs());
+
+    root->find<Text>("title").setText("<b>Eve</b>");
+    EXPECT_EQ(textOf("title"), "<b>Eve</b>") << "markup is off unless asked for";
+}
+
+TEST_F(SampleScreen, AFieldEditsByCharacters) {
+    TextField& field = root->find<TextField>("name");
+    std::string edited;
+    field.edited.connect(*root, [&](const std::string& text) { edited = text; });
+    tap("name");
+    driver().type("Я\nşxyz");
+    scene().input().key(Key::backspace);
+    driver().back();
+    EXPECT_EQ(edited, "AdaЯ");
+    EXPECT_FALSE(scene().input().backPressed()) << "the key only ended the editing";
+}
+
+TEST_F(SampleScreen, ACaptureShowsTheScreenAndAStillOneDoesNotChange) {
+    const Bitmap before = shot();
+    ASSERT_EQ(Vec2(before.width, before.height), Vec2(1080, 1920));
+    EXPECT_EQ(colorAt(before, 1000, 20), "#5b4be6ff");
+    EXPECT_EQ(colorAt(before, 4, 1000), "#f4f5fcff");
+
+    const unsigned revision = scene().revision();
+    wait(1);
+    EXPECT_EQ(scene().revision(), revision);
+
+    root->find<CircleWipe>("wipe").setRadius(0.3f);
+    EXPECT_NE(scene().revision(), revision);
+    const Bitmap after = shot();
+    EXPECT_EQ(colorAt(after, 1079, 0), "#3c8f7aff");
+    EXPECT_EQ(colorAt(after, 540, 960), colorAt(before, 540, 960));
+}
+
+TEST_F(SampleScreen, TheProtocolAnswersEveryLine) {
+    const auto ask = [this](const char* line) { return nlohmann::json::parse(drive::answer(driver(), line)); };
+    for (const char* bad : {"nonsense", "[]", R"({"do":"fly"})", R"({"do":"press","at":[1]})",
+                            R"({"do":"wait","seconds":-1})", R"({"do":"shot","file":"/no/such/folder/a.png"})"}) {
+        EXPECT_EQ(ask(bad)["errors"].size(), 1u) << bad;
+    }
+    const nlohmann::json back = ask(R"({"do":"look"})")["nodes"].back();
+    EXPECT_EQ(
+        back,
+        nlohmann::json::parse(
+            R"({"path":"Sample/header/btnBack","rect":[32,38,104,104],"text":"","tappable":true,"overflow":false})"));
+}
