@@ -1,0 +1,121 @@
+// The home frame: it decides what the player sees first, knows the active mode, and starts every single-player round.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/frames/FrameBase.h"
+#include "lobby/rules/LevelRules.h"
+#include "puzzle/rules/content/PuzzleSource.h"
+
+class CategoryItem;
+class DailyTabHandler;
+class MainMenu;
+class Puzzle;
+class PuzzleOption;
+class TabGroup;
+
+class newLobby : public FrameBase {
+public:
+    newLobby();
+
+    /// One tile for each mode, in the order of `PuzzleMode`.
+    std::vector<CategoryItem*> gameTypes;
+    /// The mode that the lobby acts on. Never null.
+    CategoryItem* activeCategoryItem = nullptr;
+    MainMenu& mainMenu;
+    TabGroup& tabGroup;
+    DailyTabHandler& dailyTabHandler;
+    /// The word category of the next mosaic round.
+    PuzzleSourcePtr _mosaicModeSubCat;
+
+    /// The option of the active tile: the mode being played. Never null.
+    PuzzleOption* activeCategory() const;
+
+    // Start-up and the pages (newLobby.cpp)
+    /// Starts the lobby; again after the account has been deleted.
+    void manuelAwake();
+    void showLoading();
+    void hideLoading();
+    void syncTranslationLobby();
+    void SetWelcomeText();
+    /// Shows the number of unclaimed quests on the lobby's badges.
+    void syncQuestBadges();
+    void ShowSideMenu();
+    /// Draws the player's eye to the level bar.
+    void punchLevelBar();
+    /// Shows or hides the filler under an upper notch.
+    void showNotchFiller(bool shown) { notchUpperimg.setActive(shown); }
+    void onAsFramePush(bool byPop) override;
+
+    // Choosing a mode (newLobbyRouting.cpp)
+    void SetClassicCategoryAsDefault();
+    void ChangeActiveCategoryItem(PuzzleMode mode);
+    void setCategorysToClick();
+    void selectCategoryLate(CategoryItem& item);
+    void OpenSubCategoryForActiveCategory() { toSubCat(*activeCategory()); }
+    void toSubCatSelected();
+    void toSubCat(PuzzleOption& category);
+    /// Continues the saved round (`cached`), or opens the active mode's next screen.
+    void postInterstitial(bool cached);
+    /// Without a `puzzle` it makes a new round of `subCat`. Either way the round plays as the active mode.
+    void toBoard(PuzzleSourcePtr subCat, std::shared_ptr<Puzzle> puzzle = nullptr);
+    void toBoardAdventure(PuzzleSourceAdventurePtr subCat);
+
+    // The level modes (newLobbyLevels.cpp). When no round can be made they show the try-again notice.
+    /// Rounds finished in the current language; the level on show is one more.
+    static int levelOf(PuzzleMode mode);
+    void toProgressGames();
+    void loadInspectMode();
+    void loadArcadeBoard();
+    void loadAdventureBoard();
+    void LoadMosaicMode();
+    void LoadZenMode();
+    void LoadRevealMode();
+    void goToDirectlyNextLevelForAdventure();
+    void goToDirectlyNextLevelForProgressGame();
+    int genBoardSizesForProgressiveModes(int level) const;
+    int genBoardSizesMosaicMode(int level) const;
+    int genBoardSizesForProgressiveModesAdventure(int level) const;
+
+    // Rounds with a ready grid; null when there is none.
+    static std::shared_ptr<Puzzle> GenerateClassicGameTutorial(PuzzleOption& po);
+    std::shared_ptr<Puzzle> genProgressiveGamePuzzle(PuzzleOption& po, int level, PuzzleMode poMode) const;
+    static std::shared_ptr<Puzzle> GenerateZenMode(PuzzleOption& po, int level, PuzzleMode poMode);
+    static std::shared_ptr<Puzzle> GenerateRevealMode(PuzzleOption& po, int level, PuzzleMode poMode);
+
+private:
+    void onEnable() override;
+    void onUpdate() override;
+
+    void makeTiles();
+    Routine startRoutine();
+    void InitElements();
+    void calculateLayout();
+    void showIntro();
+    void introShown(Node& pager);
+    void OpenLobby();
+    void OpenClassicGameTutorial();
+    void StoreReview();
+    void ShowExitPopUp();
+
+    void showActiveMode();
+    void showPreGameDialog();
+    void loadLevelTables();
+    void startLevel(std::shared_ptr<Puzzle> round, PuzzleMode rules, bool replaceBoardTheme);
+    void failToStart();
+    void openWipe();
+
+    Text& txtHello = find<Text>("txtHello");
+    Text& txtName = find<Text>("leConType/txtName");
+    Text& txtDesc = find<Text>("leConType/txtDesc");
+    Button& btnPlay = find<Button>("leConPlay/btnPlay");
+    Node& notchUpperimg = find("notchUpperimg");
+    /// The first push comes before there is a language to greet in.
+    bool refreshWelcome = false;
+
+    std::vector<ArcadeModeRatio> arcadeModeRatios;
+    LevelTable arcadeLevelsForDif;
+    LevelTable mosaicLevelsForDif;
+    LevelTable adventureLevelsForDif;
+};
