@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "pack/Job.h"
+#include "pack/languages/InterfaceTexts.h"
+#include "pack/languages/LanguageSource.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* kEmptyRows = "AAAAA\nAAAAA\nAAAAA\nAAAAA\nAAAAA\nAAAAA\n";
+
+class PackLanguages : public testing::Test {
+protected:
+    PackLanguages() {
+        write("en/interface/main.txt", "MAIN#Hello {0}. = Hello {0}.");
+        write("tr/language.txt", "alphabet = AEIİKLMRTUŞ\nmale = Ali\nfemale = Ela\nsurnames = Kurt");
+    }
+
+    void write(const std::string& name, std::string_view text) { root.write("content/languages/" + name, text); }
+
+    TempDir root;
+};
+
+TEST_F(PackLanguages, RefusesBadContentByFileAndLine) {
+    const struct {
+        const char* file;
+        std::string text;
+        const char* fault;
+    } cases[] = {
+        {"words.txt", "[MISCELLANEOUS] Mix\n\nKUŞ KEDİ", "tr/words.txt:3: D in KEDİ is not in the alphabet"},
+        {"words.txt", "[MISCELLANEOUS] Mix\nKUŞ\n// birds\nKUŞ", "tr/words.txt:4: KUŞ is repeated"},
+        {"adventure.txt", "[Farm]\nAT", "tr/adventure.txt:2: AT must have 3 to 12 letters"},
+        {"stories.txt", "[FABLES] Masal\n# Kuş\nbir *kuş\nuçtu*", "tr/stories.txt:3: a marked word is not closed"},
+        {"stories.txt", "[FABLES] Masal\n# Kuş\n🐦 *kuş*", "tr/stories.txt:3: an emoji"},
+        {"tutorial.txt", std::string("[phone]\nwords = KUŞ\nKUAŞA\n") + kEmptyRows,
+         "tr/tutorial.txt:2: KUŞ is not on the board"},
+        {"interface/main.txt", "MAIN#Hello {0}. = Merhaba {1}.", "tr/interface/main.txt:1: the placeholders"},
+        {"interface/main.txt", "MAIN#Hi = Selam", "tr/interface/main.txt:1: English has no key MAIN#Hi"},
+        {"interface/main.txt", "", "en/interface/main.txt:1: the key MAIN#Hello {0}. is missing in \"tr\""},
+    };
+    for (const auto& bad : cases) {
+        write(std::string("tr/") + bad.file, bad.text);
+        pack::Job job(root.path(), root.path("out"));
+        pack::LanguageSource source(job, "tr");
+        source.words();
+        source.adventure();
+        source.stories();
+        source.tutorialBoards();
+        pack::InterfaceTexts(job, "tr").checkAgainst(job, pack::InterfaceTexts(job, "en"));
+        EXPECT_THAT(job.faults(), testing::Contains(testing::HasSubstr(bad.fault)));
+    }
+}
+
+TEST_F(PackLanguages, EscapesLetAKeyEndInABlank) {
+    write("en/interface/main.txt", R"(TUT#Find them!\s = Find\nthem = all)");
+    pack::Job job(root.path(), root.path("out"));
+    EXPECT_EQ(readTranslation(pack::InterfaceTexts(job, "en").toJson()).data["TUT#Find them! "], "Find\nthem = all");
+}
+
+}  // namespace
