@@ -36,7 +36,9 @@ TEST(ContentFiles, AWrongTypeFailsTheWholeRead) {
 
 TEST(ContentFiles, AStoryKeepsItsCategoryAlive) {
     const auto story = readStories(packed(R"([[[false, [[false, [], ["HORSE", "ЁЖ", "EMU", "OX"], [], "The Ox"]],
-                                                "FABLES", "FABLES", "Fables"]]])")).data.at(0)->story(0);
+                                                "FABLES", "FABLES", "Fables"]]])"))
+                           .data.at(0)
+                           ->story(0);
     EXPECT_EQ(story->title(), "The Ox");
     EXPECT_EQ(story->categoryName(), "Fables");
     EXPECT_EQ(story->shortestWordIndex(), 1);

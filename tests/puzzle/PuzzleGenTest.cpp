@@ -11,7 +11,8 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-const Words kAnimals{"CAT", "DOG", "OWL", "BEAR", "WOLF", "LION", "SEAL", "TIGER", "ZEBRA", "OTTER", "MÖWE", "RABBIT", "CAT", "GIRAFFE", "ELEPHANT"};
+const Words kAnimals{"CAT",   "DOG",   "OWL",  "BEAR",   "WOLF", "LION",    "SEAL",    "TIGER",
+                     "ZEBRA", "OTTER", "MÖWE", "RABBIT", "CAT",  "GIRAFFE", "ELEPHANT"};
 
 std::optional<PuzzleGen::Cache> generate(PuzzleMode mode, Ivec2 dims, const Words& words, bool isDaily = false,
                                          PuzzleGenSettings settings = {}) {

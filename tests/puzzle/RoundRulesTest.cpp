@@ -67,10 +67,11 @@ TEST(RoundState, RefusesDamage) {
 }
 
 TEST(RoundState, WhateverItAcceptsOfAMutatedSaveIsPlayable) {
+    const std::string noise = "0123456789-[]{}\",:ex\xff";
     GlobalRandom::reseed(1);
     for (int i = 0; i < 1000; ++i) {
         std::string text = kSavedRound;
-        GlobalRandom::pick(text) = GlobalRandom::pick("0123456789-[]{}\",:ex\xff");
+        GlobalRandom::pick(text) = GlobalRandom::pick(noise);
         try {
             const RoundState state = RoundState::fromJson(text);
             for (const auto& item : state.cache->solutions) EXPECT_TRUE(state.cache->spells(item)) << text;
@@ -131,7 +132,8 @@ TEST(RoundScore, OnlyAWonRewardAboveThirtyIsPaid) {
 }
 
 TEST(BoardSides, FollowModeDeviceAndPlayExceptInAMatch) {
-    const DifficultySpec advanced{.mode = Difficulty::advanced, .boardSizeRemote = 11, .boardSize = 8, .boardSizeFreeDraw = 6};
+    const DifficultySpec advanced{
+        .mode = Difficulty::advanced, .boardSizeRemote = 11, .boardSize = 8, .boardSizeFreeDraw = 6};
     EXPECT_EQ(advanced.roundSide(PuzzleMode::classic, true, false), 13);
     EXPECT_EQ(advanced.roundSide(PuzzleMode::classic, true, true), 11);
     EXPECT_EQ(advanced.roundSide(PuzzleMode::freeDraw, true, true), 6);

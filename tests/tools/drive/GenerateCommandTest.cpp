@@ -9,7 +9,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json requestWith(const char* member, const Json& value) {
-    Json request = Json::parse(R"({"seed": -5, "mode": 0, "columns": 4, "rows": 3, "alphabet": "Ж", "words": ["OWL"]})");
+    Json request =
+        Json::parse(R"({"seed": -5, "mode": 0, "columns": 4, "rows": 3, "alphabet": "Ж", "words": ["OWL"]})");
     request[member] = value;
     return request;
 }
@@ -23,8 +24,8 @@ TEST(GenerateCommand, AnswersWithTheSavedFormOrNull) {
 }
 
 TEST(GenerateCommand, RefusesABadRequest) {
-    const std::pair<const char*, Json> faults[] = {
-        {"seed", nullptr}, {"mode", 12}, {"columns", 0}, {"rows", 100000}, {"alphabet", ""}, {"words", "OWL"}};
+    const std::pair<const char*, Json> faults[] = {{"seed", nullptr}, {"mode", 12},     {"columns", 0},
+                                                   {"rows", 100000},  {"alphabet", ""}, {"words", "OWL"}};
     for (const auto& [member, value] : faults) {
         EXPECT_THROW(generateCommand(requestWith(member, value)), std::invalid_argument) << member;
     }
