@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,7 @@ void Animator::apply() const {
             case Property::rotation: target.setRotation(value); break;
             case Property::x: target.setPosition({track.home.x + value, target.position().y}); break;
             case Property::y: target.setPosition({target.position().x, track.home.y + value}); break;
+            case Property::fill: target.require<Image>().setFillAmount(value); break;
         }
     }
 }

@@ -10,8 +10,8 @@ namespace engine {
 
 class Animator : public Behaviour {
 public:
-    /// `x` and `y` are offsets from where the node was when the track was added.
-    enum class Property { alpha, scale, rotation, x, y };
+    /// `x` and `y` are offsets from where the node was when the track was added; `fill` needs an image.
+    enum class Property { alpha, scale, rotation, x, y, fill };
 
     struct KeyFrame {
         float time = 0;

@@ -138,7 +138,7 @@ private:
             }
             if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Animator::KeyFrame::time))
                 Attributes::reject("keys", track.text("keys"));
-            const int property = track.choice("property", {"alpha", "scale", "rotation", "x", "y"});
+            const int property = track.choice("property", {"alpha", "scale", "rotation", "x", "y", "fill"});
             track.requireAllRead();
             animator.addTrack(*target, static_cast<Animator::Property>(property), *curve, std::move(keys));
         }

@@ -1,0 +1,69 @@
+// The registry's getters. Only this file of it knows the screens.
+#include "core/Hierarchy.h"
+#include "core/dialogs/ScrollingText.h"
+#include "core/widgets/BusyIndicator.h"
+
+void Hierarchy::pushLobby() {
+    // PENDING: newLobby->setActive(true); newLobby->asFramePush();
+}
+
+const PuzzleOption* Hierarchy::activeCategory() const {
+    return nullptr;  // PENDING: the lobby's activeCategory(), null while it has no active tile
+}
+
+bool Hierarchy::isBoard(const FrameBase& frame) const {
+    return frame.node().name() == "Board";  // PENDING: &frame == board
+}
+
+// PENDING: Tutorial& Hierarchy::tutorial() { return frame<Tutorial>("area/Tutorial"); }
+
+// PENDING: TutorialLobby& Hierarchy::tutorialLobby() { return frame<TutorialLobby>("area/TutorialLobby"); }
+
+// PENDING: SubCatScreen& Hierarchy::subCatScreen() { return frame<SubCatScreen>("area/SubCatScreen"); }
+
+// PENDING: SubCatScreenMosaic& Hierarchy::subCatScreenMosaic() { return frame<SubCatScreenMosaic>("area/SubCatScreenMosaic"); }
+
+// PENDING: Calendar& Hierarchy::calendar() { return frame<Calendar>("area/Calendar"); }
+
+// PENDING: Avatars& Hierarchy::avatars() { return frame<Avatars>("area/Avatars"); }
+
+// PENDING: Leaderboard& Hierarchy::leaderboard() { return frame<Leaderboard>("area/Leaderboard"); }
+
+// PENDING: MainProfile& Hierarchy::profile() { return frame<MainProfile>("area/MainProfile"); }
+
+// PENDING: MainSettings& Hierarchy::settings() { return frame<MainSettings>("area/MainSettings"); }
+
+// PENDING: StatsScreen& Hierarchy::stats() { return frame<StatsScreen>("area/StatsScreen"); }
+
+// PENDING: MmHelp& Hierarchy::help() { return frame<MmHelp>("area/MmHelp"); }
+
+ScrollingText& Hierarchy::scrollingText() { return frame<ScrollingText>("core/ScrollingText"); }
+
+// PENDING: PopupDailyQuest& Hierarchy::dailyQuest() { return frame<PopupDailyQuest>("area/PopupDailyQuest"); }
+
+// PENDING: PopUpMosaicGame& Hierarchy::popUpMosaicGame() { return frame<PopUpMosaicGame>("area/PopUpMosaicGame"); }
+
+// PENDING: PopupWhatsNewMosaic& Hierarchy::popupWhatsNewMosaic() { return frame<PopupWhatsNewMosaic>("area/PopupWhatsNewMosaic"); }
+
+// PENDING: GlobalLeaderBoard& Hierarchy::globalBoard() { return frame<GlobalLeaderBoard>("area/GlobalLeaderBoard"); }
+
+// PENDING: GlobalBoardInfoScreen& Hierarchy::globalInfo() { return frame<GlobalBoardInfoScreen>("area/GlobalBoardInfoScreen"); }
+
+// PENDING: GlobalPrizes& Hierarchy::globalPrizes() { return frame<GlobalPrizes>("area/GlobalPrizes"); }
+
+// PENDING: CategoryLeaderboard& Hierarchy::categoryLeaderboard() { return frame<CategoryLeaderboard>("area/CategoryLeaderboard"); }
+
+// PENDING: DailyLeaderboard& Hierarchy::dailyLeaderboard() { return frame<DailyLeaderboard>("area/DailyLeaderboard"); }
+
+BusyIndicator& Hierarchy::busyIndicator() { return overlay<BusyIndicator>("core/BusyIndicator"); }
+
+// PENDING: AnimGameEnd& Hierarchy::animGameEnd() { return overlay<AnimGameEnd>("area/AnimGameEnd"); }
+
+// PENDING: PopupAchievement& Hierarchy::popupAchievement() { return overlay<PopupAchievement>("area/PopupAchievement"); }
+
+// PENDING: LevelUp& Hierarchy::levelUp() { return frontOverlay<LevelUp>("area/LevelUp"); }
+
+// PENDING: LevelUpGroupG& Hierarchy::levelUpGroupG() { return frontOverlay<LevelUpGroupG>("area/LevelUpGroupG"); }
+
+// PENDING: EarnCoin& Hierarchy::earnCoin() { return frontOverlay<EarnCoin>("area/EarnCoin"); }
+

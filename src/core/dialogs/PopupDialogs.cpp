@@ -1,0 +1,56 @@
+// The dialog layer's getters. Only this file of it knows the dialogs.
+#include "core/dialogs/Popup.h"
+#include "core/dialogs/PopupConfirm.h"
+#include "core/dialogs/PopupMsg.h"
+#include "core/dialogs/PopupYesNo.h"
+
+PopupMsg& Popup::popupMsg() { return dialog<PopupMsg>("core/PopupMsg"); }
+
+PopupYesNo& Popup::popupYesNo() { return dialog<PopupYesNo>("core/PopupYesNo"); }
+
+PopupConfirm& Popup::popupConfirm() { return dialog<PopupConfirm>("core/PopupConfirm"); }
+
+// PENDING: PopupChallangeFriend& Popup::popupChallangeFriend() { return dialog<PopupChallangeFriend>("area/PopupChallangeFriend"); }
+
+// PENDING: PopupWaiting& Popup::popupWaiting() { return dialog<PopupWaiting>("area/PopupWaiting"); }
+
+// PENDING: PopupColors& Popup::popupColors() { return dialog<PopupColors>("area/PopupColors"); }
+
+// PENDING: PopupFonts& Popup::popupFonts() { return dialog<PopupFonts>("area/PopupFonts"); }
+
+// PENDING: PopupLanguages& Popup::popupLanguages() { return dialog<PopupLanguages>("area/PopupLanguages"); }
+
+// PENDING: PopupDifficulty& Popup::popupDifficulty() { return dialog<PopupDifficulty>("area/PopupDifficulty"); }
+
+// PENDING: PopupBoardInfo& Popup::popupBoardInfo() { return dialog<PopupBoardInfo>("area/PopupBoardInfo"); }
+
+// PENDING: PopupFacebook& Popup::popupFacebook() { return dialog<PopupFacebook>("area/PopupFacebook"); }
+
+// PENDING: PopupClaimGift& Popup::popupClaimGift() { return dialog<PopupClaimGift>("area/PopupClaimGift"); }
+
+// PENDING: PopupPreGameForProgress& Popup::popupPreGameForProgress() { return dialog<PopupPreGameForProgress>("area/PopupPreGameForProgress"); }
+
+// PENDING: PopupGdpr& Popup::popupGdpr() { return dialog<PopupGdpr>("area/PopupGdpr"); }
+
+// PENDING: PopupAdventureNew& Popup::popupNewMode() { return dialog<PopupAdventureNew>("area/PopupAdventureNew"); }
+
+// PENDING: PopUpGameResultForTutorial& Popup::popupGameResultTutorial() { return dialog<PopUpGameResultForTutorial>("area/PopUpGameResultForTutorial"); }
+
+// PENDING: PopupGameResult& Popup::popupGameResult() { return dialog<PopupGameResult>("area/PopupGameResult"); }
+
+// PENDING: PopUpGameResultGroupG& Popup::popupGameResultGroupG() { return dialog<PopUpGameResultGroupG>("area/PopUpGameResultGroupG"); }
+
+// PENDING: PopupGameResultDaily& Popup::popupGameResultDaily() { return dialog<PopupGameResultDaily>("area/PopupGameResultDaily"); }
+
+// PENDING: PopUpGameResultDailyGroupG& Popup::popupGameResultDailyGroupG() { return dialog<PopUpGameResultDailyGroupG>("area/PopUpGameResultDailyGroupG"); }
+
+// PENDING: PopupGameResultMulti& Popup::popupGameResultMulti() { return dialog<PopupGameResultMulti>("area/PopupGameResultMulti"); }
+
+// PENDING: PopupGameResultChallange& Popup::popupGameResultChallange() { return dialog<PopupGameResultChallange>("area/PopupGameResultChallange"); }
+
+// PENDING: PopupGameResultChallangeGroupG& Popup::popupGameResultChallangeGroupG() { return dialog<PopupGameResultChallangeGroupG>("area/PopupGameResultChallangeGroupG"); }
+
+// PENDING: PopupGameResultAdventure& Popup::popupGameResultAdventure() { return dialog<PopupGameResultAdventure>("area/PopupGameResultAdventure"); }
+
+// PENDING: PopUpGameResultAdventureGroupG& Popup::popupGameResultAdventureGroupG() { return dialog<PopUpGameResultAdventureGroupG>("area/PopUpGameResultAdventureGroupG"); }
+
