@@ -21,7 +21,8 @@ bool Hierarchy::isBoard(const FrameBase& frame) const {
 
 // PENDING: SubCatScreen& Hierarchy::subCatScreen() { return frame<SubCatScreen>("area/SubCatScreen"); }
 
-// PENDING: SubCatScreenMosaic& Hierarchy::subCatScreenMosaic() { return frame<SubCatScreenMosaic>("area/SubCatScreenMosaic"); }
+// PENDING: SubCatScreenMosaic& Hierarchy::subCatScreenMosaic() { return
+// frame<SubCatScreenMosaic>("area/SubCatScreenMosaic"); }
 
 // PENDING: Calendar& Hierarchy::calendar() { return frame<Calendar>("area/Calendar"); }
 
@@ -37,33 +38,40 @@ bool Hierarchy::isBoard(const FrameBase& frame) const {
 
 // PENDING: MmHelp& Hierarchy::help() { return frame<MmHelp>("area/MmHelp"); }
 
-ScrollingText& Hierarchy::scrollingText() { return frame<ScrollingText>("core/ScrollingText"); }
+ScrollingText& Hierarchy::scrollingText() {
+    return frame<ScrollingText>("core/ScrollingText");
+}
 
 // PENDING: PopupDailyQuest& Hierarchy::dailyQuest() { return frame<PopupDailyQuest>("area/PopupDailyQuest"); }
 
 // PENDING: PopUpMosaicGame& Hierarchy::popUpMosaicGame() { return frame<PopUpMosaicGame>("area/PopUpMosaicGame"); }
 
-// PENDING: PopupWhatsNewMosaic& Hierarchy::popupWhatsNewMosaic() { return frame<PopupWhatsNewMosaic>("area/PopupWhatsNewMosaic"); }
+// PENDING: PopupWhatsNewMosaic& Hierarchy::popupWhatsNewMosaic() { return
+// frame<PopupWhatsNewMosaic>("area/PopupWhatsNewMosaic"); }
 
 // PENDING: GlobalLeaderBoard& Hierarchy::globalBoard() { return frame<GlobalLeaderBoard>("area/GlobalLeaderBoard"); }
 
-// PENDING: GlobalBoardInfoScreen& Hierarchy::globalInfo() { return frame<GlobalBoardInfoScreen>("area/GlobalBoardInfoScreen"); }
+// PENDING: GlobalBoardInfoScreen& Hierarchy::globalInfo() { return
+// frame<GlobalBoardInfoScreen>("area/GlobalBoardInfoScreen"); }
 
 // PENDING: GlobalPrizes& Hierarchy::globalPrizes() { return frame<GlobalPrizes>("area/GlobalPrizes"); }
 
-// PENDING: CategoryLeaderboard& Hierarchy::categoryLeaderboard() { return frame<CategoryLeaderboard>("area/CategoryLeaderboard"); }
+// PENDING: CategoryLeaderboard& Hierarchy::categoryLeaderboard() { return
+// frame<CategoryLeaderboard>("area/CategoryLeaderboard"); }
 
 // PENDING: DailyLeaderboard& Hierarchy::dailyLeaderboard() { return frame<DailyLeaderboard>("area/DailyLeaderboard"); }
 
-BusyIndicator& Hierarchy::busyIndicator() { return overlay<BusyIndicator>("core/BusyIndicator"); }
+BusyIndicator& Hierarchy::busyIndicator() {
+    return overlay<BusyIndicator>("core/BusyIndicator");
+}
 
 // PENDING: AnimGameEnd& Hierarchy::animGameEnd() { return overlay<AnimGameEnd>("area/AnimGameEnd"); }
 
-// PENDING: PopupAchievement& Hierarchy::popupAchievement() { return overlay<PopupAchievement>("area/PopupAchievement"); }
+// PENDING: PopupAchievement& Hierarchy::popupAchievement() { return overlay<PopupAchievement>("area/PopupAchievement");
+// }
 
 // PENDING: LevelUp& Hierarchy::levelUp() { return frontOverlay<LevelUp>("area/LevelUp"); }
 
 // PENDING: LevelUpGroupG& Hierarchy::levelUpGroupG() { return frontOverlay<LevelUpGroupG>("area/LevelUpGroupG"); }
 
 // PENDING: EarnCoin& Hierarchy::earnCoin() { return frontOverlay<EarnCoin>("area/EarnCoin"); }
-

@@ -1,8 +1,11 @@
 // What the controller asks of the screens. Only this file of it knows them.
+#include "core/Hierarchy.h"
 #include "core/Main.h"
+#include "core/dialogs/Popup.h"
+#include "core/widgets/BusyIndicator.h"
 
 void Main::hideDialogLayer() {
-    // PENDING: hierarchy().popup->setActive(false)
+    hierarchy().popup->setActive(false);
 }
 
 void Main::showLoadingScreen() {
@@ -17,8 +20,9 @@ void Main::syncCoinDisplay() {
     // PENDING: BoardHeader::syncCoins
 }
 
-void Main::showBusy(bool /*busy*/) {
-    // PENDING: the busy indicator's show() and hide(true, {})
+void Main::showBusy(bool busy) {
+    BusyIndicator& indicator = hierarchy().busyIndicator();
+    busy ? indicator.show() : indicator.hide(true);
 }
 
 void Main::showUpdateDialog(bool /*forced*/) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 #include "puzzle/I18n.h"
+#include "puzzle/I18nComp.h"
 #include "puzzle/Logic.h"
 #include "services/Analytics.h"
 
@@ -127,6 +128,8 @@ void Main::setLanguage(const std::string& code, bool fetchLadder) {
 void Main::onSetLanguage() {
     engine::scene().forEachBehaviour([](engine::Behaviour& behaviour) {
         if (auto* own = dynamic_cast<MonoBehave*>(&behaviour)) own->dirtyLanguage = true;
+        // A text that is on screen is not enabled again, which is when the others catch up.
+        if (auto* text = dynamic_cast<I18nComp2*>(&behaviour); text && text->activeInHierarchy()) text->refresh();
     });
     me->lang(Ext::languageCode());
     me->toPrefs();

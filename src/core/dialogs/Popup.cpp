@@ -19,7 +19,8 @@ constexpr float kSwingDepth = 80;
 
 void Popup::onCreate() {
     hierarchy().coverNotches(node());
-    Ext::onClickAdd(btnTopBackground, [this] { pressedBackground(); }, false);
+    Ext::onClickAdd(
+        btnTopBackground, [this] { pressedBackground(); }, false);
 }
 
 void Popup::onUpdate() {

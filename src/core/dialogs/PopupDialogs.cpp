@@ -4,13 +4,20 @@
 #include "core/dialogs/PopupMsg.h"
 #include "core/dialogs/PopupYesNo.h"
 
-PopupMsg& Popup::popupMsg() { return dialog<PopupMsg>("core/PopupMsg"); }
+PopupMsg& Popup::popupMsg() {
+    return dialog<PopupMsg>("core/PopupMsg");
+}
 
-PopupYesNo& Popup::popupYesNo() { return dialog<PopupYesNo>("core/PopupYesNo"); }
+PopupYesNo& Popup::popupYesNo() {
+    return dialog<PopupYesNo>("core/PopupYesNo");
+}
 
-PopupConfirm& Popup::popupConfirm() { return dialog<PopupConfirm>("core/PopupConfirm"); }
+PopupConfirm& Popup::popupConfirm() {
+    return dialog<PopupConfirm>("core/PopupConfirm");
+}
 
-// PENDING: PopupChallangeFriend& Popup::popupChallangeFriend() { return dialog<PopupChallangeFriend>("area/PopupChallangeFriend"); }
+// PENDING: PopupChallangeFriend& Popup::popupChallangeFriend() { return
+// dialog<PopupChallangeFriend>("area/PopupChallangeFriend"); }
 
 // PENDING: PopupWaiting& Popup::popupWaiting() { return dialog<PopupWaiting>("area/PopupWaiting"); }
 
@@ -28,29 +35,38 @@ PopupConfirm& Popup::popupConfirm() { return dialog<PopupConfirm>("core/PopupCon
 
 // PENDING: PopupClaimGift& Popup::popupClaimGift() { return dialog<PopupClaimGift>("area/PopupClaimGift"); }
 
-// PENDING: PopupPreGameForProgress& Popup::popupPreGameForProgress() { return dialog<PopupPreGameForProgress>("area/PopupPreGameForProgress"); }
+// PENDING: PopupPreGameForProgress& Popup::popupPreGameForProgress() { return
+// dialog<PopupPreGameForProgress>("area/PopupPreGameForProgress"); }
 
 // PENDING: PopupGdpr& Popup::popupGdpr() { return dialog<PopupGdpr>("area/PopupGdpr"); }
 
 // PENDING: PopupAdventureNew& Popup::popupNewMode() { return dialog<PopupAdventureNew>("area/PopupAdventureNew"); }
 
-// PENDING: PopUpGameResultForTutorial& Popup::popupGameResultTutorial() { return dialog<PopUpGameResultForTutorial>("area/PopUpGameResultForTutorial"); }
+// PENDING: PopUpGameResultForTutorial& Popup::popupGameResultTutorial() { return
+// dialog<PopUpGameResultForTutorial>("area/PopUpGameResultForTutorial"); }
 
 // PENDING: PopupGameResult& Popup::popupGameResult() { return dialog<PopupGameResult>("area/PopupGameResult"); }
 
-// PENDING: PopUpGameResultGroupG& Popup::popupGameResultGroupG() { return dialog<PopUpGameResultGroupG>("area/PopUpGameResultGroupG"); }
+// PENDING: PopUpGameResultGroupG& Popup::popupGameResultGroupG() { return
+// dialog<PopUpGameResultGroupG>("area/PopUpGameResultGroupG"); }
 
-// PENDING: PopupGameResultDaily& Popup::popupGameResultDaily() { return dialog<PopupGameResultDaily>("area/PopupGameResultDaily"); }
+// PENDING: PopupGameResultDaily& Popup::popupGameResultDaily() { return
+// dialog<PopupGameResultDaily>("area/PopupGameResultDaily"); }
 
-// PENDING: PopUpGameResultDailyGroupG& Popup::popupGameResultDailyGroupG() { return dialog<PopUpGameResultDailyGroupG>("area/PopUpGameResultDailyGroupG"); }
+// PENDING: PopUpGameResultDailyGroupG& Popup::popupGameResultDailyGroupG() { return
+// dialog<PopUpGameResultDailyGroupG>("area/PopUpGameResultDailyGroupG"); }
 
-// PENDING: PopupGameResultMulti& Popup::popupGameResultMulti() { return dialog<PopupGameResultMulti>("area/PopupGameResultMulti"); }
+// PENDING: PopupGameResultMulti& Popup::popupGameResultMulti() { return
+// dialog<PopupGameResultMulti>("area/PopupGameResultMulti"); }
 
-// PENDING: PopupGameResultChallange& Popup::popupGameResultChallange() { return dialog<PopupGameResultChallange>("area/PopupGameResultChallange"); }
+// PENDING: PopupGameResultChallange& Popup::popupGameResultChallange() { return
+// dialog<PopupGameResultChallange>("area/PopupGameResultChallange"); }
 
-// PENDING: PopupGameResultChallangeGroupG& Popup::popupGameResultChallangeGroupG() { return dialog<PopupGameResultChallangeGroupG>("area/PopupGameResultChallangeGroupG"); }
+// PENDING: PopupGameResultChallangeGroupG& Popup::popupGameResultChallangeGroupG() { return
+// dialog<PopupGameResultChallangeGroupG>("area/PopupGameResultChallangeGroupG"); }
 
-// PENDING: PopupGameResultAdventure& Popup::popupGameResultAdventure() { return dialog<PopupGameResultAdventure>("area/PopupGameResultAdventure"); }
+// PENDING: PopupGameResultAdventure& Popup::popupGameResultAdventure() { return
+// dialog<PopupGameResultAdventure>("area/PopupGameResultAdventure"); }
 
-// PENDING: PopUpGameResultAdventureGroupG& Popup::popupGameResultAdventureGroupG() { return dialog<PopUpGameResultAdventureGroupG>("area/PopUpGameResultAdventureGroupG"); }
-
+// PENDING: PopUpGameResultAdventureGroupG& Popup::popupGameResultAdventureGroupG() { return
+// dialog<PopUpGameResultAdventureGroupG>("area/PopUpGameResultAdventureGroupG"); }

@@ -9,7 +9,9 @@
 
 class HideOnce {
 public:
-    void add(const engine::Lifetime& owner, std::function<void()> fn) { calls_.emplace_back(owner.guard(std::move(fn))); }
+    void add(const engine::Lifetime& owner, std::function<void()> fn) {
+        calls_.emplace_back(owner.guard(std::move(fn)));
+    }
     void clear() { calls_.clear(); }
     bool empty() const { return calls_.empty(); }
 

@@ -41,7 +41,6 @@ Routine Loading::coruTxtFoundAnim(float duration, float delay) {
         const auto typed = static_cast<std::size_t>(std::nearbyint(k * static_cast<float>(title.size())));
         txtMain.setText(engine::utf8::encode(title.substr(0, typed)));
     });
-    co_await engine::over(kPulseDur, [this](float k) {
-        txtMain.node().parent()->setScale(1 + kPulseStrength * Twe::sineRamp(k));
-    });
+    co_await engine::over(
+        kPulseDur, [this](float k) { txtMain.node().parent()->setScale(1 + kPulseStrength * Twe::sineRamp(k)); });
 }

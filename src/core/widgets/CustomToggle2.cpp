@@ -10,7 +10,8 @@ constexpr float kSlideDur = 0.3f;
 }  // namespace
 
 void CustomToggle2::onCreate() {
-    Ext::onClickAdd(btnToggle, [this] { toggle(); }, false);
+    Ext::onClickAdd(
+        btnToggle, [this] { toggle(); }, false);
 }
 
 void CustomToggle2::init(bool value, std::function<void(bool)> handler) {
@@ -33,7 +34,8 @@ void CustomToggle2::assign(bool animated) {
     animation_.revoke();
     trGray.setActive(on);
     if (!animated) return place(on ? 1 : 0);
-    main().addAction(animation_, [this](float k, QuorAct&) { place(on ? k : 1 - k); }, kSlideDur);
+    main().addAction(
+        animation_, [this](float k, QuorAct&) { place(on ? k : 1 - k); }, kSlideDur);
 }
 
 void CustomToggle2::place(float offShare) {
