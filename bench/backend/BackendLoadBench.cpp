@@ -24,6 +24,7 @@ constexpr int kFriends = 10;
 constexpr int kFastestMillis = 20'000;
 constexpr int kStepMillis = 5;
 constexpr int kImprovementMillis = 60;
+constexpr int kPlayerGapMillis = 2500;
 constexpr const char* kTable = "DailyPuzzleClassic";
 constexpr const char* kDay = "2026-03-05";
 
@@ -42,6 +43,8 @@ class Load : engine::Lifetime {
 public:
     Load() {
         services_.addRivals(kTable, "en", kDay, kRows, kFastestMillis, kStepMillis);
+        // Filling the day in one transaction leaves dead rows that single posts would not.
+        services_.sql("VACUUM FULL daily_counts");
         services_.sql("VACUUM ANALYZE");
         for (int player = 0; player < kConnections; ++player) {
             const Json account{{"username", fmt::format("load{}", player)}, {"password", "for one benchmark run"}};
@@ -58,7 +61,7 @@ public:
         failures_ = 0;
         latencies_.clear();
         const auto start = Steady::now();
-        for (const std::string& session : sessions_) call(session);
+        for (int player = 0; player < std::ssize(sessions_); ++player) call(player);
         while (platform_->busy()) platform_.settle();
         const double seconds = secondsSince(start);
         std::ranges::sort(latencies_);
@@ -67,26 +70,26 @@ public:
 
 private:
     /// One body serves every function. Each time posted is a new best, so that every post writes.
-    std::string arguments() {
+    std::string arguments(int player) {
         Json friends = Json::array();
         for (int i = 1; i <= kFriends; ++i) friends.push_back(fmt::format("r{}", i * kRows / kFriends - i));
         if (function_ == "setDailyScore") nextTime_ -= kImprovementMillis;
         return Json{{"puzzleClassName", kTable},
                     {"language", "en"},
                     {"date", kDay},
-                    {"score", nextTime_},
+                    {"score", nextTime_ + player * kPlayerGapMillis},
                     {"friends", friends},
                     {"userDetail", {{"name", "Load"}, {"level", 1}, {"profile_pic", "0"}}}}
             .dump();
     }
 
-    void call(const std::string& session) {
+    void call(int player) {
         if (unsent_-- <= 0) return;
-        rest_.send({.path = "functions/" + function_, .body = arguments(), .sessionToken = session},
-                   guard([this, &session, start = Steady::now()](const ParseReply& reply) {
+        rest_.send({.path = "functions/" + function_, .body = arguments(player), .sessionToken = sessions_[player]},
+                   guard([this, player, start = Steady::now()](const ParseReply& reply) {
                        latencies_.push_back(secondsSince(start));
                        if (reply.status() != ParseReply::kOk) ++failures_;
-                       call(session);
+                       call(player);
                    }));
     }
 

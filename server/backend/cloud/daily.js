@@ -5,6 +5,7 @@ const args = require('./arguments');
 
 const TABLES = ['DailyPuzzleClassic', 'DailyPuzzleMarathon', 'DailyPuzzleFreeDraw', 'DailyPuzzleBlitz', 'DailyPuzzleLeaderboard'];
 const MAX_FRIENDS = 5001;
+const MAX_KEPT_DAYS = 500;
 
 // The game posts a time of 0 for this day before it opens the ranking of a day that it has not played.
 const PLACEHOLDER_DAY = '2020-01-01';
@@ -12,7 +13,13 @@ const PLACEHOLDER_DAY = '2020-01-01';
 const table = (value, name = 'puzzleClassName') => args.oneOf(value, name, TABLES);
 const tableOfDay = (params) => [table(params.puzzleClassName), args.language(params.language), args.date(params.date)];
 
+/** Hides a result from parse-server's search for objects of its own, which takes longer than the query. */
+const plainJson = (result) => ({ toJSON: () => result });
+
 module.exports = function registerDaily({ database }) {
+  // The first hundred of recently asked days. The database says at each call whether a kept list still holds.
+  const leaders = new Map();
+
   Parse.Cloud.define('setDailyScore', (request) => {
     const user = args.caller(request);
     const { params } = request;
@@ -34,10 +41,19 @@ module.exports = function registerDaily({ database }) {
     return result;
   });
 
-  Parse.Cloud.define('getDailyScoresForFriends', (request) => {
+  Parse.Cloud.define('getDailyScoresForFriends', async (request) => {
     const user = args.caller(request);
     const friends = args.list(request.params.friends, 'friends', MAX_FRIENDS, args.text);
-    const values = [...tableOfDay(request.params), user.id, friends];
-    return database.value('SELECT daily_ranking($1, $2, $3, $4, $5)', values);
+    const day = tableOfDay(request.params);
+    const known = leaders.get(day.join());
+    const [ranking] = await database.rows(
+      'SELECT * FROM daily_leaders($1, $2, $3, $4), daily_friends($1, $2, $3, $5, $6)',
+      [...day, known?.version, user.id, friends],
+    );
+    if (ranking.leaderboard) {
+      if (leaders.size >= MAX_KEPT_DAYS) leaders.clear();
+      leaders.set(day.join(), { version: ranking.version, leaderboard: ranking.leaderboard });
+    }
+    return plainJson({ leaderboard: ranking.leaderboard ?? known.leaderboard, friends: ranking.friends, user: ranking.own });
   });
 };

@@ -12,12 +12,16 @@ const CONNECT_RETRY_MS = 100;
 const MIGRATION_LOCK = 0x4c756d69;
 const SCHEMA_FILES = ['daily.sql', 'board.sql', 'files.sql'];
 
+// Every query of ours is a short walk along an index. Planning one anew costs more than running it, and a plan made
+// while a table was still small must stay good when it is not.
+const PLANNER_SETTINGS = '-c plan_cache_mode=force_generic_plan -c enable_seqscan=off -c enable_bitmapscan=off -c jit=off';
+
 class Database {
   #pool;
   #statementNames = new Map();
 
   constructor(url) {
-    this.#pool = new pg.Pool({ connectionString: url, max: POOL_SIZE, idleTimeoutMillis: 60_000 });
+    this.#pool = new pg.Pool({ connectionString: url, max: POOL_SIZE, idleTimeoutMillis: 60_000, options: PLANNER_SETTINGS });
     this.#pool.on('error', (error) => console.warn(`database connection lost: ${error.message}`));
   }
 

@@ -10,6 +10,16 @@ const { MOUNT_PATH } = require('./config');
 
 const KEEP_ALIVE_MS = 75_000;
 
+// These would be logged with their arguments, which hold tokens and passwords.
+const QUIET_EVENTS = [
+  'cloudFunctionError',
+  'cloudFunctionSuccess',
+  'signupUsernameTaken',
+  'triggerAfter',
+  'triggerBeforeError',
+  'triggerBeforeSuccess',
+];
+
 async function startParse(config, classes, options) {
   // The files adapter keeps its files under "files" in the working directory.
   fs.mkdirSync(config.dataFolder, { recursive: true });
@@ -24,9 +34,8 @@ async function startParse(config, classes, options) {
     schema: { definitions: classes },
     allowClientClassCreation: false,
     enableAnonymousUsers: false,
-    // Calls and triggers are logged with their arguments, which hold tokens and passwords.
     logLevel: 'error',
-    logLevels: { cloudFunctionError: 'silent', triggerBeforeError: 'silent', signupUsernameTaken: 'silent' },
+    logLevels: Object.fromEntries(QUIET_EVENTS.map((event) => [event, 'silent'])),
     logsFolder: null,
     ...options,
   });

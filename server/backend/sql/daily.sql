@@ -43,20 +43,19 @@ CREATE OR REPLACE TRIGGER count_rows AFTER INSERT OR DELETE ON daily_scores
 CREATE OR REPLACE TRIGGER count_improvements AFTER UPDATE ON daily_scores
     FOR EACH ROW WHEN (OLD.score / 1000 <> NEW.score / 1000) EXECUTE FUNCTION count_daily_score();
 
-CREATE OR REPLACE FUNCTION daily_players(_board text, _language text, _day date) RETURNS bigint
+-- Where a time stands among the day's players, as {"count", "rank"}. The rank of no time is 0.
+CREATE OR REPLACE FUNCTION daily_standing(_board text, _language text, _day date, _score integer) RETURNS json
 LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    faster bigint := (SELECT count(*) FROM daily_scores
+                      WHERE board = _board AND language = _language AND day = _day
+                        AND score >= _score / 1000 * 1000 AND score < _score);
 BEGIN
-    RETURN (SELECT coalesce(sum(players), 0) FROM daily_counts WHERE board = _board AND language = _language AND day = _day);
-END $$;
-
-CREATE OR REPLACE FUNCTION daily_rank(_board text, _language text, _day date, _score integer) RETURNS bigint
-LANGUAGE plpgsql STABLE STRICT SET plan_cache_mode = force_generic_plan AS $$
-BEGIN
-    RETURN 1
-        + (SELECT coalesce(sum(players), 0) FROM daily_counts
-           WHERE board = _board AND language = _language AND day = _day AND second < _score / 1000)
-        + (SELECT count(*) FROM daily_scores
-           WHERE board = _board AND language = _language AND day = _day AND score >= _score / 1000 * 1000 AND score < _score);
+    RETURN (SELECT json_build_object(
+                'count', coalesce(sum(players), 0),
+                'rank', CASE WHEN _score IS NULL THEN 0
+                             ELSE 1 + faster + coalesce(sum(players) FILTER (WHERE second < _score / 1000), 0) END)
+            FROM daily_counts WHERE board = _board AND language = _language AND day = _day);
 END $$;
 
 -- One row of any ranking, as the game reads it.
@@ -79,45 +78,66 @@ BEGIN
     ON CONFLICT (player, board, language, day) DO UPDATE
     SET score = least(s.score, _score), social_id = _social_id, name = _name, level = _level, picture = _picture
     RETURNING score INTO best;
-    RETURN json_build_object(
-        'count', daily_players(_board, _language, _day), 'rank', daily_rank(_board, _language, _day, best));
+    RETURN daily_standing(_board, _language, _day, best);
 END $$;
 
--- Thirty days, `_today` first. The rank is 0 on a day that the player has not played.
+-- Thirty days, `_today` first.
 CREATE OR REPLACE FUNCTION daily_overview(_board text, _language text, _today date, _player text) RETURNS json
 LANGUAGE sql STABLE AS $$
     SELECT json_agg(json_build_object(
         'date_of_puzzle', to_char(_today - age, 'YYYY-MM-DD'),
-        'user_count', daily_players(_board, _language, _today - age),
-        'user_rank', coalesce(daily_rank(_board, _language, _today - age, own.score), 0)) ORDER BY age)
+        'user_count', standing -> 'count', 'user_rank', standing -> 'rank') ORDER BY age)
     FROM generate_series(0, 29) age
     LEFT JOIN daily_scores own
-        ON own.player = _player AND own.board = _board AND own.language = _language AND own.day = _today - age
+        ON own.player = _player AND own.board = _board AND own.language = _language AND own.day = _today - age,
+    daily_standing(_board, _language, _today - age, own.score) standing
 $$;
 
--- The first hundred of the day, the first hundred of the given social ids, and the player's own row.
-CREATE OR REPLACE FUNCTION daily_ranking(_board text, _language text, _day date, _player text, _friends text[]) RETURNS json
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+-- The first hundred of the day. Whoever already holds the list of `_known_version` gets only the version.
+CREATE OR REPLACE FUNCTION daily_leaders(
+    _board text, _language text, _day date, _known_version bigint, OUT version bigint, OUT leaderboard json
+) LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RETURN json_build_object(
-        'leaderboard', (
-            SELECT coalesce(json_agg(rank_row(username, name, level, picture, score, rank)), '[]')
-            FROM (SELECT *, rank() OVER (ORDER BY score)
-                  FROM (SELECT username, name, level, picture, score FROM daily_scores
-                        WHERE board = _board AND language = _language AND day = _day
-                        ORDER BY score LIMIT 100) fastest) ranked),
-        'friends', (
-            WITH friends AS MATERIALIZED (
-                SELECT s.* FROM (SELECT DISTINCT unnest(_friends) AS id) friend, LATERAL (
-                    SELECT * FROM daily_scores
-                    WHERE social_id = friend.id AND social_id <> '' AND board = _board AND language = _language AND day = _day
-                    OFFSET 0) s -- OFFSET keeps the planner from scanning the day instead of looking up each friend.
-                ORDER BY score LIMIT 100)
-            SELECT coalesce(json_agg(
-                rank_row(username, name, level, picture, score, daily_rank(_board, _language, _day, score)) ORDER BY score), '[]')
-            FROM friends),
-        'user', coalesce(
-            (SELECT rank_row(username, name, level, picture, score, daily_rank(_board, _language, _day, score))
-             FROM daily_scores WHERE player = _player AND board = _board AND language = _language AND day = _day),
-            '{"rank": 0, "score": 0}'));
+    -- Every change to a row gives it a new place or a new writing transaction.
+    SELECT coalesce(bit_xor(hashtidextended(ctid, xmin::text::bigint)), 0) INTO version
+    FROM (SELECT ctid, xmin FROM daily_scores WHERE board = _board AND language = _language AND day = _day
+          ORDER BY score LIMIT 100) fastest;
+    IF version = _known_version THEN RETURN; END IF;
+
+    SELECT coalesce(json_agg(rank_row(username, name, level, picture, score, rank)), '[]') INTO leaderboard
+    FROM (SELECT *, rank() OVER (ORDER BY score)
+          FROM (SELECT * FROM daily_scores WHERE board = _board AND language = _language AND day = _day
+                ORDER BY score LIMIT 100) fastest) ranked;
+END $$;
+
+-- The rows of the player and of the fastest hundred of the given social ids.
+CREATE OR REPLACE FUNCTION daily_friends(
+    _board text, _language text, _day date, _player text, _friends text[], OUT friends json, OUT own json
+) LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    WITH wanted AS (
+        (SELECT friend.*, false AS is_own FROM (SELECT DISTINCT unnest(_friends) AS id) ids, LATERAL (
+             SELECT username, name, level, picture, score FROM daily_scores
+             WHERE social_id = ids.id AND social_id <> '' AND board = _board AND language = _language AND day = _day
+             OFFSET 0) friend -- OFFSET keeps the planner from scanning the day instead of looking up each friend.
+         ORDER BY score LIMIT 100)
+        UNION ALL
+        SELECT username, name, level, picture, score, true FROM daily_scores
+        WHERE player = _player AND board = _board AND language = _language AND day = _day
+    ), stretches AS (
+        SELECT *, lag(score / 1000, 1, 0) OVER (ORDER BY score) AS from_second FROM wanted
+    ), ranked AS (
+        -- Each row adds the seconds since the row before it, so the counts are read once for all of them.
+        SELECT score, is_own, rank_row(username, name, level, picture, score, 1
+            + sum((SELECT coalesce(sum(players), 0)::integer FROM daily_counts
+                   WHERE board = _board AND language = _language AND day = _day
+                     AND second >= from_second AND second < s.score / 1000)) OVER (ORDER BY score)
+            + (SELECT count(*) FROM daily_scores
+               WHERE board = _board AND language = _language AND day = _day
+                 AND score >= s.score / 1000 * 1000 AND score < s.score)) AS entry
+        FROM stretches s
+    )
+    SELECT coalesce(json_agg(entry ORDER BY score) FILTER (WHERE NOT is_own), '[]'),
+           coalesce(json_agg(entry) FILTER (WHERE is_own) -> 0, '{"rank": 0, "score": 0}')
+    INTO friends, own FROM ranked;
 END $$;

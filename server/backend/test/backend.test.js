@@ -28,6 +28,7 @@ describe('daily tables', () => {
     assert.deepEqual(await ann.postTime(day, 61_500, { fbId: '71' }), { count: 1, rank: 1 });
     assert.deepEqual(await bob.postTime(day, 61_400), { count: 2, rank: 1 });
     assert.deepEqual(await cy.postTime(day, 90_000), { count: 3, rank: 3 });
+    assert.deepEqual((await cy.ranking(day, { friends: ['71'] })).user, { user_data: cy.userDetail, score: 90_000, rank: 3 });
     assert.deepEqual(await cy.postTime(day, 61_400), { count: 3, rank: 1 });
     assert.deepEqual(await ann.postTime(day, 99_000, { fbId: '71' }), { count: 3, rank: 3 });
     assert.deepEqual(await ann.postTime(day, 5, { language: 'de' }), { count: 1, rank: 1 });
@@ -37,6 +38,8 @@ describe('daily tables', () => {
     assert.deepEqual(leaderboard.map((row) => [row.rank, row.score]), [[1, 61_400], [1, 61_400], [3, 61_500]]);
     assert.deepEqual(friends, [{ user_data: ann.userDetail, score: 61_500, rank: 3 }]);
     assert.deepEqual(user, { rank: 0, score: 0 });
+    const again = await ann.ranking(day, { friends: ['71'] });
+    assert.deepEqual(again, { leaderboard, friends, user: friends[0] });
 
     const { DailyPuzzleClassic: days } = await ann.call('getDailyPuzzlePlayedCounts', { date: '2026-03-06', puzzles: ['DailyPuzzleClassic'] });
     assert.equal(days.length, 30);
