@@ -114,6 +114,7 @@ void DBParse::adoptAccount(const UserRow& row, std::string password, const FatUs
     Prefs::setStr(prefsFileUrlKey, row.prefs);
 
     FatUser& player = host_.player();
+    fieldName = player.name();
     player.id(row.username);
     player.syncEpoch();
     player.pickMostRecentButRespectLocal(onlineRecord, true);

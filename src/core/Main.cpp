@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "backend/reports/ExceptionHandler.h"
 #include "core/look/SocialPictures.h"
 #include "core/records/CachedState.h"
 #include "core/records/FatUser.h"
@@ -13,6 +14,7 @@
 #include "puzzle/Logic.h"
 #include "services/Analytics.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "services/pellan/PellanManager.h"
 
 namespace {
 
@@ -34,7 +36,9 @@ Main::Main()
       AbTest(std::make_unique<FirebaseAbTest>()),
       socialPictures(std::make_unique<SocialPictures>()),
       difficultySpecs(Logic::loadDifficulties()),
-      analytics_(std::make_unique<AnalyticsServices>(*AbTest)) {
+      analytics_(std::make_unique<AnalyticsServices>(*AbTest)),
+      exceptionHandler_(std::make_unique<ExceptionHandler>()),
+      pellan_(std::make_unique<PellanManager>()) {
     AbTest->loadSceneValues();
     AbTest->makeCurrent();
     quorActions.reserve(QuorAct::initialCapacity);
@@ -51,8 +55,10 @@ void Main::onCreate() {
     Util::log("the controller starts");
     engine::scene().frameEnded.connect(*this, [this] { me->saveIfChanged(); });
     engine::scene().quitting.connect(*this, [this] { onQuit(); });
+    engine::scene().paused.connect(*this, [this](bool paused) { pellan_->onPause(paused); });
     start(runDelayedCalls());
     Analytics::startAttribution();
+    pellan_->start();
 
     Util::timed("init total", [this] { init(); });
     if (!Util::hasNet()) scheduleLoginRetry();
@@ -84,6 +90,7 @@ void Main::onUpdate() {
         std::erase_if(quorActions, [](const auto& entry) { return !entry->fnRun; });
     }
     analytics_->update();
+    pellan_->update();
 }
 
 void Main::addDelayed(const engine::Lifetime& owner, std::function<void()> fn) {
@@ -109,6 +116,7 @@ void Main::onQuit() {
     atExit();
     me->saveIfChanged();
     analytics_->onQuit();
+    pellan_->onQuit();
 }
 
 void Main::atExit() {

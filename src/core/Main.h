@@ -17,10 +17,12 @@
 class AnalyticsServices;
 class CachedState;
 class DBParse;
+class ExceptionHandler;
 class FacebookUtil;
 class FatUser;
 class FirebaseAbTest;
 class I18n;
+class PellanManager;
 class Puzzle;
 class SocialPictures;
 struct DifficultySpec;
@@ -136,6 +138,8 @@ private:
     void replaceUser(const OtherAccount& account, bool keepDevice);
 
     const std::unique_ptr<AnalyticsServices> analytics_;
+    const std::unique_ptr<ExceptionHandler> exceptionHandler_;
+    const std::unique_ptr<PellanManager> pellan_;
     /// Owns the preference hooks, so that a second `init` replaces them.
     engine::Lifetime prefHooks_;
 
