@@ -21,6 +21,16 @@ SocialPictures& socialPictures() {
 
 }  // namespace
 
+void Avatar::prepareAvatar(bool /*forceDownload*/) const {
+    // Records are also read where there is no scene to show them in.
+    if (!Main::Instance()) return;
+    if (isCustom()) {
+        socialPictures().fetch(facebookId, checkCache);
+    } else {
+        Util::log("using avatar {0}", _idx);
+    }
+}
+
 std::string Avatar::customAvatar() const {
     return socialPictures().find(facebookId);
 }

@@ -22,7 +22,3 @@ bool Avatar::isSafeSocialId(std::string_view id) {
 std::string Avatar::toDBInfo(int idx, const std::string& facebookId) {
     return isCustomAvatar(idx, facebookId) ? std::string(DBAvatarFacebookPrefix) + facebookId : std::to_string(idx);
 }
-
-void Avatar::prepareAvatar(bool /*forceDownload*/) const {
-    // PENDING: fetch the social picture, once the scene links
-}
