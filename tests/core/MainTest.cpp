@@ -132,6 +132,18 @@ TEST_F(MainTest, ALostRoundSetsNoBestTimeAndAStoryCountsUnderItsCategory) {
     EXPECT_EQ(std::tuple(slot.bestTimeMillis, slot.totalMillis), std::tuple(90'000U, 4'000U));
 }
 
+TEST_F(MainTest, AcceptingAnUpdateOpensTheStore) {
+    for (const auto& [key, dialog, button] : {std::tuple{"min_version_android", "PopupConfirm", "btnConfirm"},
+                                              {"last_version_android", "PopupYesNo", "btnYes"}}) {
+        options.platform.remoteOverrides = {{key, "7.0"}};
+        launch();
+        wait(5);
+        waitFor(dialog);
+        tap(button);
+        EXPECT_THAT(engine::platform().device().openedUrls(), ElementsAre("market://details?id=com.corvell.lumigrid"));
+    }
+}
+
 TEST_F(MainTest, SignsUpOnceTheNetworkComesBack) {
     HttpListener backend;
     backend.reply(500, "{}");

@@ -2,6 +2,10 @@
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/dialogs/Popup.h"
+#include "core/dialogs/PopupConfirm.h"
+#include "core/dialogs/PopupYesNo.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
 
 void Main::hideDialogLayer() {
@@ -25,8 +29,16 @@ void Main::showBusy(bool busy) {
     busy ? indicator.show() : indicator.hide(true);
 }
 
-void Main::showUpdateDialog(bool /*forced*/) {
-    // PENDING: PopupConfirm and PopupYesNo
+void Main::showUpdateDialog(bool forced) {
+    Popup& popup = *hierarchy().popup;
+    const auto update = guard([this] { doUpdate(); });
+    if (forced) {
+        popup.popupConfirm().load(Ext::tr("NOS#Force Update Upper"), Ext::tr("NOS#Force Update Lower"),
+                                  Ext::tr("NOS#Force Update Button"), update);
+    } else {
+        popup.popupYesNo().load(Ext::tr("NOS#Warn Update Upper"), Ext::tr("NOS#Warn Update Lower"), Ext::tr("Y/N#YES"),
+                                Ext::tr("Y/N#NO"), Util::runIf(update));
+    }
 }
 
 void Main::askWhichAccount(const FatUser& /*online*/, std::function<void(bool selectOnline)> /*answer*/) {
