@@ -122,6 +122,10 @@ void FacebookUtil::loginWith(const std::vector<std::string>& permissions, OnResu
                    });
 }
 
+bool FacebookUtil::waitingForBrowser() const {
+    return client_->loggingIn();
+}
+
 void FacebookUtil::cancelLogin() {
     client_->cancelLogin();
 }

@@ -58,6 +58,7 @@ public:
     void login(Owner owner, OnResult fn);
     /// Asks for the friends permission alone.
     void login2(Owner owner, OnResult fn);
+    bool waitingForBrowser() const;
     /// Ends a login that is waiting for the browser; it answers false.
     void cancelLogin();
     void logout();

@@ -57,6 +57,7 @@ public:
     const std::optional<AccessToken>& accessToken() const { return accessToken_; }
     /// A login that is still waiting is cancelled.
     void login(const std::vector<std::string>& permissions, OnResult done);
+    bool loggingIn() const { return onLogin_ != nullptr; }
     void cancelLogin();
     void logout();
 

@@ -1,0 +1,57 @@
+#include "services/social/PopupFacebook.h"
+
+#include "core/Hierarchy.h"
+#include "core/records/FatUser.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "core/widgets/BusyIndicator.h"
+
+namespace {
+
+/// Continue keeps its place before a choice is made, so that the dialog does not jump.
+constexpr float kUnusableAlpha = 0.3f;
+
+}  // namespace
+
+void PopupFacebook::Profile::load(const FatUser& user) {
+    Stats2 stats = user.stats2;  // Looking a node up creates it.
+    Stats2::ByLanguage& language = stats.byCurrentLanguage();
+    txtArcade.setText(std::to_string(language.find(PuzzleMode::arcade).numPlayed));
+    txtChallange.setText(std::to_string(language.find(PuzzleMode::challange).numPlayed));
+    txtCoins.setText(std::to_string(user.numCoins()));
+    txtWords.setText(std::to_string(language.numWordsFound));
+    mark(false);
+}
+
+void PopupFacebook::onCreate() {
+    Ext::onClickAdd(local.btnSelect, [this] { choose(false); });
+    Ext::onClickAdd(other.btnSelect, [this] { choose(true); });
+    Ext::onClickAdd(btnContinue, [this] { confirm(); });
+}
+
+void PopupFacebook::load(const FatUser& device, const FatUser& online, std::function<void(bool)> fn) {
+    answer_ = std::move(fn);
+    local.load(device);
+    other.load(online);
+    allowContinue(false);
+    showAnimated();
+    hierarchy().busyIndicator().hideChecked();
+}
+
+void PopupFacebook::choose(bool online) {
+    selectOther = online;
+    local.mark(!online);
+    other.mark(online);
+    allowContinue(true);
+}
+
+void PopupFacebook::allowContinue(bool allowed) {
+    btnContinue.setInteractable(allowed);
+    btnContinue.node().setAlpha(allowed ? 1 : kUnusableAlpha);
+}
+
+void PopupFacebook::confirm() {
+    Util::log("selected other: {0}", selectOther);
+    hideAnimated();
+    if (const auto answer = std::exchange(answer_, {})) answer(selectOther);
+}
