@@ -1,17 +1,20 @@
 // Ties the backend client to the running game.
 #include "backend/BackendHost.h"
 #include "backend/DBParse.h"
+#include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
+#include "core/widgets/BusyIndicator.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "services/social/FacebookUtil.h"
 
 namespace {
 
+/// Pictures are cached under their social id, which is a number. Other pictures in the folder are not ours to remove.
 bool isCachedPicture(std::string_view file) {
-    constexpr std::string_view kExtension = ".png";
-    return file.ends_with(kExtension) && Avatar::isSafeSocialId(file.substr(0, file.size() - kExtension.size()));
+    const auto idEnd = file.find_first_not_of("0123456789");
+    return idEnd != 0 && idEnd != std::string_view::npos && file.substr(idEnd) == ".png";
 }
 
 class GameBackendHost : public BackendHost {
@@ -35,9 +38,7 @@ public:
         }
     }
 
-    void hideBusyIndicator() override {
-        // PENDING: hierarchy().busyIndicator().hideChecked()
-    }
+    void hideBusyIndicator() override { MonoBehave::hierarchy().busyIndicator().hideChecked(); }
 
 private:
     static FacebookUtil* social() { return MonoBehave::main().fu.get(); }

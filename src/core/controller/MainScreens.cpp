@@ -7,6 +7,7 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
+#include "services/social/PopupFacebook.h"
 
 void Main::hideDialogLayer() {
     hierarchy().popup->setActive(false);
@@ -41,8 +42,8 @@ void Main::showUpdateDialog(bool forced) {
     }
 }
 
-void Main::askWhichAccount(const FatUser& /*online*/, std::function<void(bool selectOnline)> /*answer*/) {
-    // PENDING: PopupFacebook::load(*me, online, answer)
+void Main::askWhichAccount(const FatUser& online, std::function<void(bool selectOnline)> answer) {
+    hierarchy().popup->popupFacebook().load(*me, online, std::move(answer));
 }
 
 void Main::DisconnectMultiplayer() {

@@ -27,7 +27,6 @@ class PopupGameResultChallange;
 class PopupGameResultChallangeGroupG;
 class PopupGameResultDaily;
 class PopupGameResultMulti;
-class PopupGdpr;
 class PopupLanguages;
 class PopupMsg;
 class PopupPreGameForProgress;
@@ -68,7 +67,6 @@ public:
     PopupFacebook& popupFacebook();
     PopupClaimGift& popupClaimGift();
     PopupPreGameForProgress& popupPreGameForProgress();
-    PopupGdpr& popupGdpr();
     PopupAdventureNew& popupNewMode();
     PopUpGameResultForTutorial& popupGameResultTutorial();
     PopupGameResult& popupGameResult();

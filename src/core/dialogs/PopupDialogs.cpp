@@ -3,6 +3,7 @@
 #include "core/dialogs/PopupConfirm.h"
 #include "core/dialogs/PopupMsg.h"
 #include "core/dialogs/PopupYesNo.h"
+#include "services/social/PopupFacebook.h"
 
 PopupMsg& Popup::popupMsg() {
     return dialog<PopupMsg>("core/PopupMsg");
@@ -31,14 +32,14 @@ PopupConfirm& Popup::popupConfirm() {
 
 // PENDING: PopupBoardInfo& Popup::popupBoardInfo() { return dialog<PopupBoardInfo>("area/PopupBoardInfo"); }
 
-// PENDING: PopupFacebook& Popup::popupFacebook() { return dialog<PopupFacebook>("area/PopupFacebook"); }
+PopupFacebook& Popup::popupFacebook() {
+    return dialog<PopupFacebook>("services/PopupFacebook");
+}
 
 // PENDING: PopupClaimGift& Popup::popupClaimGift() { return dialog<PopupClaimGift>("area/PopupClaimGift"); }
 
 // PENDING: PopupPreGameForProgress& Popup::popupPreGameForProgress() { return
 // dialog<PopupPreGameForProgress>("area/PopupPreGameForProgress"); }
-
-// PENDING: PopupGdpr& Popup::popupGdpr() { return dialog<PopupGdpr>("area/PopupGdpr"); }
 
 // PENDING: PopupAdventureNew& Popup::popupNewMode() { return dialog<PopupAdventureNew>("area/PopupAdventureNew"); }
 

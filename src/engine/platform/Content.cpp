@@ -17,7 +17,7 @@ std::optional<std::string> Content::read(std::string_view name) const {
 }
 
 std::vector<std::string> Content::list(std::string_view folder) const {
-    return disk::list(path(folder));
+    return disk::list(folder.empty() ? root_ : path(folder));
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ public:
     bool exists(std::string_view name) const;
     /// The file's bytes, which for a text are its UTF-8.
     std::optional<std::string> read(std::string_view name) const;
-    /// The files below `folder`, sorted and relative to it.
+    /// The files below `folder` (the root when empty), sorted and relative to it.
     std::vector<std::string> list(std::string_view folder) const;
 
 private:

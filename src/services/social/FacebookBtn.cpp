@@ -18,7 +18,8 @@ void FacebookBtn::onCreate() {
 void FacebookBtn::onUpdate() {
     const auto& social = main().fu;
     const bool isLoggedIn = social && social->loggedIn();
-    if (dirtyLanguageChecked() || isLoggedIn != shownAsLoggedIn_ || (social && offered_ && !btn.activeSelf())) refresh();
+    if (dirtyLanguageChecked() || isLoggedIn != shownAsLoggedIn_ || (social && offered_ && !btn.activeSelf()))
+        refresh();
 }
 
 void FacebookBtn::refresh() {

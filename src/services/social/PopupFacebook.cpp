@@ -9,7 +9,7 @@
 namespace {
 
 /// Continue keeps its place before a choice is made, so that the dialog does not jump.
-constexpr float kUnusableAlpha = 0.3f;
+constexpr float kUnusableAlpha = 0.5f;
 
 }  // namespace
 
