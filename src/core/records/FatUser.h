@@ -11,6 +11,8 @@
 #include "core/records/SlimUser.h"
 #include "core/records/Stats2.h"
 
+struct DailyQuest;
+
 /// Whatever changes in the controller's record is on disk by the end of that frame (see `saveIfChanged`), so callers
 /// need `toPrefs` only when they want the text, or the save at once.
 class FatUser : public SlimUser {
@@ -69,6 +71,7 @@ public:
     void evaluateMilestones();
     void checkAchievements();
     void checkAchievementsByCategory(Milestone::Category category);
+    void showAchivementPopupForDailyQuest(const DailyQuest& quest) const;
 
 private:
     void prepare(bool includeMilestones, bool useCachedImage);

@@ -8,6 +8,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Json.h"
+#include "puzzle/rules/PuzzleMode.h"
 
 class SceneValues {
 public:
@@ -24,6 +25,13 @@ public:
     std::vector<std::string> texts(std::string_view key) const;
     std::vector<engine::Color> colors(std::string_view key) const;
     std::vector<SceneValues> objects(std::string_view key) const;
+    /// A value of an enumeration, by its name.
+    template <NamedEnum Enum>
+    Enum named(std::string_view key) const {
+        const std::optional<Enum> value = enumFromName<Enum>(text(key));
+        require(value.has_value(), key, "one of the known names");
+        return value.value_or(Enum{});
+    }
 
 private:
     SceneValues(const SceneValues& parent, const engine::Json& object);
