@@ -1,7 +1,12 @@
 // The registry's getters. Only this file of it knows the screens.
+#include "backend/progression/LevelUp.h"
+#include "backend/progression/LevelUpGroupG.h"
+#include "backend/progression/PopupAchievement.h"
 #include "core/Hierarchy.h"
 #include "core/dialogs/ScrollingText.h"
 #include "core/widgets/BusyIndicator.h"
+#include "daily/quests/PopupDailyQuest.h"
+#include "services/EarnCoin.h"
 
 void Hierarchy::pushLobby() {
     // PENDING: newLobby->setActive(true); newLobby->asFramePush();
@@ -42,7 +47,9 @@ ScrollingText& Hierarchy::scrollingText() {
     return frame<ScrollingText>("core/ScrollingText");
 }
 
-// PENDING: PopupDailyQuest& Hierarchy::dailyQuest() { return frame<PopupDailyQuest>("area/PopupDailyQuest"); }
+PopupDailyQuest& Hierarchy::dailyQuest() {
+    return frame<PopupDailyQuest>("daily/PopupDailyQuest");
+}
 
 // PENDING: PopUpMosaicGame& Hierarchy::popUpMosaicGame() { return frame<PopUpMosaicGame>("area/PopUpMosaicGame"); }
 
@@ -67,11 +74,18 @@ BusyIndicator& Hierarchy::busyIndicator() {
 
 // PENDING: AnimGameEnd& Hierarchy::animGameEnd() { return overlay<AnimGameEnd>("area/AnimGameEnd"); }
 
-// PENDING: PopupAchievement& Hierarchy::popupAchievement() { return overlay<PopupAchievement>("area/PopupAchievement");
-// }
+PopupAchievement& Hierarchy::popupAchievement() {
+    return overlay<PopupAchievement>("progression/PopupAchievement");
+}
 
-// PENDING: LevelUp& Hierarchy::levelUp() { return frontOverlay<LevelUp>("area/LevelUp"); }
+LevelUp& Hierarchy::levelUp() {
+    return frontOverlay<LevelUp>("progression/LevelUp");
+}
 
-// PENDING: LevelUpGroupG& Hierarchy::levelUpGroupG() { return frontOverlay<LevelUpGroupG>("area/LevelUpGroupG"); }
+LevelUpGroupG& Hierarchy::levelUpGroupG() {
+    return frontOverlay<LevelUpGroupG>("progression/LevelUpGroupG");
+}
 
-// PENDING: EarnCoin& Hierarchy::earnCoin() { return frontOverlay<EarnCoin>("area/EarnCoin"); }
+EarnCoin& Hierarchy::earnCoin() {
+    return frontOverlay<EarnCoin>("progression/EarnCoin");
+}

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "puzzle/Logic.h"
 #include "services/Analytics.h"
+#include "services/OwedCoins.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "services/pellan/PellanManager.h"
 
@@ -120,7 +121,9 @@ void Main::onQuit() {
 }
 
 void Main::atExit() {
-    if (!std::exchange(atExitCalled, true)) saveState();
+    if (std::exchange(atExitCalled, true)) return;
+    OwedCoins::payAll(*me);
+    saveState();
 }
 
 void Main::saveState() {

@@ -97,6 +97,8 @@ public:
     // Services to screens
     void appUpdate(bool forced);
     void doUpdate();
+    /// Brings the screens up to date with the coin balance.
+    static void syncCoinDisplay();
     /// Hands over the screen as PNG bytes on the next frame.
     void screenshot(const engine::Lifetime& owner, std::function<void(std::string png)> callback);
     /// Downloads `url`. A failure is only logged.
@@ -125,7 +127,6 @@ private:
     // What the controller asks of the screens.
     static void hideDialogLayer();
     static void showLoadingScreen();
-    static void syncCoinDisplay();
     static void startLobby();
     static void showBusy(bool busy);
     void showUpdateDialog(bool forced);

@@ -2,7 +2,6 @@
 #include "backend/progression/LevelUp.h"
 #include "backend/progression/LevelUpGroupG.h"
 #include "backend/progression/PopupAchievement.h"
-#include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
@@ -22,8 +21,7 @@ bool isLocalPlayer(const FatUser& user) {
 
 /// A level-up never interrupts a round: the board shows it when the round ends.
 Puzzle* roundOnScreen() {
-    Board* board = MonoBehave::hierarchy().board;
-    return board && board->isFrameTop() ? board->puzzle.get() : nullptr;
+    return nullptr;  // PENDING: progress wires the board
 }
 
 }  // namespace

@@ -6,11 +6,26 @@
 
 template <>
 struct EnumNames<Milestone::Category> {
-    static constexpr std::array names{
-        "played", "playedGameType", "useHint", "useHintGameType", "reachLevel", "connectFacebook",
-        "completeTutorialType", "completeTutorial", "friendsInvited", "videosWatched", "rankUnder",
-        "difficultyModeCount", "categoryModeCount", "bestTime", "bestTimeCount", "wordsFound", "wordsFoundGameType",
-        "reachMapLevelType", "completeDailyQuestType", "completeDailyQuest"};
+    static constexpr std::array names{"played",
+                                      "playedGameType",
+                                      "useHint",
+                                      "useHintGameType",
+                                      "reachLevel",
+                                      "connectFacebook",
+                                      "completeTutorialType",
+                                      "completeTutorial",
+                                      "friendsInvited",
+                                      "videosWatched",
+                                      "rankUnder",
+                                      "difficultyModeCount",
+                                      "categoryModeCount",
+                                      "bestTime",
+                                      "bestTimeCount",
+                                      "wordsFound",
+                                      "wordsFoundGameType",
+                                      "reachMapLevelType",
+                                      "completeDailyQuestType",
+                                      "completeDailyQuest"};
 };
 
 namespace {

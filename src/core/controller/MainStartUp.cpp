@@ -18,6 +18,7 @@
 #include "puzzle/I18nComp.h"
 #include "puzzle/Logic.h"
 #include "services/Analytics.h"
+#include "services/OwedCoins.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void Main::init() {
 
 void Main::initDB() {
     *me = FatUser::fromPrefs();
+    OwedCoins::payAll(*me);
     if (!me->giderosRecovered()) {
         engine::log::guarded("importing the earlier version's settings", [this] { giderosMigration(); });
         me->giderosRecovered(true);
