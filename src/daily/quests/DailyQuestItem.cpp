@@ -47,6 +47,7 @@ void DailyQuestItem::load(const DailyQuest& quest) {
 
     imgMode.setPicture(quest.picture);
     imgCorner.setColor(quest.color);
+    if (!quest.isAnyModeQuest) txtMode.setColor(quest.color);
     progress.tint(quest.color);
     progress.animFromZero(static_cast<float>(count) / static_cast<float>(quest.aim), kFillSeconds);
     setActive(!quest.isExpired());
