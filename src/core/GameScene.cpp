@@ -3,6 +3,7 @@
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/anim/CircularAnim.h"
+#include "core/dev/ControlPanel.h"
 #include "core/dialogs/Popup.h"
 #include "core/look/Colors.h"
 #include "core/look/Sfx.h"
@@ -16,6 +17,9 @@ void addOverlays(Hierarchy& registry) {
     registry.popup = &registry.trSafeArea.find("popup").add<Popup>();
     registry.circularAnim = &registry.trFullscreen.find("circularAnim").add<CircularAnim>();
     registry.loading = &registry.trFullscreen.make<Loading>("core/Loading", Born::inactive);
+#ifndef NDEBUG
+    registry.controlPanel = &registry.trFullscreen.make<ControlPanel>("core/ControlPanel", Born::inactive);
+#endif
 }
 
 /// The frames that exist from the start.

@@ -1,6 +1,7 @@
 // The registry's scene-load work and the safe area. HierarchyScreens.cpp has its getters.
 #include "core/Hierarchy.h"
 
+#include "core/dev/ControlPanel.h"
 #include "core/frames/FrameBase.h"
 #include "core/frames/SafeBands.h"
 #include "core/util/Ext.h"
@@ -53,7 +54,7 @@ void Hierarchy::onCreate() {
 }
 
 void Hierarchy::toggleControlPanel() {
-    // PENDING: the panel
+    if (controlPanel) controlPanel->setActive(!controlPanel->activeSelf());
 }
 
 Routine Hierarchy::measureSafeArea() {

@@ -4,6 +4,8 @@
 #include "backend/progression/PopupAchievement.h"
 #include "core/Hierarchy.h"
 #include "core/dialogs/ScrollingText.h"
+#include "core/frames/Avatars.h"
+#include "core/onboarding/Intro.h"
 #include "core/widgets/BusyIndicator.h"
 #include "daily/quests/PopupDailyQuest.h"
 #include "services/EarnCoin.h"
@@ -31,7 +33,17 @@ bool Hierarchy::isBoard(const FrameBase& frame) const {
 
 // PENDING: Calendar& Hierarchy::calendar() { return frame<Calendar>("area/Calendar"); }
 
-// PENDING: Avatars& Hierarchy::avatars() { return frame<Avatars>("area/Avatars"); }
+Avatars& Hierarchy::avatars() {
+    return frame<Avatars>("core/Avatars");
+}
+
+Intro& Hierarchy::onceIntro() {
+    return trFrameContainer.make<Intro>("core/Intro", Born::inactive);
+}
+
+IntroExistingUsers& Hierarchy::onceIntroOld() {
+    return trFrameContainer.make<IntroExistingUsers>("core/IntroExistingUsers", Born::inactive);
+}
 
 // PENDING: Leaderboard& Hierarchy::leaderboard() { return frame<Leaderboard>("area/Leaderboard"); }
 
