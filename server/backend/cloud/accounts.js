@@ -18,7 +18,10 @@ module.exports = function registerAccounts({ database, files }) {
   }
 
   async function requireOwnFile(userId, url, field) {
-    const owned = await database.rows('SELECT FROM stored_files WHERE name = $1 AND owner = $2', [fileNameOf(url), userId]);
+    const owned = await database.rows('SELECT FROM stored_files WHERE name = $1 AND owner = $2', [
+      fileNameOf(url),
+      userId,
+    ]);
     args.check(owned.length > 0, field);
   }
 
@@ -35,10 +38,10 @@ module.exports = function registerAccounts({ database, files }) {
   // Only older saves go: a newer one may be waiting for its own row update.
   Parse.Cloud.afterSave(Parse.User, async ({ object, original }) => {
     if (object.get('prefs') === original?.get('prefs')) return;
-    await removeFiles(`owner = $1 AND name LIKE '%.txt' AND serial < (SELECT serial FROM stored_files WHERE name = $2)`, [
-      object.id,
-      fileNameOf(object.get('prefs')),
-    ]);
+    await removeFiles(
+      `owner = $1 AND name LIKE '%.txt' AND serial < (SELECT serial FROM stored_files WHERE name = $2)`,
+      [object.id, fileNameOf(object.get('prefs'))],
+    );
   });
 
   Parse.Cloud.beforeSave('Screenshots', async (request) => {

@@ -13,7 +13,9 @@ module.exports = function registerBoard({ database }) {
       args.wholeNumber(params.scoreLanguage, 'scoreLanguage'),
       ...args.userDetail(params.userDetail),
     ];
-    return { monthlyPointsCounted: await database.value('SELECT post_leader_points($1, $2, $3, $4, $5, $6, $7)', values) };
+    return {
+      monthlyPointsCounted: await database.value('SELECT post_leader_points($1, $2, $3, $4, $5, $6, $7)', values),
+    };
   });
 
   Parse.Cloud.define('getGlobalBoard', (request) => {

@@ -14,7 +14,10 @@ module.exports = function registerChat({ social, config }) {
     if (userId !== user.getUsername()) await social.require(request.headers, userId);
 
     const expiry = Math.floor(Date.now() / 1000) + TICKET_SECONDS;
-    const signature = crypto.createHmac('sha256', config.relaySecret.trim()).update(`${expiry}.${userId}`).digest('hex');
+    const signature = crypto
+      .createHmac('sha256', config.relaySecret.trim())
+      .update(`${expiry}.${userId}`)
+      .digest('hex');
     return { userId, ticket: `${expiry}.${signature}` };
   });
 };

@@ -3,7 +3,13 @@
 
 const args = require('./arguments');
 
-const TABLES = ['DailyPuzzleClassic', 'DailyPuzzleMarathon', 'DailyPuzzleFreeDraw', 'DailyPuzzleBlitz', 'DailyPuzzleLeaderboard'];
+const TABLES = [
+  'DailyPuzzleClassic',
+  'DailyPuzzleMarathon',
+  'DailyPuzzleFreeDraw',
+  'DailyPuzzleBlitz',
+  'DailyPuzzleLeaderboard',
+];
 const MAX_FRIENDS = 5001;
 const MAX_KEPT_DAYS = 500;
 
@@ -24,7 +30,12 @@ module.exports = function registerDaily({ database }) {
     const user = args.caller(request);
     const { params } = request;
     const score = args.wholeNumber(params.score, 'score');
-    const player = [user.id, user.getUsername(), args.text(params.fbId ?? '', 'fbId'), ...args.userDetail(params.userDetail)];
+    const player = [
+      user.id,
+      user.getUsername(),
+      args.text(params.fbId ?? '', 'fbId'),
+      ...args.userDetail(params.userDetail),
+    ];
     const values = [...tableOfDay(params), score, ...player];
     if (score === 0) return args.check(params.date === PLACEHOLDER_DAY, 'score', { count: 0, rank: 0 });
     return database.value('SELECT post_daily_score($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)', values);
@@ -54,6 +65,10 @@ module.exports = function registerDaily({ database }) {
       if (leaders.size >= MAX_KEPT_DAYS) leaders.clear();
       leaders.set(day.join(), { version: ranking.version, leaderboard: ranking.leaderboard });
     }
-    return plainJson({ leaderboard: ranking.leaderboard ?? known.leaderboard, friends: ranking.friends, user: ranking.own });
+    return plainJson({
+      leaderboard: ranking.leaderboard ?? known.leaderboard,
+      friends: ranking.friends,
+      user: ranking.own,
+    });
   });
 };

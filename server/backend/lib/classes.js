@@ -19,7 +19,19 @@ const ownRowOnly = { create: ANYONE, get: SIGNED_IN, update: SIGNED_IN, delete: 
 const gameClasses = [
   objectClass(
     '_User',
-    ofType('String', 'appId', 'appVersion', 'appMarket', 'hints', 'fbInvitationsCount', 'fbID', 'fbMail', 'name', 'language', 'prefs'),
+    ofType(
+      'String',
+      'appId',
+      'appVersion',
+      'appMarket',
+      'hints',
+      'fbInvitationsCount',
+      'fbID',
+      'fbMail',
+      'name',
+      'language',
+      'prefs',
+    ),
     ownRowOnly,
   ),
   objectClass(

@@ -10,18 +10,24 @@ const POOL_SIZE = 16;
 const CONNECT_PATIENCE_MS = 60_000;
 const CONNECT_RETRY_MS = 100;
 const MIGRATION_LOCK = 0x4c756d69;
-const SCHEMA_FILES = ['daily.sql', 'board.sql', 'files.sql'];
+const SCHEMA_FILES = ['daily.sql', 'board.sql', 'accounts.sql'];
 
 // Every query of ours is a short walk along an index. Planning one anew costs more than running it, and a plan made
 // while a table was still small must stay good when it is not.
-const PLANNER_SETTINGS = '-c plan_cache_mode=force_generic_plan -c enable_seqscan=off -c enable_bitmapscan=off -c jit=off';
+const PLANNER_SETTINGS =
+  '-c plan_cache_mode=force_generic_plan -c enable_seqscan=off -c enable_bitmapscan=off -c jit=off';
 
 class Database {
   #pool;
   #statementNames = new Map();
 
   constructor(url) {
-    this.#pool = new pg.Pool({ connectionString: url, max: POOL_SIZE, idleTimeoutMillis: 60_000, options: PLANNER_SETTINGS });
+    this.#pool = new pg.Pool({
+      connectionString: url,
+      max: POOL_SIZE,
+      idleTimeoutMillis: 60_000,
+      options: PLANNER_SETTINGS,
+    });
     this.#pool.on('error', (error) => console.warn(`database connection lost: ${error.message}`));
   }
 
@@ -53,7 +59,8 @@ class Database {
   migrate(startParse) {
     return this.exclusively(async (client) => {
       const parse = await startParse();
-      for (const file of SCHEMA_FILES) await client.query(fs.readFileSync(path.join(__dirname, '../sql', file), 'utf8'));
+      for (const file of SCHEMA_FILES)
+        await client.query(fs.readFileSync(path.join(__dirname, '../sql', file), 'utf8'));
       return parse;
     });
   }

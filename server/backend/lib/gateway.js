@@ -34,7 +34,10 @@ async function callerId(database, request) {
   return id;
 }
 
-/** The caller's other account: the one with the same social id that saved last. */
+/**
+ * The caller's other account: the one with the same social id that saved last. Anyone can write any "fbID" into their
+ * own row, so accounts that have proved theirs here come first.
+ */
 function findBySocialId({ database, social }) {
   return async (request, response) => {
     const socialId = request.body?.where?.fbID;
@@ -42,9 +45,11 @@ function findBySocialId({ database, social }) {
     const caller = await callerId(database, request);
     await social.require(request.headers, socialId);
     const results = await database.rows(
-      `SELECT "objectId", username, coalesce(prefs, '') AS prefs FROM "_User"
+      `WITH proof AS (INSERT INTO social_proofs VALUES ($2, $1) ON CONFLICT DO NOTHING)
+       SELECT "objectId", username, coalesce(prefs, '') AS prefs FROM "_User"
+       LEFT JOIN social_proofs ON player = "objectId" AND social_id = "fbID"
        WHERE "fbID" = $1 AND "fbID" <> '' AND "objectId" <> $2
-       ORDER BY prefs IS NULL, "updatedAt" DESC LIMIT 1`,
+       ORDER BY prefs IS NULL, player IS NULL, "updatedAt" DESC LIMIT 1`,
       [socialId, caller],
     );
     response.json({ results });

@@ -1,6 +1,9 @@
 // What both services share: starting parse-server, listening, and ending the process.
 'use strict';
 
+// parse-server opens log files in the working directory as soon as it is loaded. We log to the standard output only.
+process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
+
 const fs = require('node:fs');
 const { once } = require('node:events');
 const express = require('express');
@@ -36,7 +39,6 @@ async function startParse(config, classes, options) {
     enableAnonymousUsers: false,
     logLevel: 'error',
     logLevels: Object.fromEntries(QUIET_EVENTS.map((event) => [event, 'silent'])),
-    logsFolder: null,
     ...options,
   });
   await parse.start();

@@ -15,7 +15,10 @@ const INHERITED_FOLDER = '/proc/self/fd/3';
 
 function program(name) {
   const versions = fs.existsSync(DEBIAN_VERSIONS) ? fs.readdirSync(DEBIAN_VERSIONS).sort((a, b) => b - a) : [];
-  const folders = [...versions.map((version) => path.join(DEBIAN_VERSIONS, version, 'bin')), ...process.env.PATH.split(':')];
+  const folders = [
+    ...versions.map((version) => path.join(DEBIAN_VERSIONS, version, 'bin')),
+    ...process.env.PATH.split(':'),
+  ];
   const found = folders.map((folder) => path.join(folder, name)).find((file) => fs.existsSync(file));
   if (!found) throw new Error('PostgreSQL is not installed; run scripts/setup');
   return found;
@@ -72,7 +75,17 @@ class Cluster {
     if (this.#user) for (const file of [draft, passwordFile]) fs.chownSync(file, this.#user.uid, this.#user.gid);
 
     const descriptors = [draft, passwordFile].map((file) => fs.openSync(file, 'r'));
-    const args = ['-D', `${INHERITED_FOLDER}/.`, '-U', ROLE, '--pwfile=/proc/self/fd/4', '--auth=scram-sha-256', '-E', 'UTF8', '--no-locale'];
+    const args = [
+      '-D',
+      `${INHERITED_FOLDER}/.`,
+      '-U',
+      ROLE,
+      '--pwfile=/proc/self/fd/4',
+      '--auth=scram-sha-256',
+      '-E',
+      'UTF8',
+      '--no-locale',
+    ];
     const log = this.#folder.file('logs/database.log');
     const status = await spawnChild({ program: program('initdb'), args, user: this.#user, descriptors }, log).ended;
     descriptors.forEach((descriptor) => fs.closeSync(descriptor));
@@ -102,10 +115,20 @@ class Cluster {
 
   /** How to run the database as a `Service`. */
   launch() {
-    const settings = { listen_addresses: '127.0.0.1', port: this.#port, unix_socket_directories: '', jit: 'off', dynamic_shared_memory_type: 'mmap' };
+    const settings = {
+      listen_addresses: '127.0.0.1',
+      port: this.#port,
+      unix_socket_directories: '',
+      jit: 'off',
+      dynamic_shared_memory_type: 'mmap',
+    };
     return {
       program: program('postgres'),
-      args: ['-D', INHERITED_FOLDER, ...Object.entries(settings).flatMap(([name, value]) => ['-c', `${name}=${value}`])],
+      args: [
+        '-D',
+        INHERITED_FOLDER,
+        ...Object.entries(settings).flatMap(([name, value]) => ['-c', `${name}=${value}`]),
+      ],
       user: this.#user,
       descriptors: [fs.openSync(this.#folder.file('postgres'), 'r')],
       stopSignal: 'SIGINT',

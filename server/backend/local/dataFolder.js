@@ -37,7 +37,9 @@ class DataFolder {
     const folder = new DataFolder(path.resolve(location));
     fs.mkdirSync(folder.file('logs'), { recursive: true, mode: 0o700 });
     const lock = fs.openSync(folder.file('lock'), 'w', 0o600);
-    const { status } = spawnSync('flock', ['-w', `${LOCK_PATIENCE_SECONDS}`, '3'], { stdio: ['ignore', 'ignore', 'inherit', lock] });
+    const { status } = spawnSync('flock', ['-w', `${LOCK_PATIENCE_SECONDS}`, '3'], {
+      stdio: ['ignore', 'ignore', 'inherit', lock],
+    });
     if (status !== 0) throw new Error(`${folder.path} is in use by other services`);
     return folder;
   }
@@ -77,7 +79,8 @@ class DataFolder {
   /** The keys, generated at the first start. */
   keys() {
     const keys = this.readJson('keys.json');
-    for (const [name, length] of Object.entries(KEY_LENGTHS)) keys[name] ??= crypto.randomBytes(length / 2).toString('hex');
+    for (const [name, length] of Object.entries(KEY_LENGTHS))
+      keys[name] ??= crypto.randomBytes(length / 2).toString('hex');
     this.writeJson('keys.json', keys);
     return keys;
   }

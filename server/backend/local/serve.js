@@ -36,15 +36,27 @@ function start(name, launch) {
 }
 
 function startScript(name, script, env) {
-  start(name, { program: process.execPath, args: [path.join(__dirname, script)], env: { NODE_ENV: 'production', ...env } });
+  start(name, {
+    program: process.execPath,
+    args: [path.join(__dirname, script)],
+    env: { NODE_ENV: 'production', ...env },
+  });
 }
 
-const answers = (url) => () => fetch(url, { signal: AbortSignal.timeout(2000) }).then((reply) => reply.ok, () => false);
+const answers = (url) => () =>
+  fetch(url, { signal: AbortSignal.timeout(2000) }).then(
+    (reply) => reply.ok,
+    () => false,
+  );
 
 // Each of the following starts one service and answers its settings once it is up.
 
 async function startSocialNetwork({ keys, ports, socialAddress }) {
-  startScript('social', 'socialNetwork.js', { PORT: ports.social, APP_ID: SOCIAL_APP_ID, TOKEN_SECRET: keys.socialSecret });
+  startScript('social', 'socialNetwork.js', {
+    PORT: ports.social,
+    APP_ID: SOCIAL_APP_ID,
+    TOKEN_SECRET: keys.socialSecret,
+  });
   await waitUntil('the social network', answers(`${socialAddress}health`));
   return { socialAddress, socialAppId: SOCIAL_APP_ID };
 }

@@ -56,7 +56,14 @@ app.use((request, response, next) => {
 app.get('/health', (request, response) => response.json({ status: 'ok' }));
 
 app.get('/dialog/oauth', (request, response) => {
-  const { client_id: clientId, redirect_uri: redirect, state, scope, code_challenge: challenge, account } = request.query;
+  const {
+    client_id: clientId,
+    redirect_uri: redirect,
+    state,
+    scope,
+    code_challenge: challenge,
+    account,
+  } = request.query;
   if (clientId !== APP_ID || !/^http:\/\/127\.0\.0\.1:\d{1,5}\/\w*$/.test(redirect) || !challenge) {
     return refuse(response, 400, 'This is not a login of the game.');
   }
@@ -78,8 +85,14 @@ app.post('/oauth/access_token', express.urlencoded(), (request, response) => {
   const login = pendingLogins.get(code);
   pendingLogins.delete(code);
   const challenge = crypto.createHash('sha256').update(String(verifier)).digest('base64url');
-  if (login?.challenge !== challenge || login.redirect !== redirect) return refuse(response, 400, 'The code is not valid.');
-  response.json({ access_token: tokenOf(login.grant), token_type: 'bearer', user_id: login.grant.id, scope: login.grant.scope.join(',') });
+  if (login?.challenge !== challenge || login.redirect !== redirect)
+    return refuse(response, 400, 'The code is not valid.');
+  response.json({
+    access_token: tokenOf(login.grant),
+    token_type: 'bearer',
+    user_id: login.grant.id,
+    scope: login.grant.scope.join(','),
+  });
 });
 
 app.get('/dialog/share', (request, response) => {
@@ -91,7 +104,11 @@ app.get('/dialog/share', (request, response) => {
 app.get('/app', requireToken, (request, response) => response.json({ id: APP_ID }));
 
 app.get('/me', requireToken, ({ account, grant }, response) => {
-  response.json({ id: account.id, name: account.name, email: grant.scope.includes('email') ? account.email : undefined });
+  response.json({
+    id: account.id,
+    name: account.name,
+    email: grant.scope.includes('email') ? account.email : undefined,
+  });
 });
 
 app.get('/me/friends', requireToken, ({ account, grant }, response) => {
@@ -99,11 +116,18 @@ app.get('/me/friends', requireToken, ({ account, grant }, response) => {
   response.json({ data: account.friends.map(accountOf).map(({ id, name }) => ({ id, name, installed: true })) });
 });
 
-app.post('/me/photos', requireToken, express.raw({ type: 'multipart/form-data', limit: '16mb' }), async (request, response) => {
-  const form = await new Response(request.body, { headers: { 'Content-Type': request.get('Content-Type') } }).formData();
-  if (!form.get('image')?.size) return refuse(response, 400, 'There is no picture.');
-  response.json({ id: crypto.randomUUID() });
-});
+app.post(
+  '/me/photos',
+  requireToken,
+  express.raw({ type: 'multipart/form-data', limit: '16mb' }),
+  async (request, response) => {
+    const form = await new Response(request.body, {
+      headers: { 'Content-Type': request.get('Content-Type') },
+    }).formData();
+    if (!form.get('image')?.size) return refuse(response, 400, 'There is no picture.');
+    response.json({ id: crypto.randomUUID() });
+  },
+);
 
 app.post('/:appId/activities', (request, response) => response.json({ success: true }));
 

@@ -28,20 +28,34 @@ describe('daily tables', () => {
     assert.deepEqual(await ann.postTime(day, 61_500, { fbId: '71' }), { count: 1, rank: 1 });
     assert.deepEqual(await bob.postTime(day, 61_400), { count: 2, rank: 1 });
     assert.deepEqual(await cy.postTime(day, 90_000), { count: 3, rank: 3 });
-    assert.deepEqual((await cy.ranking(day, { friends: ['71'] })).user, { user_data: cy.userDetail, score: 90_000, rank: 3 });
+    assert.deepEqual((await cy.ranking(day, { friends: ['71'] })).user, {
+      user_data: cy.userDetail,
+      score: 90_000,
+      rank: 3,
+    });
     assert.deepEqual(await cy.postTime(day, 61_400), { count: 3, rank: 1 });
     assert.deepEqual(await ann.postTime(day, 99_000, { fbId: '71' }), { count: 3, rank: 3 });
     assert.deepEqual(await ann.postTime(day, 5, { language: 'de' }), { count: 1, rank: 1 });
     assert.deepEqual(await ann.postTime(day, 5, { puzzleClassName: 'DailyPuzzleBlitz' }), { count: 1, rank: 1 });
 
     const { leaderboard, friends, user } = await absent.ranking(day, { friends: ['71', '71', '72', ''] });
-    assert.deepEqual(leaderboard.map((row) => [row.rank, row.score]), [[1, 61_400], [1, 61_400], [3, 61_500]]);
+    assert.deepEqual(
+      leaderboard.map((row) => [row.rank, row.score]),
+      [
+        [1, 61_400],
+        [1, 61_400],
+        [3, 61_500],
+      ],
+    );
     assert.deepEqual(friends, [{ user_data: ann.userDetail, score: 61_500, rank: 3 }]);
     assert.deepEqual(user, { rank: 0, score: 0 });
     const again = await ann.ranking(day, { friends: ['71'] });
     assert.deepEqual(again, { leaderboard, friends, user: friends[0] });
 
-    const { DailyPuzzleClassic: days } = await ann.call('getDailyPuzzlePlayedCounts', { date: '2026-03-06', puzzles: ['DailyPuzzleClassic'] });
+    const { DailyPuzzleClassic: days } = await ann.call('getDailyPuzzlePlayedCounts', {
+      date: '2026-03-06',
+      puzzles: ['DailyPuzzleClassic'],
+    });
     assert.equal(days.length, 30);
     assert.deepEqual(days.slice(0, 2), [
       { date_of_puzzle: '2026-03-06', user_count: 0, user_rank: 0 },
@@ -54,14 +68,27 @@ describe('daily tables', () => {
     const [player, other] = await signUp(2);
     await player.postTime('2020-01-01', 0);
     const malformed = [
-      { score: 0 }, { score: -1 }, { score: 1.5 }, { score: '5' }, { score: 2 ** 31 }, { date: '2026-02-30' },
-      { date: { $ne: '' } }, { language: 'xx' }, { puzzleClassName: '_User' }, { userDetail: null }, { fbId: 'a\0' },
+      { score: 0 },
+      { score: -1 },
+      { score: 1.5 },
+      { score: '5' },
+      { score: 2 ** 31 },
+      { date: '2026-02-30' },
+      { date: { $ne: '' } },
+      { language: 'xx' },
+      { puzzleClassName: '_User' },
+      { userDetail: null },
+      { fbId: 'a\0' },
       { userDetail: { ...player.userDetail, name: 'x'.repeat(500) } },
     ];
-    for (const params of malformed) await assert.rejects(player.postTime(day, 1000, params), MALFORMED, JSON.stringify(params));
+    for (const params of malformed)
+      await assert.rejects(player.postTime(day, 1000, params), MALFORMED, JSON.stringify(params));
     await assert.rejects(player.postTime(day, 1000, { user: other.id }), FORBIDDEN);
     await assert.rejects(new Player(services.settings).postTime(day, 1000, { user: player.id }), NOT_SIGNED_IN);
-    assert.deepEqual(await services.sql('SELECT FROM daily_scores WHERE player = ANY ($1)', [[player.id, other.id]]), []);
+    assert.deepEqual(
+      await services.sql('SELECT FROM daily_scores WHERE player = ANY ($1)', [[player.id, other.id]]),
+      [],
+    );
   });
 });
 
@@ -85,7 +112,10 @@ test("last month's first three get their prize once, and old points stay out of 
 
   await third.postPoints(50, 20);
   const board = await third.call('getGlobalBoard');
-  assert.deepEqual(board.leaderboard.map((row) => row.score), [5000, 950, 550, 350]);
+  assert.deepEqual(
+    board.leaderboard.map((row) => row.score),
+    [5000, 950, 550, 350],
+  );
   assert.deepEqual(board.languageLeaderboard, [board.languageUser]);
   assert.deepEqual([board.user.rank, board.languageUser.score, board.user.user_data.userId], [4, 20, third.id]);
 });
@@ -95,13 +125,21 @@ describe('accounts', () => {
     const [player, victim] = await signUp(2);
     const save = await victim.save('{"coins":1}');
     const attempts = [
-      ['GET', 'users'], ['GET', 'users', { where: { fbID: { $ne: '' } } }], ['GET', `users/${victim.id}`], ['GET', 'classes/_User'],
-      ['POST', 'users', { _method: 'GET' }], ['POST', 'batch', { requests: [{ method: 'GET', path: '/api/users' }] }],
-      ['PUT', `users/${victim.id}`, { password: 'x'.repeat(32) }], ['DELETE', `users/${victim.id}`],
-      ['PUT', `users/${player.id}`, { prefs: save }], ['POST', 'users', { username: '1001', password: 'social id' }],
-      ['POST', 'files/page.html', '<p>'], ['POST', 'files/prefs.txt', '{}', { 'X-Parse-Session-Token': '' }],
+      ['GET', 'users'],
+      ['GET', 'users', { where: { fbID: { $ne: '' } } }],
+      ['GET', `users/${victim.id}`],
+      ['GET', 'classes/_User'],
+      ['POST', 'users', { _method: 'GET' }],
+      ['POST', 'batch', { requests: [{ method: 'GET', path: '/api/users' }] }],
+      ['PUT', `users/${victim.id}`, { password: 'x'.repeat(32) }],
+      ['DELETE', `users/${victim.id}`],
+      ['PUT', `users/${player.id}`, { prefs: save }],
+      ['POST', 'users', { username: '1001', password: 'social id' }],
+      ['POST', 'files/page.html', '<p>'],
+      ['POST', 'files/prefs.txt', '{}', { 'X-Parse-Session-Token': '' }],
       ['POST', 'login', { username: player.username, password: player.password }, { 'X-Parse-REST-API-Key': 'wrong' }],
-      ['PUT', 'config', { params: { global_button: true } }, { Connection: 'close' }], ['POST', 'functions/getServerTime', '{'],
+      ['PUT', 'config', { params: { global_button: true } }, { Connection: 'close' }],
+      ['POST', 'functions/getServerTime', '{'],
     ];
     for (const attempt of attempts) {
       const { status, body } = await player.request(...attempt);
@@ -114,7 +152,15 @@ describe('accounts', () => {
     const prefs = await online.save('{}');
     const device = await services.signUp({ fbID: '1001' });
     const password = 'n'.repeat(32);
-    const proofs = { none: '', forged: 'e30.x', other: await services.socialToken('1002'), own: await services.socialToken('1001') };
+    const proofs = {
+      none: '',
+      forged: 'e30.x',
+      other: await services.socialToken('1002'),
+      own: await services.socialToken('1001'),
+    };
+    await online.request('GET', 'users', { where: { fbID: '1001' } }, { 'X-Social-Token': proofs.own });
+    const impostor = await services.signUp({ fbID: '1001' });
+    await impostor.save('{}');
     for (const [kind, token] of Object.entries(proofs)) {
       const proof = { 'X-Social-Token': token };
       const replies = [
@@ -122,14 +168,22 @@ describe('accounts', () => {
         await device.request('PUT', `users/${online.id}`, { password }, proof),
         await device.request('POST', 'functions/chatTicket', { userId: '1001' }, proof),
       ];
-      assert.deepEqual(replies.map(({ status }) => status), Array(3).fill(kind === 'own' ? 200 : 400), kind);
-      if (kind === 'own') assert.deepEqual(replies[0].body.results, [{ objectId: online.id, username: online.username, prefs }]);
+      assert.deepEqual(
+        replies.map(({ status }) => status),
+        Array(3).fill(kind === 'own' ? 200 : 400),
+        kind,
+      );
+      if (kind === 'own')
+        assert.deepEqual(replies[0].body.results, [{ objectId: online.id, username: online.username, prefs }]);
     }
     assert.equal((await device.request('POST', 'login', { username: online.username, password })).status, 200);
 
     await assert.rejects(device.call('chatTicket', { userId: online.username }), FORBIDDEN);
     const [expiry, signature] = (await device.call('chatTicket', { userId: device.username })).ticket.split('.');
-    assert.equal(signature, crypto.createHmac('sha256', services.keys.relaySecret).update(`${expiry}.${device.username}`).digest('hex'));
+    assert.equal(
+      signature,
+      crypto.createHmac('sha256', services.keys.relaySecret).update(`${expiry}.${device.username}`).digest('hex'),
+    );
   });
 
   test('a new save removes the old one, and deletion removes everything', async () => {
@@ -155,7 +209,13 @@ describe('hosting', () => {
   test('a second process on the same database serves the same players', async (context) => {
     const { backend: port } = await new DataFolder(fs.mkdtempSync(`${services.folder}/second-`)).ports(['backend']);
     const { masterKey, restApiKey } = services.keys;
-    const env = { PORT: port, DATABASE_URL: services.databaseUrl, DATA_FOLDER: services.folder, MASTER_KEY: masterKey, CLIENT_KEY: restApiKey };
+    const env = {
+      PORT: port,
+      DATABASE_URL: services.databaseUrl,
+      DATA_FOLDER: services.folder,
+      MASTER_KEY: masterKey,
+      CLIENT_KEY: restApiKey,
+    };
     const second = spawn(process.execPath, [path.join(__dirname, '../main.js')], { env, stdio: 'ignore' });
     context.after(() => second.kill());
     const prefixRoot = `http://127.0.0.1:${port}/api/`;
@@ -163,7 +223,9 @@ describe('hosting', () => {
 
     const players = await signUp(8);
     for (const player of players.slice(4)) player.settings = { ...services.settings, prefixRoot };
-    await Promise.all(players.flatMap((player, index) => [3000, 2000, 1000].map((time) => player.postTime('2026-06-01', time + index))));
+    await Promise.all(
+      players.flatMap((player, index) => [3000, 2000, 1000].map((time) => player.postTime('2026-06-01', time + index))),
+    );
     assert.deepEqual(await players[7].postTime('2026-06-01', 9000), { count: 8, rank: 8 });
   });
 
@@ -174,14 +236,20 @@ describe('hosting', () => {
     const acknowledged = [];
     const posts = Array.from({ length: 200 }, async (_, index) => {
       await player.postTime(new Date(Date.UTC(2021, 0, 1 + index)).toISOString().slice(0, 10), 1000 + index);
-      if (acknowledged.push(1000 + index) === 50) [postmaster, services.process.pid].forEach((pid) => process.kill(pid, 'SIGKILL'));
+      if (acknowledged.push(1000 + index) === 50)
+        [postmaster, services.process.pid].forEach((pid) => process.kill(pid, 'SIGKILL'));
     });
     await Promise.allSettled(posts);
     await services.ended;
 
     await services.start();
-    const stored = (await services.sql('SELECT score FROM daily_scores WHERE player = $1', [player.id])).map(({ score }) => score);
-    assert.deepEqual(acknowledged.filter((score) => !stored.includes(score)), []);
+    const stored = (await services.sql('SELECT score FROM daily_scores WHERE player = $1', [player.id])).map(
+      ({ score }) => score,
+    );
+    assert.deepEqual(
+      acknowledged.filter((score) => !stored.includes(score)),
+      [],
+    );
     assert.equal(await statusOf(save), 200);
     assert.equal((await player.ranking('2021-01-01')).user.rank, 1);
   });

@@ -45,7 +45,10 @@ class Services {
   async sql(text, values) {
     const client = new pg.Client({ connectionString: this.databaseUrl });
     await client.connect();
-    return client.query(text, values).then(({ rows }) => rows).finally(() => client.end());
+    return client
+      .query(text, values)
+      .then(({ rows }) => rows)
+      .finally(() => client.end());
   }
 
   /** Logs in to the stand-in network as the game does, and answers the access token. */
@@ -53,16 +56,28 @@ class Services {
     const { socialAddress, socialAppId } = this.settings;
     const login = { redirect_uri: 'http://127.0.0.1:1/login', code_verifier: 'verifier' };
     const challenge = crypto.createHash('sha256').update(login.code_verifier).digest('base64url');
-    const query = new URLSearchParams({ client_id: socialAppId, redirect_uri: login.redirect_uri, code_challenge: challenge, account });
+    const query = new URLSearchParams({
+      client_id: socialAppId,
+      redirect_uri: login.redirect_uri,
+      code_challenge: challenge,
+      account,
+    });
     const redirect = await fetch(`${socialAddress}dialog/oauth?${query}`, { redirect: 'manual' });
     const code = new URL(redirect.headers.get('location')).searchParams.get('code');
-    const grant = await fetch(`${socialAddress}oauth/access_token`, { method: 'POST', body: new URLSearchParams({ ...login, code }) });
+    const grant = await fetch(`${socialAddress}oauth/access_token`, {
+      method: 'POST',
+      body: new URLSearchParams({ ...login, code }),
+    });
     return (await grant.json()).access_token;
   }
 
   async signUp(fields = {}) {
     const player = new Player(this.settings);
-    const { status, body } = await player.request('POST', 'users', { username: player.username, password: player.password, ...fields });
+    const { status, body } = await player.request('POST', 'users', {
+      username: player.username,
+      password: player.password,
+      ...fields,
+    });
     assert.equal(status, 201, body.error);
     return Object.assign(player, { id: body.objectId, session: body.sessionToken });
   }
@@ -88,13 +103,21 @@ class Player {
       'Content-Length': bytes.length,
       ...extraHeaders,
     };
-    const [reply] = await once(http.request(this.settings.prefixRoot + route, { method, headers }).end(bytes), 'response');
+    const [reply] = await once(
+      http.request(this.settings.prefixRoot + route, { method, headers }).end(bytes),
+      'response',
+    );
     return { status: reply.statusCode, body: await json(reply) };
   }
 
   /** The function's result; rejects with the server's error. */
   async call(name, params, headers) {
-    const { body } = await this.request('POST', `functions/${name}`, { user: this.id, language: 'en', ...params }, headers);
+    const { body } = await this.request(
+      'POST',
+      `functions/${name}`,
+      { user: this.id, language: 'en', ...params },
+      headers,
+    );
     if (body.error) throw Object.assign(new Error(body.error), { code: body.code });
     return body.result;
   }
@@ -104,11 +127,22 @@ class Player {
   }
 
   postTime(date, score, params) {
-    return this.call('setDailyScore', { puzzleClassName: 'DailyPuzzleClassic', date, score, userDetail: this.userDetail, ...params });
+    return this.call('setDailyScore', {
+      puzzleClassName: 'DailyPuzzleClassic',
+      date,
+      score,
+      userDetail: this.userDetail,
+      ...params,
+    });
   }
 
   ranking(date, params) {
-    return this.call('getDailyScoresForFriends', { puzzleClassName: 'DailyPuzzleClassic', date, friends: [''], ...params });
+    return this.call('getDailyScoresForFriends', {
+      puzzleClassName: 'DailyPuzzleClassic',
+      date,
+      friends: [''],
+      ...params,
+    });
   }
 
   postPoints(scoreGlobal, scoreLanguage) {
