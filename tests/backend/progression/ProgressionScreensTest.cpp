@@ -1,0 +1,79 @@
+#include "backend/progression/LevelUp.h"
+#include "backend/progression/PopupAchievement.h"
+#include "backend/progression/Progress.h"
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/records/FatUser.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class ProgressionScreensTest : public GameTest {
+protected:
+    void SetUp() override {
+        launch();
+        wait(0.1);
+    }
+
+    static FatUser& me() { return *MonoBehave::main().me; }
+    static Hierarchy& screens() { return MonoBehave::hierarchy(); }
+};
+
+TEST_F(ProgressionScreensTest, TwoLevelsOutsideARoundPayTwiceAndCloseOnce) {
+    const std::uint32_t coins = me().numCoins();
+    int closings = 0;
+    screens().levelUp().delHideOnce.add(screens(), [&] { ++closings; });
+    me().addXP(1000);
+    wait(4.9);
+    EXPECT_EQ(textOf("LevelUp/txtLevel"), "Level 3");
+    EXPECT_EQ(closings, 0);
+    wait(1);
+    EXPECT_FALSE(see("LevelUp/txtLevel"));
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(me().numCoins(), coins + 400);
+}
+
+TEST_F(ProgressionScreensTest, AchievementsPayOnceAndAreAnnouncedNewestFirst) {
+    const std::uint32_t coins = me().numCoins();
+    me().stats2.byCurrentLanguage().numWordsFound = 250;
+    me().checkAchievementsByCategory(Milestone::Category::played);
+    EXPECT_EQ(me().numCoins(), coins);
+    me().checkAchievements();
+    wait(2);
+    EXPECT_EQ(textOf("PopupAchievement/txtLower"), "Find 250 words");
+    wait(4);
+    EXPECT_EQ(textOf("PopupAchievement/txtLower"), "Find 50 words");
+    wait(4);
+    EXPECT_FALSE(screens().popupAchievement().activeSelf());
+
+    launch();
+    me().checkAchievements();
+    EXPECT_EQ(me().numCoins(), coins + 50 + 150);
+}
+
+TEST_F(ProgressionScreensTest, AFullToastQueueStillPays) {
+    PopupAchievement& toast = screens().popupAchievement();
+    for (std::size_t i = 0; i < PopupAchievement::kMaxItems; ++i) toast.load(me().milestones2.front());
+    const std::uint32_t coins = me().numCoins();
+    me().stats2.byCurrentLanguage().numWordsFound = 50;
+    me().checkAchievements();
+    EXPECT_EQ(toast.numItems(), PopupAchievement::kMaxItems);
+    EXPECT_EQ(me().numCoins(), coins + 50);
+}
+
+TEST_F(ProgressionScreensTest, ABarIsNeverNarrowerThanHighAndEndsOnItsValueWhenHidden) {
+    Node& track = screens().trSafeArea.addChild("track");
+    track.setSize({300, 40});
+    track.addChild("fill").add<Image>();
+    auto& bar = track.add<Progress>();
+    bar.assign(0.01f);
+    EXPECT_FLOAT_EQ(bar.trFront.size().x, 40);
+
+    bar.animFromZero(7, 1);
+    wait(0.5);
+    EXPECT_NEAR(bar.progress, 0.5, 0.05);
+    bar.setActive(false);
+    EXPECT_FLOAT_EQ(bar.trFront.size().x, 300);
+}
+
+}  // namespace
