@@ -1,6 +1,6 @@
 // The longest frame of opening each reward screen for the first time; the budget is 30 ms.
-#include "../OwnWork.h"
-#include "../Timings.h"
+#include "OwnWork.h"
+#include "Timings.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
