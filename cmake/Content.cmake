@@ -26,6 +26,6 @@ endfunction()
 set(packed ${PROJECT_BINARY_DIR}/content)
 lumigrid_content_step(sound TOOL lumigrid-synth ARGUMENTS ${packed}/sound)
 lumigrid_content_step(assets TOOL lumigrid-pack ARGUMENTS assets ${PROJECT_SOURCE_DIR} ${packed}
-    INPUTS content/art/* content/scene/* content/screens/* package-lock.json)
+    INPUTS content/art/* content/scene/* content/screens/* content/CustomSubCategoryOrderDB/* package-lock.json)
 lumigrid_content_step(languages TOOL lumigrid-pack ARGUMENTS languages ${PROJECT_SOURCE_DIR} ${packed}
     INPUTS content/languages/*)

@@ -9,6 +9,8 @@
 #include "core/look/Sfx.h"
 #include "core/onboarding/Loading.h"
 #include "engine/scene/Scene.h"
+#include "lobby/newLobby.h"
+#include "multiplayer/screens/MultiplayerScreen.h"
 #include "puzzle/I18nComp.h"
 
 namespace {
@@ -23,12 +25,13 @@ void addOverlays(Hierarchy& registry) {
 }
 
 /// The frames that exist from the start.
-void addFrames([[maybe_unused]] Hierarchy& registry) {
-    // PENDING: registry.newLobby = &registry.trFrameContainer.make<newLobby>("lobby/newLobby", Born::inactive);
+void addFrames(Hierarchy& registry) {
+    registry.newLobby = &registry.trFrameContainer.make<newLobby>("lobby/newLobby", Born::inactive);
 
     // PENDING: registry.board = &registry.trFrameContainer.make<Board>("board/Board", Born::inactive);
 
-    // PENDING: registry.multiplayerScreen, and registry.multiplayer on Main::Instance()->node()
+    registry.multiplayerScreen = &registry.trFrameContainer.make<MultiplayerScreen>("multiplayer/MultiplayerScreen", Born::inactive);
+    // PENDING: registry.multiplayer on Main::Instance()->node()
 }
 
 }  // namespace

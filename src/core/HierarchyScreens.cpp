@@ -1,8 +1,16 @@
 // The registry's getters. Only this file of it knows the screens.
+#include "daily/leaderpoints/GlobalBoardInfoScreen.h"
+#include "daily/leaderpoints/GlobalLeaderBoard.h"
+#include "daily/calendar/Calendar.h"
+#include "lobby/mosaic/PopupWhatsNewMosaic.h"
+#include "lobby/mosaic/PopUpMosaicGame.h"
+#include "lobby/mosaic/SubCatScreenMosaic.h"
+#include "lobby/categories/SubCatScreen.h"
 #include "backend/progression/LevelUp.h"
 #include "backend/progression/LevelUpGroupG.h"
 #include "backend/progression/PopupAchievement.h"
 #include "core/Hierarchy.h"
+#include "lobby/newLobby.h"
 #include "core/dialogs/ScrollingText.h"
 #include "core/frames/Avatars.h"
 #include "core/onboarding/Intro.h"
@@ -11,11 +19,11 @@
 #include "services/EarnCoin.h"
 
 void Hierarchy::pushLobby() {
-    // PENDING: newLobby->setActive(true); newLobby->asFramePush();
+    newLobby->asFramePush();
 }
 
 const PuzzleOption* Hierarchy::activeCategory() const {
-    return nullptr;  // PENDING: the lobby's activeCategory(), null while it has no active tile
+    return newLobby ? newLobby->activeCategory() : nullptr;
 }
 
 bool Hierarchy::isBoard(const FrameBase& frame) const {
@@ -26,12 +34,17 @@ bool Hierarchy::isBoard(const FrameBase& frame) const {
 
 // PENDING: TutorialLobby& Hierarchy::tutorialLobby() { return frame<TutorialLobby>("area/TutorialLobby"); }
 
-// PENDING: SubCatScreen& Hierarchy::subCatScreen() { return frame<SubCatScreen>("area/SubCatScreen"); }
+SubCatScreen& Hierarchy::subCatScreen() {
+    return frame<SubCatScreen>("lobby/SubCatScreen");
+}
 
-// PENDING: SubCatScreenMosaic& Hierarchy::subCatScreenMosaic() { return
-// frame<SubCatScreenMosaic>("area/SubCatScreenMosaic"); }
+SubCatScreenMosaic& Hierarchy::subCatScreenMosaic() {
+    return frame<SubCatScreenMosaic>("lobby/SubCatScreenMosaic");
+}
 
-// PENDING: Calendar& Hierarchy::calendar() { return frame<Calendar>("area/Calendar"); }
+Calendar& Hierarchy::calendar() {
+    return frame<Calendar>("daily/Calendar");
+}
 
 Avatars& Hierarchy::avatars() {
     return frame<Avatars>("core/Avatars");
@@ -63,15 +76,21 @@ PopupDailyQuest& Hierarchy::dailyQuest() {
     return frame<PopupDailyQuest>("daily/PopupDailyQuest");
 }
 
-// PENDING: PopUpMosaicGame& Hierarchy::popUpMosaicGame() { return frame<PopUpMosaicGame>("area/PopUpMosaicGame"); }
+PopUpMosaicGame& Hierarchy::popUpMosaicGame() {
+    return frame<PopUpMosaicGame>("lobby/PopUpMosaicGame");
+}
 
-// PENDING: PopupWhatsNewMosaic& Hierarchy::popupWhatsNewMosaic() { return
-// frame<PopupWhatsNewMosaic>("area/PopupWhatsNewMosaic"); }
+PopupWhatsNewMosaic& Hierarchy::popupWhatsNewMosaic() {
+    return frame<PopupWhatsNewMosaic>("lobby/PopupWhatsNewMosaic");
+}
 
-// PENDING: GlobalLeaderBoard& Hierarchy::globalBoard() { return frame<GlobalLeaderBoard>("area/GlobalLeaderBoard"); }
+GlobalLeaderBoard& Hierarchy::globalBoard() {
+    return frame<GlobalLeaderBoard>("daily/GlobalLeaderBoard");
+}
 
-// PENDING: GlobalBoardInfoScreen& Hierarchy::globalInfo() { return
-// frame<GlobalBoardInfoScreen>("area/GlobalBoardInfoScreen"); }
+GlobalBoardInfoScreen& Hierarchy::globalInfo() {
+    return frame<GlobalBoardInfoScreen>("daily/GlobalBoardInfoScreen");
+}
 
 // PENDING: GlobalPrizes& Hierarchy::globalPrizes() { return frame<GlobalPrizes>("area/GlobalPrizes"); }
 

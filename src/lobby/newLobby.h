@@ -10,7 +10,9 @@
 
 class CategoryItem;
 class DailyTabHandler;
+class DailyTabWarningIndicator;
 class MainMenu;
+class MainScreenLevelBar;
 class Puzzle;
 class PuzzleOption;
 class TabGroup;
@@ -25,6 +27,7 @@ public:
     CategoryItem* activeCategoryItem = nullptr;
     MainMenu& mainMenu;
     TabGroup& tabGroup;
+    DailyTabWarningIndicator& dailyTabIndicator;
     DailyTabHandler& dailyTabHandler;
     /// The word category of the next mosaic round.
     PuzzleSourcePtr _mosaicModeSubCat;
@@ -77,6 +80,8 @@ public:
     int genBoardSizesForProgressiveModes(int level) const;
     int genBoardSizesMosaicMode(int level) const;
     int genBoardSizesForProgressiveModesAdventure(int level) const;
+    /// The word categories that the next mosaic level can be played with.
+    std::vector<PuzzleSourcePtr> mosaicCategories() const;
 
     // Rounds with a ready grid; null when there is none.
     static std::shared_ptr<Puzzle> GenerateClassicGameTutorial(PuzzleOption& po);
@@ -89,6 +94,7 @@ private:
     void onUpdate() override;
 
     void makeTiles();
+    void makeWidgets();
     Routine startRoutine();
     void InitElements();
     void calculateLayout();
@@ -97,22 +103,29 @@ private:
     void OpenLobby();
     void OpenClassicGameTutorial();
     void StoreReview();
-    void ShowExitPopUp();
+    static void ShowExitPopUp();
+    static void ask(std::string_view headerKey, std::string_view questionKey, std::function<void(bool)> answer);
 
     void showActiveMode();
     void showPreGameDialog();
+    void showMosaicWheel();
+    static void playOnBoard(std::shared_ptr<Puzzle> round);
     void loadLevelTables();
-    void startLevel(std::shared_ptr<Puzzle> round, PuzzleMode rules, bool replaceBoardTheme);
-    void failToStart();
+    void startLevel(std::shared_ptr<Puzzle> round, PuzzleMode rules);
+    static void failToStart();
     void openWipe();
 
-    Text& txtHello = find<Text>("txtHello");
+    MainScreenLevelBar& levelBar;
+    // One on each home page.
+    std::vector<Text*> txtHello;
+    std::vector<Node*> dailyQuestObjects;
     Text& txtName = find<Text>("leConType/txtName");
     Text& txtDesc = find<Text>("leConType/txtDesc");
     Button& btnPlay = find<Button>("leConPlay/btnPlay");
     Node& notchUpperimg = find("notchUpperimg");
     /// The first push comes before there is a language to greet in.
     bool refreshWelcome = false;
+    RoutineHandle startRun_;
 
     std::vector<ArcadeModeRatio> arcadeModeRatios;
     LevelTable arcadeLevelsForDif;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "puzzle/rules/PuzzleMode.h"
 #include "support/TempDir.h"
 
 /// What cannot be done throws `std::runtime_error`, saying what is on screen instead.
@@ -50,6 +51,16 @@ public:
     bool findWord();
     /// Finds words until none is left.
     void finishRound();
+
+    // The ways through the lobby (PlayerLobby.cpp)
+    /// Launches as a player who is past the onboarding, every tutorial and the announcement, and waits for the lobby.
+    /// `prepare` may change the record and the preferences before the lobby opens.
+    void enterLobby(const std::function<void()>& prepare = {});
+    /// From the lobby: taps the mode's tile.
+    void openMode(PuzzleMode mode);
+    /// From the lobby to a board that takes touches, in any single-player mode. Without a `category` (a key such as
+    /// "ANIMALS") it takes a fitting one.
+    void startRound(PuzzleMode mode, Difficulty difficulty = Difficulty::beginner, std::string category = {});
 
 private:
     std::optional<drive::SeenNode> tappable(const std::string& name) const;

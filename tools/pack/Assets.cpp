@@ -48,6 +48,7 @@ public:
         for (const std::string& source : job_.list("content/art", kSvg)) addArt(source);
         for (const Line& line : job_.readLines(kPictureNames)) addPictureName(line);
         for (const std::string& source : job_.list("content/scene")) addScene(source);
+        for (const std::string& source : job_.list("content/CustomSubCategoryOrderDB")) addScene(source);
         for (const std::string& source : job_.list("content/screens")) addScreen(source);
         for (const auto& [name, svg] : pictures_) job_.write(fmt::format("pictures/{}{}", name, kSvg), svg);
         for (const char* folder : {"fonts", "pictures", "scene", "screens"}) job_.removeStale(folder);

@@ -1,6 +1,7 @@
 // What the controller asks of the screens. Only this file of it knows them.
 #include "core/Hierarchy.h"
 #include "core/Main.h"
+#include "lobby/newLobby.h"
 #include "core/dialogs/Popup.h"
 #include "core/dialogs/PopupConfirm.h"
 #include "core/dialogs/PopupYesNo.h"
@@ -14,11 +15,11 @@ void Main::hideDialogLayer() {
 }
 
 void Main::showLoadingScreen() {
-    // PENDING: hierarchy().newLobby->showLoading()
+    hierarchy().newLobby->showLoading();
 }
 
 void Main::startLobby() {
-    // PENDING: hierarchy().newLobby->manuelAwake()
+    hierarchy().newLobby->manuelAwake();
 }
 
 void Main::syncCoinDisplay() {

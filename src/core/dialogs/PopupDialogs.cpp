@@ -1,4 +1,7 @@
 // The dialog layer's getters. Only this file of it knows the dialogs.
+#include "lobby/pregame/PreGameDialogs.h"
+#include "lobby/pregame/PopupBoardInfo.h"
+#include "lobby/pregame/PopupDifficulty.h"
 #include "core/dialogs/Popup.h"
 #include "core/dialogs/PopupConfirm.h"
 #include "core/dialogs/PopupMsg.h"
@@ -28,9 +31,13 @@ PopupConfirm& Popup::popupConfirm() {
 
 // PENDING: PopupLanguages& Popup::popupLanguages() { return dialog<PopupLanguages>("area/PopupLanguages"); }
 
-// PENDING: PopupDifficulty& Popup::popupDifficulty() { return dialog<PopupDifficulty>("area/PopupDifficulty"); }
+PopupDifficulty& Popup::popupDifficulty() {
+    return dialog<PopupDifficulty>("lobby/PopupDifficulty");
+}
 
-// PENDING: PopupBoardInfo& Popup::popupBoardInfo() { return dialog<PopupBoardInfo>("area/PopupBoardInfo"); }
+PopupBoardInfo& Popup::popupBoardInfo() {
+    return dialog<PopupBoardInfo>("lobby/PopupBoardInfo");
+}
 
 PopupFacebook& Popup::popupFacebook() {
     return dialog<PopupFacebook>("services/PopupFacebook");
@@ -38,10 +45,13 @@ PopupFacebook& Popup::popupFacebook() {
 
 // PENDING: PopupClaimGift& Popup::popupClaimGift() { return dialog<PopupClaimGift>("area/PopupClaimGift"); }
 
-// PENDING: PopupPreGameForProgress& Popup::popupPreGameForProgress() { return
-// dialog<PopupPreGameForProgress>("area/PopupPreGameForProgress"); }
+PopupPreGameForProgress& Popup::popupPreGameForProgress() {
+    return dialog<PopupPreGameForProgress>("lobby/PopupPreGameForProgress");
+}
 
-// PENDING: PopupAdventureNew& Popup::popupNewMode() { return dialog<PopupAdventureNew>("area/PopupAdventureNew"); }
+PopupAdventureNew& Popup::popupNewMode() {
+    return dialog<PopupAdventureNew>("lobby/PopupAdventureNew");
+}
 
 // PENDING: PopUpGameResultForTutorial& Popup::popupGameResultTutorial() { return
 // dialog<PopUpGameResultForTutorial>("area/PopUpGameResultForTutorial"); }

@@ -22,4 +22,5 @@ protected:
 
 private:
     Text* txtName = findOptional<Text>("txtName");
+    Image* imgMode = findOptional<Image>("categoryIcon");
 };
