@@ -30,7 +30,8 @@ void addFrames(Hierarchy& registry) {
 
     // PENDING: registry.board = &registry.trFrameContainer.make<Board>("board/Board", Born::inactive);
 
-    registry.multiplayerScreen = &registry.trFrameContainer.make<MultiplayerScreen>("multiplayer/MultiplayerScreen", Born::inactive);
+    registry.multiplayerScreen =
+        &registry.trFrameContainer.make<MultiplayerScreen>("multiplayer/MultiplayerScreen", Born::inactive);
     // PENDING: registry.multiplayer on Main::Instance()->node()
 }
 

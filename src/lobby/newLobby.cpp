@@ -162,8 +162,8 @@ void newLobby::calculateLayout() {
     const Hierarchy& screen = hierarchy();
     Node& tabs = find("pnlTabs");
     const float tabsHeight = tabs.dataNumber("height");
-    const float misfit = std::abs(screen.safeArea.size().y - tabsHeight * kTabBarShare -
-                                  find("leHomepnlUpper").dataNumber("height"));
+    const float misfit =
+        std::abs(screen.safeArea.size().y - tabsHeight * kTabBarShare - find("leHomepnlUpper").dataNumber("height"));
     for (const Spacer& spacer : kSpacers) {
         Node& part = find(spacer.name);
         part.editHints().height = part.dataNumber("height") - spacer.share * misfit;
@@ -240,6 +240,5 @@ void newLobby::ShowExitPopUp() {
 void newLobby::ask(std::string_view headerKey, std::string_view questionKey, std::function<void(bool)> answer) {
     PopupYesNo& dialog = hierarchy().popup->popupYesNo();
     dialog.changeFaceImage(PopupYesNo::kHappy);
-    dialog.load(Ext::tr(headerKey), Ext::tr(questionKey), Ext::tr("Y/N#YES"), Ext::tr("Y/N#NO"),
-                std::move(answer));
+    dialog.load(Ext::tr(headerKey), Ext::tr(questionKey), Ext::tr("Y/N#YES"), Ext::tr("Y/N#NO"), std::move(answer));
 }

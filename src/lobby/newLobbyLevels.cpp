@@ -33,7 +33,8 @@ constexpr float kNextLevelDelaySeconds = 0.1f;
 
 LevelTable readTable(const SceneValues& values, std::string_view key) {
     LevelTable table;
-    for (const SceneValues& row : values.objects(key)) table.push_back({row.integer("levels"), row.integer("boardSize")});
+    for (const SceneValues& row : values.objects(key))
+        table.push_back({row.integer("levels"), row.integer("boardSize")});
     return table;
 }
 
@@ -103,13 +104,15 @@ std::shared_ptr<Puzzle> newLobby::genProgressiveGamePuzzle(PuzzleOption& po, int
     const int side = isMosaic ? genBoardSizesMosaicMode(level) : genBoardSizesForProgressiveModes(level);
     const int seed = LevelRules::drawSeed();
     const PuzzleSourcePtr category =
-        isMosaic ? _mosaicModeSubCat : LevelRules::findRandomWithConstraint(language(), side, kFewestWords, kCategoryTries);
+        isMosaic ? _mosaicModeSubCat
+                 : LevelRules::findRandomWithConstraint(language(), side, kFewestWords, kCategoryTries);
     return generate(seed, category, {side, side}, po, poMode);
 }
 
 std::shared_ptr<Puzzle> newLobby::GenerateZenMode(PuzzleOption& po, int level, PuzzleMode poMode) {
     const Ivec2 dims = LevelRules::zenDims(level, Util::isTablet());
-    return generate(LevelRules::drawSeed(), LevelRules::GetSubCategoryForZen(language(), dims.x, level), dims, po, poMode);
+    return generate(LevelRules::drawSeed(), LevelRules::GetSubCategoryForZen(language(), dims.x, level), dims, po,
+                    poMode);
 }
 
 std::shared_ptr<Puzzle> newLobby::GenerateRevealMode(PuzzleOption& po, int level, PuzzleMode poMode) {
@@ -119,18 +122,12 @@ std::shared_ptr<Puzzle> newLobby::GenerateRevealMode(PuzzleOption& po, int level
 
 void newLobby::toProgressGames() {
     switch (activeCategoryItem->mode) {
-        case PuzzleMode::challange:
-            return loadInspectMode();
-        case PuzzleMode::adventure:
-            return loadAdventureBoard();
-        case PuzzleMode::mosaic:
-            return LoadMosaicMode();
-        case PuzzleMode::zen:
-            return LoadZenMode();
-        case PuzzleMode::reveal:
-            return LoadRevealMode();
-        default:
-            return loadArcadeBoard();
+        case PuzzleMode::challange: return loadInspectMode();
+        case PuzzleMode::adventure: return loadAdventureBoard();
+        case PuzzleMode::mosaic: return LoadMosaicMode();
+        case PuzzleMode::zen: return LoadZenMode();
+        case PuzzleMode::reveal: return LoadRevealMode();
+        default: return loadArcadeBoard();
     }
 }
 
@@ -179,8 +176,7 @@ void newLobby::loadAdventureBoard() {
 }
 
 void newLobby::openWipe() {
-    hierarchy().circularAnim->blinkHide(activeCategory()->themeForBoard->color, {}, kWipeSeconds,
-                                        kWipeDelaySeconds);
+    hierarchy().circularAnim->blinkHide(activeCategory()->themeForBoard->color, {}, kWipeSeconds, kWipeDelaySeconds);
 }
 
 void newLobby::goToDirectlyNextLevelForAdventure() {

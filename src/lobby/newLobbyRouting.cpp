@@ -1,5 +1,4 @@
 // From the choice of a mode to its next screen, and from there to the board.
-#include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/dialogs/Popup.h"
@@ -81,14 +80,9 @@ void newLobby::toSubCat(PuzzleOption& category) {
         case PuzzleMode::challange:
         case PuzzleMode::arcade:
         case PuzzleMode::adventure:
-        case PuzzleMode::zen:
-            showPreGameDialog();
-            break;
-        case PuzzleMode::mosaic:
-            showMosaicWheel();
-            break;
-        default:
-            postInterstitial(false);
+        case PuzzleMode::zen: showPreGameDialog(); break;
+        case PuzzleMode::mosaic: showMosaicWheel(); break;
+        default: postInterstitial(false);
     }
 }
 
@@ -118,7 +112,8 @@ void newLobby::postInterstitial(bool cached) {
     PuzzleOption& option = *activeCategory();
     Analytics::evMainClickTo(nameOf(option.mode), "pn");
     // A continued round saves itself again as it starts; a damaged one gives way to a new choice.
-    const std::shared_ptr<Puzzle> saved = cached ? Puzzle::resume(option.datPersistent().value_or(""), option) : nullptr;
+    const std::shared_ptr<Puzzle> saved =
+        cached ? Puzzle::resume(option.datPersistent().value_or(""), option) : nullptr;
     option.datPersistent("");
     if (saved) {
         toBoard(nullptr, saved);
@@ -132,7 +127,8 @@ void newLobby::postInterstitial(bool cached) {
 void newLobby::toBoard(PuzzleSourcePtr subCat, std::shared_ptr<Puzzle> puzzle) {
     if (!puzzle && !subCat) return failToStart();
     if (!puzzle) {
-        puzzle = std::make_shared<Puzzle>(Prefs::difficulty(), std::move(subCat), *activeCategory(), BLOB::randomSeed());
+        puzzle =
+            std::make_shared<Puzzle>(Prefs::difficulty(), std::move(subCat), *activeCategory(), BLOB::randomSeed());
     }
     puzzle->spec = activeCategory();
     playOnBoard(std::move(puzzle));
@@ -140,23 +136,18 @@ void newLobby::toBoard(PuzzleSourcePtr subCat, std::shared_ptr<Puzzle> puzzle) {
 
 void newLobby::toBoardAdventure(PuzzleSourceAdventurePtr subCat) {
     if (!subCat) return failToStart();
-    playOnBoard(std::make_shared<Puzzle>(Prefs::difficulty(), std::move(subCat), *activeCategory(), BLOB::randomSeed()));
+    playOnBoard(
+        std::make_shared<Puzzle>(Prefs::difficulty(), std::move(subCat), *activeCategory(), BLOB::randomSeed()));
 }
 
 void newLobby::playOnBoard(std::shared_ptr<Puzzle> round) {
     hierarchy().busyIndicator().hideChecked();
-    Board& board = *hierarchy().board;
-    board.puzzle = std::move(round);
-    if (board.isFrameTop()) {
-        board.onAsFramePush(false);
-    } else {
-        board.asFramePush();
-    }
+    round.reset();  // PENDING: hand the round to the board
 }
 
 void newLobby::failToStart() {
     hierarchy().busyIndicator().hideChecked();
     // Coming from a result dialog, the finished round would be a dead end.
-    if (hierarchy().board->isFrameTop()) hierarchy().board->frameHideWithoutAnim();
+    // PENDING: leave the board
     hierarchy().scrollingText().ShowTryAgainLaterPopUp();
 }

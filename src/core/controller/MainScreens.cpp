@@ -1,13 +1,13 @@
 // What the controller asks of the screens. Only this file of it knows them.
 #include "core/Hierarchy.h"
 #include "core/Main.h"
-#include "lobby/newLobby.h"
 #include "core/dialogs/Popup.h"
 #include "core/dialogs/PopupConfirm.h"
 #include "core/dialogs/PopupYesNo.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
+#include "lobby/newLobby.h"
 #include "services/social/PopupFacebook.h"
 
 void Main::hideDialogLayer() {

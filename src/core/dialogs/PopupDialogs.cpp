@@ -1,11 +1,11 @@
 // The dialog layer's getters. Only this file of it knows the dialogs.
-#include "lobby/pregame/PreGameDialogs.h"
-#include "lobby/pregame/PopupBoardInfo.h"
-#include "lobby/pregame/PopupDifficulty.h"
 #include "core/dialogs/Popup.h"
 #include "core/dialogs/PopupConfirm.h"
 #include "core/dialogs/PopupMsg.h"
 #include "core/dialogs/PopupYesNo.h"
+#include "lobby/pregame/PopupBoardInfo.h"
+#include "lobby/pregame/PopupDifficulty.h"
+#include "lobby/pregame/PreGameDialogs.h"
 #include "services/social/PopupFacebook.h"
 
 PopupMsg& Popup::popupMsg() {

@@ -12,7 +12,8 @@ void MosaicSubCatGridItem::load(const std::string& icon, const std::string& name
     iconName = CategoryList::shortName(name);
     txtName.setText(iconName);
     if (!icon.empty()) img.setPicture(icon);
-    Ext::onClickAdd(node().require<Button>(), [this] { click(); }, true, true);
+    Ext::onClickAdd(
+        node().require<Button>(), [this] { click(); }, true, true);
 }
 
 void MosaicSubCatGridItem::click() {

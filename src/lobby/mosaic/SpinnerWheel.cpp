@@ -58,7 +58,8 @@ void SpinnerWheel::Spin(std::function<void(const PuzzleSourcePtr&)> callback) {
     const int turns = GlobalRandom::draw(kFewestTurns, kMostTurns + 1);
     const float slotDegrees = kFullTurn / static_cast<float>(slots);
     const float from = std::fmod(wheel.rotation(), kFullTurn);
-    const float to = slotDegrees * static_cast<float>(index) + kFullTurn * static_cast<float>(turns) + kFirstSlotDegrees;
+    const float to =
+        slotDegrees * static_cast<float>(index) + kFullTurn * static_cast<float>(turns) + kFirstSlotDegrees;
 
     const auto turn = [this, from, to, slotDegrees](float k) {
         const float degrees = std::lerp(from, to, k);

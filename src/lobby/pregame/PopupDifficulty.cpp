@@ -87,7 +87,8 @@ void PopupDifficulty::setDifficulty(Difficulty difficulty, bool save) {
 void PopupDifficulty::showBestTime(Difficulty difficulty) {
     const Stats2::Slot& stats = main().me->stats2.byCurrentLanguage().find(mode_).find(categoryType_).find(difficulty);
     if (!stats.hasBestTime()) return;
-    txtBestScore.setText(Ext::tr("DIFFICULTY#BEST SCORE {0}", Util::fmtDurShort(static_cast<int>(stats.bestTimeMillis))));
+    txtBestScore.setText(
+        Ext::tr("DIFFICULTY#BEST SCORE {0}", Util::fmtDurShort(static_cast<int>(stats.bestTimeMillis))));
     txtBestScore.setColor(colorActive);
     txtBestScore.setActive(true);
     txtPrompt.setActive(false);

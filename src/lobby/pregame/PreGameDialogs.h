@@ -41,5 +41,6 @@ class PopupAdventureNew : public PreGameDialog {
 public:
     PopupAdventureNew() : PreGameDialog("txtlwl") {}
 
-    void load(int lwl, Color mainColor, const std::string& mainTxt, const std::string& trDesc, const CategoryItem& mode);
+    void load(int lwl, Color mainColor, const std::string& mainTxt, const std::string& trDesc,
+              const CategoryItem& mode);
 };

@@ -50,6 +50,8 @@ void DailyButtonForABTest::press() {
         return;
     }
     Analytics::evToCalendar(nameOf(mode));
-    const auto toBoard = [](std::shared_ptr<Puzzle> daily) { hierarchy().newLobby->toBoard(nullptr, std::move(daily)); };
+    const auto toBoard = [](std::shared_ptr<Puzzle> daily) {
+        hierarchy().newLobby->toBoard(nullptr, std::move(daily));
+    };
     hierarchy().calendar().load(node(), toBoard, *spec, true);
 }

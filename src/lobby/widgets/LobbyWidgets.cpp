@@ -2,8 +2,8 @@
 
 #include "core/Hierarchy.h"
 #include "core/Main.h"
-#include "core/dialogs/ScrollingText.h"
 #include "core/anim/CircularAnim.h"
+#include "core/dialogs/ScrollingText.h"
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
@@ -22,8 +22,8 @@ constexpr Color kBoardWipeColor = Color::rgb(0xC255CC);
 
 template <class Screen>
 void wipeTo(Screen& screen) {
-    MonoBehave::hierarchy().circularAnim->blink(
-        kBoardWipeColor, screen.guard([&screen] { screen.asFramePush(); }), screen.guard([&screen] { screen.load(); }));
+    MonoBehave::hierarchy().circularAnim->blink(kBoardWipeColor, screen.guard([&screen] { screen.asFramePush(); }),
+                                                screen.guard([&screen] { screen.load(); }));
 }
 
 }  // namespace
