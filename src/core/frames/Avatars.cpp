@@ -72,8 +72,6 @@ void Avatars::markChosenTile() {
 }
 
 void Avatars::selectAvatar(int idx) {
-    // The tiles can still be hit while the frame slides away.
-    if (!isFrameTop()) return;
     asFramePop();
     FatUser& me = *main().me;
     me.avatarIdx(idx);

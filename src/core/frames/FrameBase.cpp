@@ -87,6 +87,8 @@ FrameBase* FrameBase::beginPop() {
     FrameBase& returning = *fromTop(1);
     --numFrames;
     leaving.leaving_ = true;
+    // A second tap on it would pop the frame under it too.
+    leaving.node().setInteractable(false);
     drawUnder(returning, leaving);
     leaving.onAsFrameWillPop();
     returning.onAsFrameWillPush(true);
@@ -155,6 +157,7 @@ void FrameBase::hideIfCovered() {
 void FrameBase::doHide() {
     if (!std::exchange(leaving_, false)) return;
     stopSliding();
+    node().setInteractable(true);
     hideIfCovered();
     onAsFramePop();
     applyHideOnceChecked();

@@ -17,12 +17,8 @@ void IntroPager::onCreate() {
     Pager::onCreate();
     btnLower.setInteractable(false);
     hscrollAt(0);
-    // A second tap while the pager slides away would pop the frame under it.
-    for (Button* button : {&btnLower, &btnSkip}) {
-        Ext::onClickAdd(*button, [this] {
-            if (isFrameTop()) skip();
-        });
-    }
+    Ext::onClickAdd(btnLower, skip);
+    Ext::onClickAdd(btnSkip, skip);
 }
 
 void IntroPager::hscrollAt(float x) {
