@@ -16,7 +16,8 @@ protected:
     static Popup& popup() { return *hierarchy().popup; }
 
     void ask() {
-        popup().popupYesNo().load("Up", "Low", "Y", "N", [this](bool yes) { journal.emplace_back(yes ? "yes" : "no"); });
+        popup().popupYesNo().load("Up", "Low", "Y", "N",
+                                  [this](bool yes) { journal.emplace_back(yes ? "yes" : "no"); });
         wait(1);
     }
 

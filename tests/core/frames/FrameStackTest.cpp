@@ -27,7 +27,8 @@ private:
 class FrameStackTest : public StageTest {
 protected:
     Probe& probe(const std::string& name, const std::string& attributes = "") {
-        auto& made = make<Probe>(hierarchy().trFrameContainer, "<node name='" + name + "' " + attributes + "/>", journal);
+        auto& made =
+            make<Probe>(hierarchy().trFrameContainer, "<node name='" + name + "' " + attributes + "/>", journal);
         made.setActive(false);
         return made;
     }
