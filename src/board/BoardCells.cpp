@@ -1,0 +1,148 @@
+#include "board/BoardCells.h"
+
+#include <algorithm>
+
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/look/Sfx.h"
+#include "core/records/FatUser.h"
+#include "core/tween/Twe.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "services/Analytics.h"
+
+namespace {
+
+constexpr float kTiltDur = 0.9f;
+constexpr int kTiltTimes = 4;
+constexpr float kTiltAmount = 60;
+constexpr float kScaleDur = 0.9f;
+constexpr int kScaleTimes = 3;
+constexpr float kScaleAmount = 0.3f;
+
+constexpr int kFlyUpCount = 4;
+constexpr float kFlyUpSeconds = 1.6f;
+constexpr float kFlyUpRise = 200;
+constexpr float kFlyUpMargin = 20;
+
+/// Lines that lie over the letters have to let them through.
+constexpr float kLinesOverLettersAlpha = 0.55f;
+
+Routine animScale(Node* node, std::function<void()> next) {
+    return Util::coruLoop([node](float k) { node->setScale(1 + kScaleAmount * Twe::sineRamp(k, kScaleTimes)); },
+                          std::move(next), kScaleDur);
+}
+
+Routine animTilt(Node* node, std::function<void()> next) {
+    const auto shake = [node, home = node->position()](float k) {
+        node->setPosition(home + Vec2{kTiltAmount * Twe::sineRamp(k, kTiltTimes), 0});
+    };
+    return Util::coruLoop(shake, std::move(next), kTiltDur);
+}
+
+}  // namespace
+
+BoardCells::BoardCells(Node& screen)
+    : trConLowerHelp(screen.find("trConLowerHelp")), trConLowerHelpEvent(screen.find("trConLowerHelpEvent")) {
+    for (int i = 0; i < kFlyUpCount; ++i) {
+        txtInnerWordFound.push_back(&find("trFlyUps").instantiate("board/Cells#FlyUp", Born::inactive));
+    }
+}
+
+void BoardCells::init(Ivec2 dims, Vec2 sizeWithMargin, bool reveal) {
+    reveal_ = reveal;
+    node().setSizeDelta(sizeWithMargin);
+    const Vec2 room = sizeWithMargin - margin * 2;
+    const float cell = std::min(std::nearbyint(room.x / static_cast<float>(dims.x)),
+                                std::nearbyint(room.y / static_cast<float>(dims.y)));
+    trBoard.setSizeDelta(dims.toVec2() * cell);
+
+    trCells.parent()->setActive(true);
+    trCells.setSiblingIndex(reveal ? 0 : trCells.parent()->childCount() - 1);
+    trLines.setAlpha(reveal ? kLinesOverLettersAlpha : 1);
+    imgBoardCellsBackground.setActive(!reveal);
+    hintCost = -1;
+    clearEffects();
+}
+
+void BoardCells::clearEffects() {
+    stopRoutines();
+    for (Node* label : txtInnerWordFound) label->setActive(false);
+    wordTrain({});
+}
+
+void BoardCells::animatedWordColors(Color bg, Color fg) {
+    lineAnimatedWordBG.setColor(bg);
+    txtAnimatedWordReloaded.setColor(fg);
+}
+
+void BoardCells::setHint(bool enabled, int cost, std::function<void()> fn) {
+    trConLowerHelp.setActive(enabled && !reveal_);
+    trConLowerHelpEvent.setActive(enabled && reveal_);
+    hintFn = std::move(fn);
+    UpdateHintCost(enabled ? cost : -1);
+}
+
+void BoardCells::UpdateHintCost(int cost) {
+    hintCost = cost;
+    for (const Node* bar : {&trConLowerHelp, &trConLowerHelpEvent}) {
+        bar->find<Text>("txtHint").setText(Ext::tr(cost != 0 ? "NOS#USEHINT" : "NOS#FREEHINT"));
+        bar->find("price").setActive(cost != 0);
+    }
+    trConLowerHelp.find<Text>("txtCoinCost").setText(std::to_string(cost));
+    trConLowerHelpEvent.find<Text>("txtCoinCostEvent").setText(std::to_string(cost));
+}
+
+void BoardCells::useHint() {
+    hierarchy().sfx->hint();
+    hintPulse_.stop();
+    hintPulse_ = start(animScale(&(reveal_ ? trConLowerHelpEvent : trConLowerHelp).find("pulse"), {}));
+    if (hintCost < 0 || main().me->numCoins() < static_cast<std::uint32_t>(hintCost)) {
+        Analytics::evNotEnoughCoin();
+    } else if (hintFn) {
+        hintFn();
+    }
+}
+
+void BoardCells::restBubble() {
+    bubblePulse_.stop();
+    lineAnimatedWordBG.node().setPosition(posAnimatedWordBG);
+    lineAnimatedWordBG.node().setScale(1);
+}
+
+void BoardCells::wordTrain(const std::string& str) {
+    restBubble();
+    lineAnimatedWordBG.setActive(!str.empty());
+    txtAnimatedWordReloaded.setText(str);
+}
+
+void BoardCells::wordTrainEnd(bool pass, const std::string& str) {
+    restBubble();
+    if (pass && !str.empty()) wordTrain(str);
+    const auto hide = [this] { lineAnimatedWordBG.setActive(false); };
+    Node* bubble = &lineAnimatedWordBG.node();
+    bubblePulse_ = start(pass ? animScale(bubble, hide) : animTilt(bubble, hide));
+}
+
+void BoardCells::wordScroll(const std::string& str, Color color, const Node& trReference) {
+    const auto idle = std::ranges::find(txtInnerWordFound, false, &Node::activeSelf);
+    if (idle == txtInnerWordFound.end()) return;
+    Node& label = **idle;
+    label.find<Text>("txt").setText(str);
+    label.require<Image>().setColor(color.withAlpha(1));
+    label.setActive(true);
+    label.layoutNow();
+
+    Vec2 from = trReference.canvasRect().center() - trBoard.canvasRect().center();
+    const float reach = std::max(0.f, (trBoard.size().x - label.size().x) / 2 - kFlyUpMargin);
+    from.x = std::clamp(from.x, -reach, reach);
+    start(flyUp(&label, from));
+}
+
+Routine BoardCells::flyUp(Node* label, Vec2 from) {
+    co_await engine::over(kFlyUpSeconds, [label, from](float k) {
+        label->setPosition(from + Vec2{0, kFlyUpRise * Twe::opow5(k)});
+        label->setAlpha(1 - Twe::ipow5(k));
+    });
+    label->setActive(false);
+}

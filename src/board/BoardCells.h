@@ -1,0 +1,72 @@
+// The view of the grid: its layers, the bubble with the word under the finger, found words flying up, and the hint button.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/MonoBehave.h"
+#include "core/values/Ivec2.h"
+
+class BoardCells : public MonoBehave {
+public:
+    /// `screen` holds the hint bars, which lie outside this view.
+    explicit BoardCells(Node& screen);
+
+    // The layers: letters, grid lines, and the three pools of capsules.
+    Node& trCells = find("trCells");
+    Node& trGrid = find("trGrid");
+    Node& trLines = find("trLines");
+    Node& trLinesForHint = find("trLinesForHint");
+    Node& trLinesForHint2 = find("trLinesForHint2");
+    /// Its pivot is the fingertip.
+    Node& trTutorialFinger = find("trTutorialFinger");
+    Image& imgBoardCellsBackground = find<Image>("imgBoardCellsBackground");
+
+    // The tutorial's box.
+    Image& imgTutorialBoxOut = find<Image>("imgTutorialBoxOut");
+    Image& imgTutorialBoxIn = find<Image>("imgTutorialBoxIn");
+    Image& imgTutorialBoxIcon = find<Image>("imgTutorialBoxIcon");
+    Text& txtTutorialBox = find<Text>("txtTutorialBox");
+    Text& txtTutorialBoxMid = find<Text>("txtTutorialBoxMid");
+
+    /// Sizes the layers for a grid of square cells. A reveal round has its lines above the letters and no card.
+    void init(Ivec2 dims, Vec2 sizeWithMargin, bool reveal);
+    void setBackgroundColor(Color color) { imgBoardCellsBackground.setColor(color); }
+    void animatedWordColors(Color bg, Color fg);
+
+    /// Shows or hides the hint button. `fn` runs when the player can afford `cost`, and takes the coins.
+    void setHint(bool enabled, int cost, std::function<void()> fn);
+    void UpdateHintCost(int cost);
+    void useHint();
+
+    /// Shows the letters under the finger; none hides the bubble.
+    void wordTrain(const std::string& str);
+    /// The bubble swells for a word and shakes for anything else, then hides.
+    void wordTrainEnd(bool pass, const std::string& str = {});
+    /// A found word rises from `trReference`.
+    void wordScroll(const std::string& str, Color color, const Node& trReference);
+
+protected:
+    void onDisable() override { clearEffects(); }
+
+private:
+    void clearEffects();
+    void restBubble();
+    static Routine flyUp(Node* label, Vec2 from);
+
+    Node& trConLowerHelp;
+    Node& trConLowerHelpEvent;
+    Node& trBoard = find("trBoard");
+    Image& lineAnimatedWordBG = find<Image>("lineAnimatedWordBG");
+    Text& txtAnimatedWordReloaded = find<Text>("txtAnimatedWordReloaded");
+    std::vector<Node*> txtInnerWordFound;
+    Vec2 margin{node().dataNumber("margin-x"), node().dataNumber("margin-y")};
+    Vec2 posAnimatedWordBG = lineAnimatedWordBG.node().position();
+    std::function<void()> hintFn;
+    /// -1 while there is no hint to buy.
+    int hintCost = -1;
+    bool reveal_ = false;
+    RoutineHandle bubblePulse_;
+    RoutineHandle hintPulse_;
+};

@@ -1,0 +1,97 @@
+#include "board/BoardHeader.h"
+
+#include "board/Board.h"
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
+#include "core/tween/Twe.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+
+namespace {
+
+constexpr int kMillisPerSecond = 1000;
+constexpr int kFontSizes = 3;
+constexpr float kBonusScale = 1.1f;
+constexpr float kTrackAlpha = 0.1f;
+
+}  // namespace
+
+BoardHeader::BoardHeader() {
+    timerVisibility(Prefs::showBoardTimer());
+    Prefs::onChangedShowBoardTimer.add(*this, [this](bool yes) { timerVisibility(yes); });
+}
+
+void BoardHeader::onCreate() {
+    Ext::onClickAdd(btnFontSize, [] { fontSize(); });
+}
+
+void BoardHeader::onDisable() {
+    imgBonus.setActive(false);
+}
+
+void BoardHeader::timerVisibility(bool yes) {
+    lastSeconds = -1;
+    imgTimer.setActive(yes);
+}
+
+void BoardHeader::coinVisibility(bool yes) {
+    imgCoins.setActive(yes);
+    if (yes) syncCoins();
+}
+
+void BoardHeader::setBoardWordProgress(int found, int total) {
+    txtProgress.setText(Util::format("{0}/{1}", found, total));
+}
+
+void BoardHeader::syncCoins() {
+    txtCoins.setText(std::to_string(main().me->numCoins()));
+}
+
+void BoardHeader::setProgressMode(bool yes) {
+    trTimerTrack.setActive(yes);
+    trTimerProgress.setFillAmount(0);
+}
+
+void BoardHeader::setTimer(int millis) {
+    const int seconds = millis / kMillisPerSecond;
+    if (std::exchange(lastSeconds, seconds) != seconds) txtTimer.setText(Util::fmtDurShort(seconds * kMillisPerSecond));
+}
+
+void BoardHeader::animateTimer(int millisTotal, int millisMax, bool isStopwatch) {
+    const int remaining = std::max(0, millisMax - millisTotal);
+    if (timerVisibility()) setTimer(isStopwatch ? remaining : millisTotal);
+    if (trTimerTrack.activeSelf() && millisMax > 0) {
+        trTimerProgress.setFillAmount(1 - static_cast<float>(remaining) / static_cast<float>(millisMax));
+    }
+}
+
+void BoardHeader::setBonus(int millis) {
+    txtBonus.setText(Util::format("+{0:D2}", millis / kMillisPerSecond));
+}
+
+void BoardHeader::animateBonusSeconds(Board& /*board*/, int millis, float dur) {
+    const auto step = [this, millis](float k) {
+        imgBonus.setScale(kBonusScale * Twe::oelastic(k));
+        setBonus(static_cast<int>(std::ceil(static_cast<float>(millis) * k)));
+    };
+    imgBonus.setActive(true);
+    bonus_.stop();
+    bonus_ = start(Util::coruLoop(step, [this] { imgBonus.setActive(false); }, dur));
+}
+
+void BoardHeader::fontSize() {
+    Prefs::boardFontSize(static_cast<BoardFontSize>((static_cast<int>(Prefs::boardFontSize()) + 1) % kFontSizes));
+    hierarchy().board->syncFontSize();
+}
+
+void BoardHeader::setColors(Color plate, Color ink, Color progress, Color timeBar) {
+    for (Button* button : {&btnMenu, &btnFontSize}) {
+        button->image().setColor(plate);
+        button->find<Image>("icon").setColor(ink);
+    }
+    txtProgress.setColor(progress);
+    trTimerTrack.require<Image>().setColor(ink.withAlpha(kTrackAlpha));
+    trTimerProgress.setColor(timeBar);
+}

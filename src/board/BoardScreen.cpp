@@ -1,0 +1,99 @@
+#include "board/BoardScreen.h"
+
+#include "board/screen/RevealPictures.h"
+#include "core/Hierarchy.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/ScrollView.h"
+#include "multiplayer/BoardMultiplayer.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+/// A safe area wider than this, for its height, has room for the word list inside the match header.
+constexpr float kWideAspect = 0.7f;
+constexpr float kScrollBarAlpha = 0.3f;
+constexpr float kScrollBarInset = 14;
+constexpr float kUncoverSeconds = 0.6f;
+constexpr float kUncoveredMargin = 48;
+
+}  // namespace
+
+BoardScreen::BoardScreen()
+    : scrollWordsAny(find<engine::ScrollView>("scrollWordsAny")),
+      scrollWordsStory(find<engine::ScrollView>("scrollWordsStory")),
+      scrollWordListLeft(find<engine::ScrollView>("scrollWordListLeft")) {
+    imgEventBackground.add<RevealModeBackground>();
+    imgEventBackgroundCells.add<RevealModeBackground>();
+    attach<EventNameImageAdjuster>("imgEventName");
+}
+
+void BoardScreen::setMultiplayer(bool yes) {
+    trConMultiplayer.setActive(yes);
+    multiplayer = nullptr;
+    if (!yes) return;
+    multiplayer = trConMultiplayer.getInChildren<BoardMultiplayer>();
+    if (!multiplayer) multiplayer = &trConMultiplayer.make<BoardMultiplayer>("multiplayer/BoardMultiplayer");
+    const bool wide = hierarchy().safeAreaAspectRatio() > kWideAspect;
+    multiplayer->setLayout(wide, wide);
+}
+
+void BoardScreen::setProgressTab(const Puzzle& puzzle) {
+    const PuzzleMode rules = puzzle.spec->logicMode();
+    header.setProgressMode(rules == PuzzleMode::marathon || rules == PuzzleMode::blitz);
+}
+
+void BoardScreen::showBanner(const Puzzle* puzzle) {
+    Image& banner = find<Image>("SubCategoryHeader");
+    banner.setActive(puzzle && puzzle->subCat);
+    if (!banner.activeSelf()) return;
+    banner.setColor(puzzle->spec->theme->color);
+    banner.find<Image>("SubCategoryImage").setPicture(puzzle->subCat->icon());
+    banner.find<Text>("SubCategoryText").setText(puzzle->subCat->nameCaps);
+}
+
+void BoardScreen::showBackdrop(bool reveal) {
+    find("backdrop").setOffsets({0, -hierarchy().notchLowerSize}, {0, hierarchy().notchUpperSize});
+    // Being shown again makes each picture choose itself afresh.
+    for (Node* part : {&imgEventBackground, &imgEventBackgroundCells, &imgWordListBackground, &find("imgEventName")}) {
+        part->setActive(false);
+        part->setActive(reveal);
+    }
+    engine::tween::kill(imgEventBackgroundCells);
+    imgEventBackgroundCells.setScale(1);
+    imgEventBackgroundCells.setSizeDelta(cells.imgBoardCellsBackground.node().sizeDelta());
+}
+
+void BoardScreen::uncoverPicture() {
+    for (Node* cover : {&scrollWordsAny.node(), &imgWordListBackground, cells.trCells.parent()}) cover->setActive(false);
+    // The grid shows the picture cropped to its own shape; the picture itself is square.
+    Node& picture = imgEventBackgroundCells;
+    const float before = picture.size().y;
+    const float side = std::min(node().size().x - 2 * kUncoveredMargin, before);
+    picture.setSize({side, side});
+    picture.setScale(0.9f);
+    engine::tween::scale(picture, 1.f, kUncoverSeconds).ease(engine::Curve::outBack);
+}
+
+void BoardScreen::setColors(Color card, Color ink) {
+    for (Node* panel : {&imgWordListBackground, &find("imgStoryCard"), &scrollWordsAdventure, &find("imgMarathonCard")}) {
+        panel->require<Image>().setColor(card);
+    }
+    txtStoryTitle.setColor(ink);
+    txtStoryContent.setColor(ink);
+    scroolBar.setColor(ink.withAlpha(kScrollBarAlpha));
+}
+
+// The bar tells the player that the list goes on, so it is there whenever the list can scroll.
+void BoardScreen::onUpdate() {
+    const bool scrolls = scroll && scroll->activeInHierarchy() && scroll->maxOffset() >= 1;
+    scroolBar.setActive(scrolls);
+    if (!scrolls) return;
+    const engine::Rect view = scroll->node().canvasRect();
+    const float track = view.height() - 2 * kScrollBarInset;
+    const float length = track * view.height() / (view.height() + scroll->maxOffset());
+    const float travelled = (track - length) * engine::clamp01(scroll->offset() / scroll->maxOffset());
+    const float x = scroll == &scrollWordListLeft ? view.min.x + kScrollBarInset : view.max.x - kScrollBarInset;
+    const Vec2 centre{x, view.max.y - kScrollBarInset - travelled - length / 2};
+    scroolBar.node().setSizeDelta({scroolBar.node().sizeDelta().x, length});
+    scroolBar.node().setPosition(centre - node().canvasRect().center());
+}

@@ -1,0 +1,68 @@
+// The screen of the board: it shares the safe area out between the header, the word list, the grid and the hint bar.
+#pragma once
+
+#include "board/BoardCells.h"
+#include "board/BoardHeader.h"
+#include "core/MonoBehave.h"
+#include "core/values/Ivec2.h"
+
+namespace engine {
+class ScrollView;
+}
+
+class BoardMultiplayer;
+class Puzzle;
+
+class BoardScreen : public MonoBehave {
+public:
+    BoardCells& cells = attach<BoardCells>("cells", node());
+    BoardHeader& header = attach<BoardHeader>("header");
+    /// The match header of this round; null outside a match.
+    BoardMultiplayer* multiplayer = nullptr;
+
+    /// The word list's view in this round, null for one word at a time, and the room that it has.
+    engine::ScrollView* scroll = nullptr;
+    Vec2 maxScrollSize;
+
+    engine::ScrollView& scrollWordsAny;
+    engine::ScrollView& scrollWordsStory;
+    engine::ScrollView& scrollWordListLeft;
+    Node& scrollWordsAdventure = find("scrollWordsAdventure");
+    Node& remoteWordList = find("remoteWordList");
+    Text& txtStoryTitle = find<Text>("txtStoryTitle");
+    Text& txtStoryContent = find<Text>("txtStoryContent");
+    Text& txtMarathonLine = find<Text>("txtMarathonLine");
+    Text& txtAdventureCap = find<Text>("txtAdventureCap");
+    /// The ground, and the picture that a story lays over it.
+    Image& imgTheme = find<Image>("imgTheme");
+    Image& imgPortrait = find<Image>("imgPortrait");
+
+    void setMultiplayer(bool yes);
+    /// Shows the time bar in the modes that count down.
+    void setProgressTab(const Puzzle& puzzle);
+    /// Lays the screen out for a round and returns the columns and rows to generate. A round that has its grid
+    /// already keeps it.
+    virtual Ivec2 setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) = 0;
+    /// The same for the ready-made board of the first round.
+    virtual void SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) = 0;
+
+    /// `card` and `ink` are those of the panels that word lists lie on.
+    void setColors(Color card, Color ink);
+    /// Reveal: takes away the list and the letters, and shows the whole picture.
+    void uncoverPicture();
+
+protected:
+    BoardScreen();
+    void onUpdate() override;
+
+    void showBanner(const Puzzle* puzzle);
+    void showBackdrop(bool reveal);
+
+    Node& trConMultiplayer = find("trConMultiplayer");
+
+private:
+    Image& scroolBar = find<Image>("scroolBar");
+    Node& imgEventBackground = find("imgEventBackground");
+    Node& imgEventBackgroundCells = find("imgEventBackgroundCells");
+    Node& imgWordListBackground = find("imgWordListBackground");
+};

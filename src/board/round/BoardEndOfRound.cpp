@@ -1,0 +1,68 @@
+// From the last word, or the last second, to the result dialog.
+#include "board/Board.h"
+#include "board/BoardScreen.h"
+#include "board/menu/BoardMenu.h"
+#include "board/round/AnimGameEnd.h"
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/look/Sfx.h"
+#include "core/records/FatUser.h"
+#include "core/settings/FirebaseAbTest.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+constexpr float kBlockSeconds = 0.5f;
+constexpr float kUncoverDelay = 0.5f;
+/// The uncovered picture gets a moment to itself.
+constexpr float kAdmireSeconds = 1;
+
+}  // namespace
+
+void Board::endOfRound(bool win, int millisElapsed, int rewardCoins, float dxp0, float dxp1, float delay) {
+    if (lineAccum.inProgress()) bs.cells.wordTrain({});
+    stopDelayedCalls();
+    menu.closeAtOnce();
+    ending_ = true;
+    if (win) {
+        if (main().AbTest->checkDailyQuest()) {
+            // PENDING: PopupDailyQuest setRemoteValues(), then afterGameQuest(mode(), puzzle->difficultySpec->mode).
+        }
+        delay = celebrate(delay);
+    } else {
+        hierarchy().sfx->lose();
+    }
+    main().me->increasePlayedGameCount();
+
+    const Outcome outcome{win, millisElapsed, rewardCoins, dxp0, dxp1};
+    after(delay, levelUpBefore(guard([this, outcome] {
+              ending_ = false;
+              showResult(outcome);
+              completeClassicTutorial();
+          })));
+}
+
+// Returns how long the result has to wait.
+float Board::celebrate(float delay) {
+    blockClick.setActive(true);
+    after(kBlockSeconds, [this] { blockClick.setActive(false); });
+    hierarchy().sfx->confetti(true);
+    rippleLetters();
+    delay = std::max(delay, hierarchy().animGameEnd().launch()) / 2;
+    if (mode() != PuzzleMode::reveal) return delay;
+    after(kUncoverDelay, [this] { ShowEventImage(); });
+    return delay + kAdmireSeconds;
+}
+
+void Board::ShowEventImage() {
+    bs.uncoverPicture();
+}
+
+// The next step: `result`, or the level-up frame with `result` to follow when it hides.
+std::function<void()> Board::levelUpBefore(std::function<void()> result) {
+    const bool groupG = main().AbTest->isGroupG();
+    if (!std::exchange(groupG ? puzzle->levelUpGroupG : puzzle->levelUp, false)) return result;
+    // PENDING: add `result` to delHideOnce of hierarchy().levelUpGroupG() / levelUp(), and return a call of
+    // main().me->levelUpGroupG() / levelUp().
+    return result;
+}

@@ -1,0 +1,127 @@
+#include "board/screen/BoardScreenPortrait.h"
+
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "engine/ui/ScrollView.h"
+#include "multiplayer/BoardMultiplayer.h"
+#include "puzzle/Puzzle.h"
+
+using Position = Puzzle::WordListPosition;
+
+namespace {
+
+/// The header's buttons reach below its container on a tablet; they move up by this much.
+constexpr float kHeaderLiftOnTablet = 8;
+
+}  // namespace
+
+Ivec2 BoardScreenPortrait::setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) {
+    using enum PuzzleMode;
+    const PuzzleMode mode = puzzle.spec->mode;
+    showBanner(mode == challange || mode == mosaic || mode == zen ? &puzzle : nullptr);
+    const Vec2 room = layOut(puzzle, puzzle.fixedBoardDims());
+
+    // These three get a new grid at every start; any other round that has one keeps it, on whatever screen.
+    const bool keepsGrid = puzzle.state.cache && mode != zen && mode != reveal && mode != adventure;
+    Ivec2 dims = boardSizeSuggested;
+    if (!(puzzle.fixedBoardDims() || keepsGrid) || dims.y == 0) {
+        dims.y = static_cast<int>(std::ceil(room.y / room.x * static_cast<float>(dims.x)));
+    }
+    cells.init(dims, room, mode == reveal);
+    return dims;
+}
+
+void BoardScreenPortrait::SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) {
+    showBanner(nullptr);
+    cells.init(boardSize, layOut(puzzle, false), false);
+}
+
+Vec2 BoardScreenPortrait::layOut(const Puzzle& puzzle, bool squareBoard) {
+    showBars(puzzle);
+    Node* list = showWordList(puzzle);
+    Vec2 room{node().size().x, remainingVerticalSpace()};
+    if (list == &trConMultiplayer) room.y += minHeightMultiplayer;
+    if (list) {
+        const float height = std::max(minHeightOf(*list, puzzle), squareBoard ? room.y - room.x : 0);
+        Ext::setSizeDeltaY(*list, height);
+        room.y -= height;
+    } else {
+        room.x -= trConWordListLeft.size().x;
+    }
+    Ext::setSizeDeltaY(trConBoard, room.y);
+    reposition();
+    showBackdrop(puzzle.spec->mode == PuzzleMode::reveal);
+    node().layoutNow();
+    maxScrollSize = scroll ? scroll->node().size() : Vec2{};
+    return room;
+}
+
+void BoardScreenPortrait::showBars(const Puzzle& puzzle) {
+    const bool tablet = Util::isTablet();
+    Ext::setSizeDeltaY(trConHeader, tablet ? headerHeightTablet : headerHeightPhone);
+    Ext::setAnchoredPositionY(header.node(), tablet ? kHeaderLiftOnTablet : 0);
+    Ext::setSizeDeltaY(trConMultiplayer, minHeightMultiplayer);
+
+    const PuzzleOption& option = *puzzle.spec;
+    const bool reveal = option.mode == PuzzleMode::reveal;
+    const bool hints = option.showCoins || puzzle.isMultiplayer() || puzzle.isDaily;
+    trConLowerHelp.setActive(hints && !reveal);
+    trConLowerHelpEvent.setActive(reveal);
+    trConLowerSpace.setActive(puzzle.wordListPosition == Position::left);
+    for (const char* button : {"btnHint", "btnHintEvent"}) find<Image>(button).setColor(option.theme->color);
+}
+
+bool BoardScreenPortrait::listInMatchHeader() const {
+    return multiplayer && multiplayer->wide;
+}
+
+// Returns the container above the grid that holds the list; null for the column beside it.
+Node* BoardScreenPortrait::showWordList(const Puzzle& puzzle) {
+    const Position position = puzzle.wordListPosition;
+    const bool adventure = puzzle.spec->mode == PuzzleMode::adventure;
+    trConWordListLeft.setActive(position == Position::left);
+    trConMarathon.setActive(position == Position::single);
+    trConWordList.setActive(position == Position::top && !listInMatchHeader());
+    scrollWordsAdventure.setActive(adventure);
+    scrollWordsAny.setActive(!puzzle.isStory() && !adventure);
+    scrollWordsStory.setActive(puzzle.isStory());
+    find("imgStoryCard").setActive(puzzle.isStory());
+
+    if (position == Position::single) {
+        scroll = nullptr;
+        return &trConMarathon;
+    }
+    if (position == Position::left) {
+        scroll = &scrollWordListLeft;
+        return nullptr;
+    }
+    if (listInMatchHeader()) {
+        scroll = &multiplayer->scrollWordList;
+        return &trConMultiplayer;
+    }
+    scroll = puzzle.isStory() ? &scrollWordsStory : &scrollWordsAny;
+    return &trConWordList;
+}
+
+float BoardScreenPortrait::minHeightOf(const Node& list, const Puzzle& puzzle) const {
+    if (&list == &trConMarathon) return minHeightMaraton;
+    if (puzzle.isStory()) return minHeightStory;
+    return minHeightWordList;
+}
+
+float BoardScreenPortrait::remainingVerticalSpace() const {
+    float space = node().size().y;
+    for (const Node* bar : {&trConHeader, &trConMultiplayer, &trConLowerSpace, &trConLowerHelp, &trConLowerHelpEvent}) {
+        if (bar->activeSelf()) space -= bar->size().y;
+    }
+    return space;
+}
+
+void BoardScreenPortrait::reposition() {
+    float y = 0;
+    for (Node* container : {&trConHeader, &trConMultiplayer, &trConMarathon, &trConWordList, &trConBoard,
+                            &trConLowerSpace, &trConLowerHelp, &trConLowerHelpEvent}) {
+        Ext::setAnchoredPositionY(*container, -y);
+        if (container->activeSelf()) y += container->size().y;
+    }
+}

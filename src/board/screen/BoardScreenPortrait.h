@@ -1,0 +1,36 @@
+// The board's screen held upright: header, word list, grid and hint bar, from top to bottom.
+#pragma once
+
+#include "board/BoardScreen.h"
+
+class BoardScreenPortrait : public BoardScreen {
+public:
+    static constexpr float headerHeightTablet = 90;
+    static constexpr float headerHeightPhone = 140;
+
+    Ivec2 setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) override;
+    void SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) override;
+
+private:
+    /// Returns the room that is left for the grid. `squareBoard` gives the list what a square grid does not need.
+    Vec2 layOut(const Puzzle& puzzle, bool squareBoard);
+    void showBars(const Puzzle& puzzle);
+    Node* showWordList(const Puzzle& puzzle);
+    float minHeightOf(const Node& list, const Puzzle& puzzle) const;
+    float remainingVerticalSpace() const;
+    void reposition();
+    bool listInMatchHeader() const;
+
+    Node& trConHeader = find("trConHeader");
+    Node& trConMarathon = find("trConMarathon");
+    Node& trConWordList = find("trConWordList");
+    Node& trConBoard = find("trConBoard");
+    Node& trConWordListLeft = find("trConWordListLeft");
+    Node& trConLowerSpace = find("trConLowerSpace");
+    Node& trConLowerHelp = find("trConLowerHelp");
+    Node& trConLowerHelpEvent = find("trConLowerHelpEvent");
+    const float minHeightMaraton = trConMarathon.size().y;
+    const float minHeightWordList = trConWordList.size().y;
+    const float minHeightStory = trConWordList.dataNumber("story-height");
+    const float minHeightMultiplayer = trConMultiplayer.size().y;
+};

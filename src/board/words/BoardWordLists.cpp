@@ -1,0 +1,134 @@
+// Builds the word list that the round's mode asks for.
+#include <algorithm>
+
+#include "board/Board.h"
+#include "board/BoardScreen.h"
+#include "board/words/WordLayout.h"
+#include "board/words/WordListWord.h"
+#include "board/words/WordListWordByLetter.h"
+#include "core/Main.h"
+#include "core/settings/FirebaseAbTest.h"
+#include "engine/ui/ScrollView.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+constexpr float wordListHalfMarginHorizontal = 40;
+constexpr float challangeWordSpace = 40;
+constexpr float challangeLetterSpace = 6;
+constexpr float kLineGap = 10;
+constexpr float kWordHeight = 60;
+constexpr Vec2 kLetterBox{60, 80};
+
+// A long list shrinks as far as it stays easy to read, and scrolls from there on.
+constexpr float kSmallestWords = 0.66f;
+constexpr float kSmallestBoxes = 0.68f;
+
+constexpr float kColumnGap = 16;
+constexpr float kLeftColumnMargin = 28;
+
+void setContentHeight(engine::ScrollView& view, float height) {
+    view.content().setSizeDelta({view.content().sizeDelta().x, height});
+    view.setOffset(0);
+}
+
+}  // namespace
+
+void Board::makeWords(bool longestFirst) {
+    for (PuzzleGen::Item& item : cache_->solutions) {
+        // A saved round names capsules of the board that it was played on.
+        item.wordDrawLine = false;
+        item.wordLineIndex = -1;
+        item.wordLineList.clear();
+
+        Word word;
+        word.item = &item;
+        word.indexBeforeShuffle = wordCount();
+        word.content = item.word;
+        words.push_back(std::move(word));
+    }
+    if (longestFirst) std::ranges::stable_sort(words, std::greater(), [](const Word& w) { return w.item->length(); });
+}
+
+void Board::makeEntries(Node& parent) {
+    parent.destroyChildren();
+    for (Word& word : words) {
+        word.listed = &parent.make<WordListWord>("board/Words#Word");
+        syncWordText(word);
+    }
+}
+
+void Board::fitClassic() {
+    puzzle->state.numWordListed = 0;
+    if (puzzle->wordListPosition == Puzzle::WordListPosition::left) return fitLeftColumn();
+
+    if (mode() == PuzzleMode::adventure) {
+        bs.txtAdventureCap.setText(puzzle->subAdventure ? puzzle->subAdventure->nameCaps : cache_->subCatType);
+        return fitGenericRemote(bs.scrollWordsAdventure.find("entries"));
+    }
+    if (main().AbTest->checkRemoteList() && puzzle->spec->logic->isHaveRemoteList) {
+        bs.remoteWordList.setActive(true);
+        return fitGenericRemote(bs.remoteWordList.find("entries"));
+    }
+    makeEntries(bs.scroll->content());
+    fitGeneric([](const Word& word) { return word.listed->width(); }, kWordHeight, kSmallestWords,
+               [](Word& word, const MinMax2& place, float scale) { word.listed->make(place, scale); });
+}
+
+void Board::fitChallange() {
+    Node& content = bs.scroll->content();
+    content.destroyChildren();
+    const auto width = [](const Word& word) {
+        return static_cast<float>(word.item->length()) * (kLetterBox.x + challangeLetterSpace) - challangeLetterSpace;
+    };
+    fitGeneric(width, kLetterBox.y, kSmallestBoxes, [&](Word& word, const MinMax2& place, float scale) {
+        word.listedFixedWidth = &content.addChild("word").add<WordListWordByLetter>();
+        word.listedFixedWidth->make(word.upper(), place, challangeLetterSpace * scale);
+        if (mode() == PuzzleMode::mosaic) word.listedFixedWidth->markHint(0);
+    });
+}
+
+void Board::fitGeneric(const std::function<float(const Word&)>& size, float lineHeight, float minScale,
+                       const std::function<void(Word&, const MinMax2&, float)>& place) {
+    std::vector<float> widths;
+    widths.reserve(words.size());
+    for (const Word& word : words) widths.push_back(size(word));
+    const Vec2 margin{wordListHalfMarginHorizontal, 0};
+    const wordLayout::Lines lines = wordLayout::fitWordsByLines(widths, bs.maxScrollSize - margin * 2,
+                                                                {challangeWordSpace, lineHeight, kLineGap}, minScale);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        place(words[i], {lines.places[i].min + margin, lines.places[i].max + margin}, lines.scale);
+    }
+    setContentHeight(*bs.scroll, lines.height);
+}
+
+void Board::fitLeftColumn() {
+    makeEntries(bs.scroll->content());
+    // Entries as wide as the column get a line each.
+    const Vec2 room{bs.maxScrollSize.x - kLeftColumnMargin, bs.maxScrollSize.y};
+    const wordLayout::Lines lines = wordLayout::fitWordsByLines(std::vector(words.size(), room.x), room,
+                                                                {0, kWordHeight, kLineGap}, kSmallestWords);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const MinMax2& line = lines.places[i];
+        words[i].listed->make({kLeftColumnMargin, line.min.y, bs.maxScrollSize.x - kColumnGap, line.max.y},
+                              lines.scale, 1);
+    }
+    setContentHeight(*bs.scroll, lines.height);
+}
+
+void Board::fitGenericRemote(Node& panel) {
+    limitedList_ = true;
+    bs.scrollWordsAny.setActive(false);
+    makeEntries(panel);
+    std::vector<MinMax2> slots = wordLayout::fitWordsByLinesLimited(wordCount(), panel.size());
+    puzzle->state.numWordListed = static_cast<int>(slots.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Word& word = words[i];
+        word.hidden = i >= slots.size();
+        word.listed->setActive(!word.hidden);
+        if (word.hidden) continue;
+        slots[i].grow({-kColumnGap / 2, 0});
+        word.slot = slots[i];
+        word.listed->make(slots[i], 1);
+    }
+}

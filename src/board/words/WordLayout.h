@@ -1,0 +1,36 @@
+// Where the entries of a word list go. Rectangles are measured from the list's top left corner, with y up.
+#pragma once
+
+#include <vector>
+
+#include "core/values/MinMax2.h"
+
+namespace wordLayout {
+
+struct LineStyle {
+    float wordSpace = 0;
+    float wordHeight = 0;
+    float lineGap = 0;
+};
+
+struct Lines {
+    std::vector<MinMax2> places;
+    float height = 0;
+    /// What the entries have been shrunk by.
+    float scale = 1;
+};
+
+/// The index of the first word of each line, then the number of words. A line holds at least one word.
+std::vector<std::size_t> sortWordsForBoard(const std::vector<float>& widths, float wmax, float wordSpace);
+
+/// Centred lines at the largest scale, from 1 down to `minScale`, at which all of them fit into `room`. Lines that fit
+/// are centred in its height too; those that do not have to scroll. No entry is wider than the room.
+Lines fitWordsByLines(const std::vector<float>& widths, engine::Vec2 room, LineStyle style, float minScale);
+
+/// How many words a limited list shows at a time.
+inline constexpr int kLimitedCount = 12;
+
+/// The places of a limited list of `count` words: three columns, in up to four rows.
+std::vector<MinMax2> fitWordsByLinesLimited(int count, engine::Vec2 room);
+
+}  // namespace wordLayout
