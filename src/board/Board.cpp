@@ -141,3 +141,7 @@ void Board::calculatePauseTime() {
     puzzle->clock.millisStop += puzzle->millisElapsed() - Prefs::getInt(kKeyStopTime);
     Prefs::setInt(kKeyStopTime, 0);
 }
+
+bool Board::showsRound() const {
+    return cache_ && puzzle && cache_ == puzzle->state.cache;
+}

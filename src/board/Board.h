@@ -69,6 +69,8 @@ public:
     void stopDelayedCalls();
     /// Plays the effects of a win or a loss, shows a level reached, then opens the result dialog.
     void endOfRound(bool win, int millisElapsed, int rewardCoins, float dxp0, float dxp1, float delay);
+    /// The grid on show is that of `puzzle`.
+    bool showsRound() const;
     /// The round is over and its result is still to come.
     bool isEnding() const { return ending_; }
     bool checkStopTime() const;

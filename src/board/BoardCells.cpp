@@ -6,7 +6,7 @@
 #include "core/Main.h"
 #include "core/look/Sfx.h"
 #include "core/records/FatUser.h"
-#include "core/tween/Twe.h"
+#include "core/anim/Twe.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "services/Analytics.h"

@@ -23,13 +23,6 @@ public:
     Node& trTutorialFinger = find("trTutorialFinger");
     Image& imgBoardCellsBackground = find<Image>("imgBoardCellsBackground");
 
-    // The tutorial's box.
-    Image& imgTutorialBoxOut = find<Image>("imgTutorialBoxOut");
-    Image& imgTutorialBoxIn = find<Image>("imgTutorialBoxIn");
-    Image& imgTutorialBoxIcon = find<Image>("imgTutorialBoxIcon");
-    Text& txtTutorialBox = find<Text>("txtTutorialBox");
-    Text& txtTutorialBoxMid = find<Text>("txtTutorialBoxMid");
-
     /// Sizes the layers for a grid of square cells. A reveal round has its lines above the letters and no card.
     void init(Ivec2 dims, Vec2 sizeWithMargin, bool reveal);
     void setBackgroundColor(Color color) { imgBoardCellsBackground.setColor(color); }

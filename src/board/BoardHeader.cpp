@@ -5,7 +5,7 @@
 #include "core/Main.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
-#include "core/tween/Twe.h"
+#include "core/anim/Twe.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 

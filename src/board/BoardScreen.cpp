@@ -52,7 +52,7 @@ void BoardScreen::showBanner(const Puzzle* puzzle) {
 }
 
 void BoardScreen::showBackdrop(bool reveal) {
-    find("backdrop").setOffsets({0, -hierarchy().notchLowerSize}, {0, hierarchy().notchUpperSize});
+    hierarchy().coverNotches(find("backdrop"));
     // Being shown again makes each picture choose itself afresh.
     for (Node* part : {&imgEventBackground, &imgEventBackgroundCells, &imgWordListBackground, &find("imgEventName")}) {
         part->setActive(false);
@@ -60,7 +60,7 @@ void BoardScreen::showBackdrop(bool reveal) {
     }
     engine::tween::kill(imgEventBackgroundCells);
     imgEventBackgroundCells.setScale(1);
-    imgEventBackgroundCells.setSizeDelta(cells.imgBoardCellsBackground.node().sizeDelta());
+    imgEventBackgroundCells.setSizeDelta({});
 }
 
 void BoardScreen::uncoverPicture() {

@@ -1,4 +1,6 @@
 // From the last word, or the last second, to the result dialog.
+#include "backend/progression/LevelUp.h"
+#include "backend/progression/LevelUpGroupG.h"
 #include "board/Board.h"
 #include "board/BoardScreen.h"
 #include "board/menu/BoardMenu.h"
@@ -8,6 +10,7 @@
 #include "core/look/Sfx.h"
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
+#include "daily/quests/PopupDailyQuest.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
@@ -26,7 +29,9 @@ void Board::endOfRound(bool win, int millisElapsed, int rewardCoins, float dxp0,
     ending_ = true;
     if (win) {
         if (main().AbTest->checkDailyQuest()) {
-            // PENDING: PopupDailyQuest setRemoteValues(), then afterGameQuest(mode(), puzzle->difficultySpec->mode).
+            PopupDailyQuest& quests = hierarchy().dailyQuest();
+            quests.setRemoteValues();
+            quests.afterGameQuest(mode(), puzzle->difficultySpec->mode);
         }
         delay = celebrate(delay);
     } else {
@@ -62,7 +67,10 @@ void Board::ShowEventImage() {
 std::function<void()> Board::levelUpBefore(std::function<void()> result) {
     const bool groupG = main().AbTest->isGroupG();
     if (!std::exchange(groupG ? puzzle->levelUpGroupG : puzzle->levelUp, false)) return result;
-    // PENDING: add `result` to delHideOnce of hierarchy().levelUpGroupG() / levelUp(), and return a call of
-    // main().me->levelUpGroupG() / levelUp().
-    return result;
+    if (groupG) {
+        hierarchy().levelUpGroupG().delHideOnce.add(*this, std::move(result));
+        return [] { main().me->levelUpGroupG(); };
+    }
+    hierarchy().levelUp().delHideOnce.add(*this, std::move(result));
+    return [] { main().me->levelUp(); };
 }

@@ -27,7 +27,6 @@ void Board::showResult(const Outcome& outcome) {
 }
 
 void Board::showLevelResult(const Outcome& /*outcome*/) {
-    // PENDING: the sub-category screen's counters (challange, arcade) and the wheel's canSpin (mosaic).
     const std::string& language = main().me->lang();
     if (Util::hasNet()) main().fu->sendGameComplete(nameOf(mode()), language, std::to_string(puzzle->mapLevel));
     main().db->progressiveGameToAnalytic(nameOf(mode()), puzzle->mapLevel, language);

@@ -1,0 +1,182 @@
+#include "board/menu/BoardMenu.h"
+
+#include "board/Board.h"
+#include "board/BoardScreen.h"
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/anim/CircularAnim.h"
+#include "core/anim/Twe.h"
+#include "core/dialogs/Popup.h"
+#include "core/dialogs/PopupYesNo.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "core/widgets/CustomToggle2.h"
+#include "puzzle/Puzzle.h"
+#include "services/Analytics.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.6f;
+constexpr float kWidest = 1000;
+/// The board shows beside the panel by at least this much.
+constexpr float kUncovered = 80;
+
+bool canTryAgain(const Puzzle& puzzle) {
+    using enum PuzzleMode;
+    const PuzzleMode mode = puzzle.spec->mode;
+    return !puzzle.isDaily && mode != multiplayer && mode != challange && mode != arcade && mode != adventure &&
+           mode != mosaic;
+}
+
+}  // namespace
+
+BoardMenu::BoardMenu(Board& board)
+    : board_(board),
+      optTimer(attach<CustomToggle2>("optTimer/trAct")),
+      optNightMode(attach<CustomToggle2>("optNightMode/trAct")),
+      optGridMode(attach<CustomToggle2>("optGridMode/trAct")) {}
+
+void BoardMenu::onCreate() {
+    Ext::onClickAdd(btnTryAgain, [this] { confirm("NOS#Try Again Popup", &BoardMenu::doTryAgain); });
+    Ext::onClickAdd(find<Button>("btnMainMenu"),
+                    [this] { confirm("NOS#Board To MainMenu Popup", &BoardMenu::doMainMenu); });
+    Ext::onClickAdd(find<Button>("btnClose"), [this] { hide(); });
+    Ext::onClickAdd(find<Button>("btnCloseTap"), [this] { hide(); }, false);
+    Ext::onClickAdd(find<Button>("btnColors"), [] {
+        // PENDING: hierarchy().popup->popupColors().show();
+    });
+}
+
+void BoardMenu::onUpdate() {
+    if (!hierarchy().popup->active()) Util::injectBackButton([this] { hide(); });
+}
+
+void BoardMenu::load() {
+    // The result of a finished round is on its way, and has to be booked.
+    if (activeSelf() || board_.isEnding()) return;
+    board_.cancelSelection();
+    board_.bs.cells.wordTrain({});
+    Ext::setSizeDeltaX(layForegorund, maxWidth());
+    for (const char* part : {"imgBackground", "imgPanel"}) hierarchy().coverNotches(find(part));
+    show(true);
+    board_.pauseStart();
+    initSwitches();
+
+    const PuzzleTheme& theme = *board_.puzzle->spec->themeForBoard;
+    find<Image>("imgHeaderLeft").setPicture(theme.spriteIcon);
+    find<Image>("imgHeaderRight").setColor(theme.color);
+    btnTryAgain.setActive(canTryAgain(*board_.puzzle));
+    btnTryAgain.image().setColor(theme.color);
+    loadTitle();
+}
+
+void BoardMenu::loadTitle() {
+    const Puzzle& puzzle = *board_.puzzle;
+    Text& txtUpper = find<Text>("txtUpper");
+    Image& imgMain = find<Image>("imgMain");
+    find<Text>("txtMode").setText(puzzle.spec->trNameCapital());
+    if (puzzle.isMultiplayer()) {
+        txtUpper.setText(Ext::tr("BOARD-MENU#Multiplayer"));
+        imgMain.setPicture(std::string(node().data("multiplayer")));
+    } else if (puzzle.spec->mode == PuzzleMode::adventure) {
+        const std::uint32_t played = main().me->stats2.byCurrentLanguage().find(PuzzleMode::adventure).numPlayed;
+        txtUpper.setText(Ext::tr("BOARD-MENU#Level {0}", played + 1));
+        imgMain.setPicture(std::string(node().data("adventure")));
+    } else {
+        txtUpper.setText(puzzle.subCat ? puzzle.subCat->nameCapital : "");
+        imgMain.setPicture(puzzle.subCat ? puzzle.subCat->icon() : puzzle.spec->theme->spriteIcon);
+    }
+}
+
+void BoardMenu::initSwitches() {
+    optTimer.init(Prefs::showBoardTimer(), [](bool on) {
+        Prefs::showBoardTimer(on);
+        Analytics::evSetTimer(on);
+    });
+    optNightMode.init(Prefs::nightMode(), [](bool on) {
+        Prefs::nightMode(on);
+        Analytics::evSetNightMode(on);
+    });
+    optGridMode.init(Prefs::gridMode(), [](bool on) { Prefs::gridMode(on); });
+}
+
+float BoardMenu::maxWidth() const {
+    return std::min(node().size().x - kUncovered, kWidest);
+}
+
+void BoardMenu::show(bool yes, std::function<void()> endFn) {
+    closing_ = !yes;
+    setActive(true);
+    node().setInteractable(false);
+    const auto step = [this, from = shown_, to = yes ? 1.f : 0.f](float k) {
+        slideTo(engine::lerp(from, to, Twe::opow5(k)));
+    };
+    const auto end = [this, yes, endFn = std::move(endFn)] {
+        node().setInteractable(true);
+        setActive(yes);
+        if (endFn) endFn();
+    };
+    slide_.stop();
+    slide_ = start(Util::coruLoop(step, end, kSlideSeconds));
+}
+
+void BoardMenu::slideTo(float shown) {
+    shown_ = shown;
+    layForegorund.setPosition({-maxWidth() * (1 - shown), 0});
+    imgBackground.setColor(colorBG * shown);
+}
+
+void BoardMenu::hide() {
+    if (closing_) return;
+    board_.calculatePauseTime();
+    show(false);
+}
+
+void BoardMenu::closeAtOnce() {
+    setActive(false);
+    shown_ = 0;
+}
+
+// Asks first when the player has something to lose.
+void BoardMenu::confirm(const std::string& question, void (BoardMenu::*action)()) {
+    if (!board_.puzzle->roundInProgressSkip1()) return (this->*action)();
+    PopupYesNo& dialog = hierarchy().popup->popupYesNo();
+    dialog.changeFaceImage(PopupYesNo::kSad);
+    // The round may end while the question is open; the menu is gone then.
+    const auto yes = guard([this, action] {
+        if (activeSelf()) (this->*action)();
+    });
+    dialog.load(Ext::tr(question + " Header"), Ext::tr(question + " Desc"), Ext::tr("Y/N#YES"), Ext::tr("Y/N#NO"),
+                Util::runIf(yes));
+}
+
+void BoardMenu::abandonRound() {
+    board_.calculatePauseTime();
+    board_.stopDelayedCalls();
+    board_.puzzle->stateClear();
+    // PENDING: if (board_.puzzle->isMultiplayer()) hierarchy().multiplayer->sendQuitMatch();
+}
+
+void BoardMenu::doTryAgain() {
+    abandonRound();
+    show(false, [this] { restart(); });
+}
+
+void BoardMenu::restart() {
+    hierarchy().circularAnim->blink(board_.puzzle->spec->themeForBoard->color, guard([this] {
+        closeAtOnce();
+        board_.puzzle->onRestartShuffled();
+    }));
+}
+
+void BoardMenu::doMainMenu() {
+    abandonRound();
+    if (std::exchange(board_.puzzle->spec->logic->isDailyGame, false)) {
+        // PENDING: when hierarchy().calendar() is active, its postLoad().
+    }
+    show(false, [this] {
+        if (board_.isFrameTop()) FrameBase::framePop();
+    });
+}
