@@ -4,9 +4,9 @@
 
 #include "core/Hierarchy.h"
 #include "core/Main.h"
+#include "core/anim/Twe.h"
 #include "core/look/Sfx.h"
 #include "core/records/FatUser.h"
-#include "core/anim/Twe.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "services/Analytics.h"

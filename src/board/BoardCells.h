@@ -1,4 +1,5 @@
-// The view of the grid: its layers, the bubble with the word under the finger, found words flying up, and the hint button.
+// The view of the grid: its layers, the bubble with the word under the finger, found words flying up, and the hint
+// button.
 #pragma once
 
 #include <functional>

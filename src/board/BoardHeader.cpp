@@ -3,9 +3,9 @@
 #include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
+#include "core/anim/Twe.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
-#include "core/anim/Twe.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 
@@ -78,7 +78,8 @@ void BoardHeader::animateBonusSeconds(Board& /*board*/, int millis, float dur) {
     };
     imgBonus.setActive(true);
     bonus_.stop();
-    bonus_ = start(Util::coruLoop(step, [this] { imgBonus.setActive(false); }, dur));
+    bonus_ = start(Util::coruLoop(
+        step, [this] { imgBonus.setActive(false); }, dur));
 }
 
 void BoardHeader::fontSize() {

@@ -64,7 +64,8 @@ void BoardScreen::showBackdrop(bool reveal) {
 }
 
 void BoardScreen::uncoverPicture() {
-    for (Node* cover : {&scrollWordsAny.node(), &imgWordListBackground, cells.trCells.parent()}) cover->setActive(false);
+    for (Node* cover : {&scrollWordsAny.node(), &imgWordListBackground, cells.trCells.parent()})
+        cover->setActive(false);
     // The grid shows the picture cropped to its own shape; the picture itself is square.
     Node& picture = imgEventBackgroundCells;
     const float before = picture.size().y;
@@ -75,7 +76,8 @@ void BoardScreen::uncoverPicture() {
 }
 
 void BoardScreen::setColors(Color card, Color ink) {
-    for (Node* panel : {&imgWordListBackground, &find("imgStoryCard"), &scrollWordsAdventure, &find("imgMarathonCard")}) {
+    for (Node* panel :
+         {&imgWordListBackground, &find("imgStoryCard"), &scrollWordsAdventure, &find("imgMarathonCard")}) {
         panel->require<Image>().setColor(card);
     }
     txtStoryTitle.setColor(ink);

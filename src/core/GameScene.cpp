@@ -1,5 +1,6 @@
 #include "core/GameScene.h"
 
+#include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/anim/CircularAnim.h"
@@ -28,7 +29,7 @@ void addOverlays(Hierarchy& registry) {
 void addFrames(Hierarchy& registry) {
     registry.newLobby = &registry.trFrameContainer.make<newLobby>("lobby/newLobby", Born::inactive);
 
-    // PENDING: registry.board = &registry.trFrameContainer.make<Board>("board/Board", Born::inactive);
+    registry.board = &registry.trFrameContainer.make<Board>("board/Board", Born::inactive);
 
     registry.multiplayerScreen =
         &registry.trFrameContainer.make<MultiplayerScreen>("multiplayer/MultiplayerScreen", Born::inactive);

@@ -2,6 +2,8 @@
 #include "backend/progression/LevelUp.h"
 #include "backend/progression/LevelUpGroupG.h"
 #include "backend/progression/PopupAchievement.h"
+#include "board/Board.h"
+#include "board/round/AnimGameEnd.h"
 #include "core/Hierarchy.h"
 #include "core/dialogs/ScrollingText.h"
 #include "core/frames/Avatars.h"
@@ -27,7 +29,7 @@ const PuzzleOption* Hierarchy::activeCategory() const {
 }
 
 bool Hierarchy::isBoard(const FrameBase& frame) const {
-    return frame.node().name() == "Board";  // PENDING: &frame == board
+    return &frame == board;
 }
 
 // PENDING: Tutorial& Hierarchy::tutorial() { return frame<Tutorial>("area/Tutorial"); }
@@ -103,7 +105,9 @@ BusyIndicator& Hierarchy::busyIndicator() {
     return overlay<BusyIndicator>("core/BusyIndicator");
 }
 
-// PENDING: AnimGameEnd& Hierarchy::animGameEnd() { return overlay<AnimGameEnd>("area/AnimGameEnd"); }
+AnimGameEnd& Hierarchy::animGameEnd() {
+    return overlay<AnimGameEnd>("board/AnimGameEnd");
+}
 
 PopupAchievement& Hierarchy::popupAchievement() {
     return overlay<PopupAchievement>("progression/PopupAchievement");

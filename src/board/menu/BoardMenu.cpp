@@ -43,7 +43,8 @@ void BoardMenu::onCreate() {
     Ext::onClickAdd(find<Button>("btnMainMenu"),
                     [this] { confirm("NOS#Board To MainMenu Popup", &BoardMenu::doMainMenu); });
     Ext::onClickAdd(find<Button>("btnClose"), [this] { hide(); });
-    Ext::onClickAdd(find<Button>("btnCloseTap"), [this] { hide(); }, false);
+    Ext::onClickAdd(
+        find<Button>("btnCloseTap"), [this] { hide(); }, false);
     Ext::onClickAdd(find<Button>("btnColors"), [] {
         // PENDING: hierarchy().popup->popupColors().show();
     });
@@ -166,9 +167,9 @@ void BoardMenu::doTryAgain() {
 
 void BoardMenu::restart() {
     hierarchy().circularAnim->blink(board_.puzzle->spec->themeForBoard->color, guard([this] {
-        closeAtOnce();
-        board_.puzzle->onRestartShuffled();
-    }));
+                                        closeAtOnce();
+                                        board_.puzzle->onRestartShuffled();
+                                    }));
 }
 
 void BoardMenu::doMainMenu() {

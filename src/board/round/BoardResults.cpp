@@ -19,10 +19,8 @@ void Board::showResult(const Outcome& outcome) {
         case PuzzleMode::challange:
         case PuzzleMode::arcade:
         case PuzzleMode::mosaic:
-        case PuzzleMode::zen:
-            return showLevelResult(outcome);
-        default:
-            return showPlainResult(outcome);
+        case PuzzleMode::zen: return showLevelResult(outcome);
+        default: return showPlainResult(outcome);
     }
 }
 

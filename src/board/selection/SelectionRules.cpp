@@ -51,8 +51,8 @@ SelectionWalk walk(Ivec2 anchor, Ivec2 step, engine::Vec2 offset, Ivec2 dims,
                    const std::function<bool(Ivec2)>& blocked) {
     // Counting steps, rather than asking which cell the projection is in, cannot slip past a diagonal's corner.
     const engine::Vec2 direction = step.toVec2();
-    const float along = (offset.x * direction.x + offset.y * direction.y) /
-                        (direction.x * direction.x + direction.y * direction.y);
+    const float along =
+        (offset.x * direction.x + offset.y * direction.y) / (direction.x * direction.x + direction.y * direction.y);
     for (int steps = 0;; ++steps) {
         const Ivec2 cell = anchor + step * steps;
         const Ivec2 next = cell + step;

@@ -36,7 +36,8 @@ struct SelectionWalk {
 namespace selection {
 
 /// Walks from `anchor` by `step` towards a finger that is `offset` cells from the anchor's centre.
-SelectionWalk walk(Ivec2 anchor, Ivec2 step, engine::Vec2 offset, Ivec2 dims, const std::function<bool(Ivec2)>& blocked);
+SelectionWalk walk(Ivec2 anchor, Ivec2 step, engine::Vec2 offset, Ivec2 dims,
+                   const std::function<bool(Ivec2)>& blocked);
 
 /// The index of the word that `trace` spells, or -1; forwards wins over backwards. A null entry cannot be found.
 /// In reveal a word counts only on its own cells. In mosaic it is matched wherever it is spelt (see `Trace::liesOn`),

@@ -110,8 +110,8 @@ void Board::fitLeftColumn() {
                                                                 {0, kWordHeight, kLineGap}, kSmallestWords);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const MinMax2& line = lines.places[i];
-        words[i].listed->make({kLeftColumnMargin, line.min.y, bs.maxScrollSize.x - kColumnGap, line.max.y},
-                              lines.scale, 1);
+        words[i].listed->make({kLeftColumnMargin, line.min.y, bs.maxScrollSize.x - kColumnGap, line.max.y}, lines.scale,
+                              1);
     }
     setContentHeight(*bs.scroll, lines.height);
 }

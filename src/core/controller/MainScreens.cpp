@@ -1,4 +1,6 @@
 // What the controller asks of the screens. Only this file of it knows them.
+#include "board/Board.h"
+#include "board/BoardScreen.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/dialogs/Popup.h"
@@ -23,7 +25,7 @@ void Main::startLobby() {
 }
 
 void Main::syncCoinDisplay() {
-    // PENDING: BoardHeader::syncCoins
+    hierarchy().board->bs.header.syncCoins();
 }
 
 void Main::showBusy(bool busy) {
