@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
@@ -20,17 +21,19 @@ constexpr int kLevelStep = 10;
 constexpr float kSmoothing = 0.1f;
 
 void completeTheGame() {
-    // PENDING: if (board.activeSelf()) board.devOnlyAutocomplete(0)
+    Board& board = *MonoBehave::hierarchy().board;
+    if (board.activeSelf()) board.devOnlyAutocomplete(0);
 }
 
 void highlightWords() {
-    // PENDING: if (board.activeSelf()) board.devOnlyToggleWords()
+    Board& board = *MonoBehave::hierarchy().board;
+    if (board.activeSelf()) board.devOnlyToggleWords();
 }
 
 void addCoins() {
     FatUser& me = *MonoBehave::main().me;
     me.addCoins(kTestCoins);
-    // PENDING: board.bs.header.syncCoins()
+    MonoBehave::main().syncCoinDisplay();
     me.toPrefs();
 }
 
