@@ -1,9 +1,7 @@
 // A round is generated within one frame (16 ms at the 99th percentile), and a language's words load in 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "Timings.h"
 #include "engine/base/Log.h"
 #include "puzzle/I18n.h"
 #include "support/TestPlatform.h"
@@ -20,16 +18,15 @@ void generatePuzzle(benchmark::State& state, PuzzleMode mode, Ivec2 dims, bool i
     std::vector<std::string> words = language->mixSubCat->words;
     words.resize(kWords);
 
-    std::vector<double> millis;
+    Timings timings;
+    int seed = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const int seed = static_cast<int>(millis.size());
-        benchmark::DoNotOptimize(
-            PuzzleGen::gen(isDaily, seed, "", language->alphabet(), words, dims, mode, PuzzleGen::kTries, true));
-        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        timings.measure([&] {
+            benchmark::DoNotOptimize(
+                PuzzleGen::gen(isDaily, ++seed, "", language->alphabet(), words, dims, mode, PuzzleGen::kTries, true));
+        });
     }
-    std::sort(millis.begin(), millis.end());
-    state.counters["p99_ms"] = millis[(millis.size() - 1) * 99 / 100];
+    timings.report(state);
 }
 
 void overAllSeeds(benchmark::internal::Benchmark* run) {

@@ -17,6 +17,9 @@
 #include "puzzle/rules/round/RoundScore.h"
 #include "puzzle/rules/round/RoundState.h"
 
+class Board;
+class SlimUser;
+
 class Puzzle : public engine::Lifetime, public std::enable_shared_from_this<Puzzle> {
 public:
     using State = RoundState;
@@ -102,30 +105,22 @@ public:
 
 private:
     enum class Phase { ready, playing, ended };
-    /// What a hint costs, and how that is booked.
-    struct HintPrice {
-        int coins = 0;
-        std::string reason;
-        bool reported = false;
-    };
 
     Puzzle(State saved, PuzzleOption& spec);
 
+    static Board& board();
     static int millisNow();
     static int roundsPlayed(PuzzleMode mode);
     void initFromState();
     void postConstructor();
     bool isClassicTutorial() const;
     bool isTimed() const;
-    engine::Color lineColor(engine::Color inMatch);
+    engine::Color lineColor(engine::Color inMatch) const;
 
     // Set-up (PuzzleSetup.cpp).
     bool prepareGrid();
-    void layOutKeptGrid();
     bool genCache(int side);
-    void leaveWithoutGrid();
     void reportStart() const;
-    void resetBoard();
     void setUpHeader();
     void replaySavedRound();
 
@@ -134,21 +129,24 @@ private:
     void showProgress();
     void onAllWordsFound();
     std::uint32_t xpForWordsFound(int count) const;
-    float xpForResult(bool local);
+    /// Credits the round's experience, and returns how much of the level bar it fills.
+    float xpForResult(SlimUser& player, int wordsFound) const;
 
     // Hints (PuzzleHints.cpp).
     void bindHints();
     void bindDailyHints();
+    void showClock(bool yes);
     void offerHint(bool enabled, int cost, void (Puzzle::*handler)());
     std::optional<int> nextHintedWord(bool skipWrongPaths) const;
-    std::optional<int> revealNextLetter();
+    void revealLetter(int wordIndex, int lettersGiven);
+    void extendHintLine(int wordIndex);
     void hintClicked();
     void HintClickedForChallenge();
     void HintClickedForMosaic();
     void hintClickedForDailyAndMp();
     void hintClickedForMarathonDaily();
-    void useHint(int cost);
-    void payForHint(const HintPrice& price);
+    void useHint();
+    void payForHint(std::string_view reason);
 
     // The saved round.
     void stateFlush(const std::string& json, bool forced);
@@ -158,6 +156,6 @@ private:
 
     RoundScore score_;
     Phase phase_ = Phase::ready;
-    /// What the next mosaic hint costs; each one raises it.
-    int mosaicHintCostInCoins = 0;
+    /// What the hint button shows, and so what the next hint takes.
+    int hintCost_ = 0;
 };

@@ -1,21 +1,178 @@
+// From the push of the board to the start of play.
+#include "board/Board.h"
+#include "board/BoardScreen.h"
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/look/Sfx.h"
+#include "core/records/FatUser.h"
+#include "core/settings/FirebaseAbTest.h"
+#include "core/settings/Prefs.h"
+#include "core/util/BLOB.h"
+#include "core/util/Util.h"
+#include "puzzle/I18n.h"
+#include "puzzle/Logic.h"
 #include "puzzle/Puzzle.h"
+#include "puzzle/PuzzleScreens.h"
+#include "puzzle/rules/round/BoardSides.h"
+#include "services/social/FacebookUtil.h"
 
-// PENDING: the round's calls into the board.
-void Puzzle::setSubSpec(PuzzleMode, bool) {}
-engine::Color Puzzle::moveColor() {
-    return {};
+namespace {
+
+/// A copy of `chosen` that holds the words of the mixed category. The shared content stays as it is.
+PuzzleSourcePtr withMixedWords(const PuzzleSourcePtr& chosen, const PuzzleSourcePtr& mixed) {
+    if (!chosen || !mixed) return mixed;
+    auto copy = std::make_shared<PuzzleSource>(*chosen);
+    copy->words = mixed->words;
+    copy->type = mixed->type;
+    return copy;
 }
-engine::Color Puzzle::moveColorOther() {
-    return {};
+
+}  // namespace
+
+Board& Puzzle::board() {
+    return *MonoBehave::hierarchy().board;
 }
-void Puzzle::onRestart(bool) {}
-void Puzzle::onRestartShuffled() {}
-void Puzzle::onRestartShuffled(int) {}
-void Puzzle::postStart() {}
-void Puzzle::update() {}
-void Puzzle::onLocalMove(int, int, const std::vector<Ivec2>&) {}
-void Puzzle::onRemoteMove(int, Ivec2, Ivec2) {}
-void Puzzle::endOfRound(bool) {}
-int Puzzle::FindWordIndexForFingerHelp() const {
-    return phase_ == Phase::ready ? -1 : mosaicHintCostInCoins;
+
+void Puzzle::setSubSpec(PuzzleMode pm, bool replaceBoardTheme) {
+    PuzzleOption* sub = MonoBehave::hierarchy().logic->puzzleSpecByMode(pm);
+    if (!sub) return;
+    spec->subSpec = sub;
+    spec->logic = sub->logic;
+    if (replaceBoardTheme) spec->themeForBoard = sub->theme;
+    postConstructor();
+}
+
+void Puzzle::onRestartShuffled() {
+    onRestartShuffled(BLOB::randomSeed());
+}
+
+void Puzzle::onRestartShuffled(int seed) {
+    puzzleGenSeed = seed;
+    state.cache = nullptr;
+    // The round after a tutorial is an ordinary one.
+    postConstructor();
+    onRestart(true);
+}
+
+void Puzzle::onRestart(bool shuffled) {
+    phase_ = Phase::ready;
+    ignoreInputs = true;
+    score_ = {};
+    PuzzleScreens::showMatchScores(0, 0);
+    board().bs.setProgressTab(*this);
+    if (!prepareGrid()) {
+        board().stopDelayedCalls();
+        PuzzleScreens::leaveWithoutGrid(*this);
+        return;
+    }
+    if (shuffled) state.numWordsFound = state.numWordListed = 0;
+    reportStart();
+
+    board().resetPuzzleState(state.cache);
+    board().resetRoundState();
+    board().bs.header.setBoardWordProgress(0, numWordsMax());
+    setUpHeader();
+    bindHints();
+    updateBoardTimers(0);
+    MonoBehave::main().onPuzzleStart(*this);
+
+    if (spec->showBoardInfoPopup) {
+        PuzzleScreens::showBoardInfo(*this, guard([this] { postStart(); }));
+    } else {
+        postStart();
+    }
+}
+
+bool Puzzle::prepareGrid() {
+    const int played = roundsPlayed(spec->mode);
+    switch (spec->mode) {
+        case PuzzleMode::reveal:
+            puzzleGenSeed = BLOB::randomSeed();
+            subCat = withMixedWords(subCat, MonoBehave::main().i18n->now->mixSubCat);
+            return genCache(revealSide(played, Util::isTablet()));
+        case PuzzleMode::zen: return genCache(zenSide(played, Util::isTablet()));
+        case PuzzleMode::adventure: return genCache(PuzzleScreens::adventureSide(played));
+        default: break;
+    }
+    if (!state.cache) {
+        const bool remoteBoardSize = FirebaseAbTest::current().checkRemoteBoardSize;
+        return genCache(difficultySpec->roundSide(spec->mode, Util::isTablet(), remoteBoardSize));
+    }
+    if (isClassicTutorial() && MonoBehave::main().i18n->CanPlayCustomTutorial(MonoBehave::main().me->lang())) {
+        board().bs.SetForcedBoardSize(*this, state.cache->dims);
+    } else {
+        board().bs.setBoardSize(*this, state.cache->dims);
+    }
+    return true;
+}
+
+bool Puzzle::genCache(int side) {
+    // Nothing of the last grid carries over: not its finds, its hints or its time.
+    state = {};
+    clock = {};
+    if (!subCat && !subAdventure) return false;
+
+    const Ivec2 dims = board().bs.setBoardSize(*this, Ivec2(side));
+    std::optional<PuzzleGen::Cache> grid = PuzzleGen::gen(
+        false, puzzleGenSeed, subAdventure ? subAdventure->nameCaps : subCat->type,
+        MonoBehave::main().i18n->now->alphabet(), subAdventure ? subAdventure->words : subCat->words, dims, spec->mode,
+        PuzzleGen::kTries, true, genSettings());
+    if (!grid) return false;
+    if (isMultiplayer()) RoundScore::drawMatchBonuses(*grid);
+    // A resumed round takes its difficulty from here.
+    grid->difficulty = difficultySpec->mode;
+    state = State(std::move(*grid));
+    return true;
+}
+
+void Puzzle::reportStart() const {
+    const Main& main = MonoBehave::main();
+    if (!Util::hasNet() || !main.fu) return;
+    const bool byLevel = spec->mode == PuzzleMode::challange || spec->mode == PuzzleMode::arcade;
+    main.fu->sendGameStart(nameOf(spec->mode), main.me->lang(),
+                           byLevel ? std::to_string(mapLevel) : nameOf(difficultySpec->mode));
+}
+
+void Puzzle::setUpHeader() {
+    const bool bare =
+        spec->mode == PuzzleMode::challange || spec->mode == PuzzleMode::mosaic || spec->mode == PuzzleMode::reveal;
+    BoardHeader& header = board().bs.header;
+    header.timerVisibility(!bare && spec->showTimer && Prefs::showBoardTimer());
+    header.progressVisibility(!bare);
+    header.coinVisibility(spec->showCoins);
+    board().bs.cells.wordCountForhintSystem.setActive(false);
+}
+
+void Puzzle::postStart() {
+    if (phase_ != Phase::ready || !state.cache) return;
+    if (isClassicTutorial()) {
+        PuzzleScreens::startClassicTutorial();
+    } else if (tutorialEnabledForTurn) {
+        PuzzleScreens::startModeTutorial();
+    }
+    replaySavedRound();
+
+    clock.start(millisNow(), *spec->logic, numWordsFoundLocal());
+    phase_ = Phase::playing;
+    ignoreInputs = false;
+    board().shouldUpdate = true;
+    // The lobby took a resumed round out of the store.
+    if (state.numWordsFound > 0 || state.numHintsUsed > 0) stateSave();
+    if (isTimed() || isMultiplayer()) MonoBehave::hierarchy().sfx->timerStart();
+    update();
+}
+
+void Puzzle::replaySavedRound() {
+    for (int i = 0; i < state.numWordsFound; ++i) {
+        const ContinuationWord& find = state.wordsFound.at(static_cast<std::size_t>(i));
+        const Board::Word& word = board().words.at(static_cast<std::size_t>(find.idx));
+        const bool byOpponent = isMultiplayer() && find.points.empty();
+        score_.claim(byOpponent ? RoundScore::Side::other : RoundScore::Side::local, find.idx, word.score());
+        board().markLines(find.idx, find.points.empty() ? word.item->points : find.points);
+    }
+    board().FillFirstLettersIndexes();
+    if (spec->mode == PuzzleMode::mosaic) board().HighlightFirstLetterOfMosaicLetters();
+    for (Board::Word& word : board().words) {
+        for (int k = 0; !word.found && k < word.item->numHints; ++k) board().showHintForWord(word, k);
+    }
 }

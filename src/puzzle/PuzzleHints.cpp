@@ -1,0 +1,157 @@
+// Which hint each mode offers, what it shows and how it is paid.
+#include <algorithm>
+
+#include "backend/DBParse.h"
+#include "board/Board.h"
+#include "board/BoardScreen.h"
+#include "core/Main.h"
+#include "core/records/FatUser.h"
+#include "core/settings/FirebaseAbTest.h"
+#include "core/settings/Prefs.h"
+#include "core/util/Util.h"
+#include "puzzle/Puzzle.h"
+#include "services/Analytics.h"
+
+namespace {
+
+/// Remote configuration may send any number; a hint never pays out.
+int price(int configured) {
+    return std::max(0, configured);
+}
+
+}  // namespace
+
+void Puzzle::bindHints() {
+    const FirebaseAbTest& ab = FirebaseAbTest::current();
+    const bool dailyKind = spec->logic->isDailyGame || isMultiplayer() || spec->mode == PuzzleMode::reveal;
+    if (dailyKind && ab.checkNewHintSystem) return bindDailyHints();
+
+    BoardHeader& header = board().bs.header;
+    switch (spec->mode) {
+        case PuzzleMode::challange:
+            return offerHint(spec->showCoins, difficultySpec->challangeHintCostInCoins, &Puzzle::HintClickedForChallenge);
+        case PuzzleMode::arcade: {
+            const PuzzleOption& rules = spec->subSpec ? *spec->subSpec : *spec;
+            showClock(rules.showTimer);
+            header.coinVisibility(rules.showCoins);
+            return board().bs.cells.setHint(false, 0, {});
+        }
+        case PuzzleMode::adventure:
+            showClock(false);
+            header.coinVisibility(true);
+            header.progressVisibility(false);
+            return offerHint(true, ab.costForHintSystem, &Puzzle::hintClickedForDailyAndMp);
+        case PuzzleMode::mosaic:
+            return offerHint(spec->showCoins, ab.mosaicHintInitialCost(), &Puzzle::HintClickedForMosaic);
+        default: return offerHint(spec->showCoins, difficultySpec->challangeHintCostInCoins, &Puzzle::hintClicked);
+    }
+}
+
+void Puzzle::bindDailyHints() {
+    const int cost = FirebaseAbTest::current().costForHintSystem;
+    board().bs.header.coinVisibility(spec->showCoinsForDaily || isMultiplayer());
+    board().bs.header.progressVisibility(false);
+    showClock(spec->showTimerForDaily);
+    if (spec->mode == PuzzleMode::marathon) {
+        offerHint(true, cost, &Puzzle::hintClickedForMarathonDaily);
+    } else {
+        offerHint(spec->showCoinsForDaily || isMultiplayer(), cost, &Puzzle::hintClickedForDailyAndMp);
+    }
+}
+
+void Puzzle::showClock(bool yes) {
+    Prefs::showBoardTimer(yes);
+    board().bs.header.timerVisibility(yes);
+}
+
+void Puzzle::offerHint(bool enabled, int cost, void (Puzzle::*handler)()) {
+    hintCost_ = price(cost);
+    board().bs.cells.setHint(enabled, hintCost_, guard([this, handler] {
+        if (phase_ == Phase::playing) (this->*handler)();
+    }));
+}
+
+std::optional<int> Puzzle::nextHintedWord(bool skipWrongPaths) const {
+    const std::vector<Board::Word>& words = board().words;
+    for (int i = state.hintWordIndex; i < std::ssize(words); ++i) {
+        const Board::Word& word = words[static_cast<std::size_t>(i)];
+        const bool skipped = word.found || (skipWrongPaths && word.falseFound);
+        if (!skipped && word.item->numHints < word.item->length()) return i;
+    }
+    return std::nullopt;
+}
+
+int Puzzle::FindWordIndexForFingerHelp() const {
+    return nextHintedWord(true).value_or(-1);
+}
+
+void Puzzle::revealLetter(int wordIndex, int lettersGiven) {
+    Board::Word& word = board().words.at(static_cast<std::size_t>(wordIndex));
+    const int letter = std::max(word.item->numHints, lettersGiven);
+    word.item->numHints = letter + 1;
+    board().showHintForWord(word, letter);
+}
+
+void Puzzle::extendHintLine(int wordIndex) {
+    ++board().words.at(static_cast<std::size_t>(wordIndex)).item->numHints;
+    board().hintforLine(wordIndex);
+}
+
+void Puzzle::hintClicked() {
+    Util::log("hintclicked");
+    const std::optional<int> word = nextHintedWord(false);
+    if (!word) return;
+    revealLetter(*word, 0);
+    stateSaveHint(*word);
+    useHint();
+}
+
+void Puzzle::HintClickedForChallenge() {
+    const std::optional<int> word = nextHintedWord(false);
+    if (!word) return;
+    revealLetter(*word, 0);
+    board().hintforLine(*word);
+    stateSaveHint(*word);
+    useHint();
+}
+
+void Puzzle::HintClickedForMosaic() {
+    const std::optional<int> word = nextHintedWord(true);
+    if (!word) return;
+    revealLetter(*word, 1);  // Every mosaic word shows its first letter from the start.
+    board().hintforMosaicLine(*word);
+    stateSaveHint(*word);
+    Analytics::MosaicHintUsed(hintCost_);
+    useHint();
+    hintCost_ = price(hintCost_ + FirebaseAbTest::current().mosaicHintIncrementalCost());
+    board().bs.cells.UpdateHintCost(hintCost_);
+}
+
+void Puzzle::hintClickedForDailyAndMp() {
+    const std::optional<int> word = nextHintedWord(false);
+    if (!word) return;
+    extendHintLine(*word);
+    payForHint("game_hint");
+}
+
+void Puzzle::hintClickedForMarathonDaily() {
+    if (!board().hintForMarathonNext) return;
+    extendHintLine(board().idxWordMarathon);
+    useHint();
+}
+
+void Puzzle::useHint() {
+    payForHint("hint");
+    const Main& main = MonoBehave::main();
+    main.db->coinStatuToAnalytic(main.me->lang(), main.me->numCoins(), hintCost_, "Hint");
+}
+
+void Puzzle::payForHint(std::string_view reason) {
+    FatUser& me = *MonoBehave::main().me;
+    me.useCoins(static_cast<std::uint32_t>(hintCost_), reason, nameOf(spec->mode));
+    board().bs.header.syncCoins();
+    ++me.stats2.numHintsUsed;
+    ++me.stats2.byCurrentLanguage().find(spec->mode).numHintsUsed;
+    me.checkAchievementsByCategory(Milestone::Category::useHintGameType);
+    Analytics::hint(me.stats2.numHintsUsed, 1);
+}

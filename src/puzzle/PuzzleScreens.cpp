@@ -1,0 +1,49 @@
+#include "puzzle/PuzzleScreens.h"
+
+#include "board/Board.h"
+#include "board/BoardScreen.h"
+#include "core/Hierarchy.h"
+#include "core/dialogs/Popup.h"
+#include "core/dialogs/ScrollingText.h"
+#include "core/settings/Conf.h"
+#include "lobby/newLobby.h"
+#include "puzzle/Puzzle.h"
+
+int PuzzleScreens::adventureSide(int level) {
+    return MonoBehave::hierarchy().newLobby->genBoardSizesForProgressiveModesAdventure(level);
+}
+
+void PuzzleScreens::showBoardInfo(Puzzle& /*puzzle*/, std::function<void()> next) {
+    next();  // PENDING: hierarchy().popup->popupBoardInfo().load(puzzle, *puzzle.spec->themeForBoard, puzzle.mapLevel, next)
+}
+
+void PuzzleScreens::startClassicTutorial() {
+    // PENDING: hierarchy().tutorial().StartInitialClassicGameTutorial()
+}
+
+void PuzzleScreens::startModeTutorial() {
+    // PENDING: hierarchy().tutorial().StartTutorialForGameModes()
+}
+
+void PuzzleScreens::leaveWithoutGrid(const Puzzle& puzzle) {
+    // The board is still being pushed; it can be popped once its wipe has opened.
+    Board& board = *MonoBehave::hierarchy().board;
+    board.after(Conf::circularAnimHideDurInSeconds, puzzle.guard([&board] {
+        if (!board.isFrameTop()) return;
+        while (FrameBase::numFrames > 2) FrameBase::framePopParent();
+        FrameBase::framePop();
+        MonoBehave::hierarchy().scrollingText().ShowTryAgainLaterPopUp();
+    }));
+}
+
+void PuzzleScreens::showMatchScores(int /*local*/, int /*other*/) {
+    // PENDING: if (auto* bar = hierarchy().board->bs.multiplayer) bar->setScoreLocal(local), bar->setScoreOther(other)
+}
+
+void PuzzleScreens::sendMove(int /*wordIndex*/, const std::vector<Ivec2>& /*points*/, bool /*finishing*/) {
+    // PENDING: hierarchy().multiplayer->sendMove(wordIndex, points, finishing)
+}
+
+SlimUser* PuzzleScreens::opponent() {
+    return nullptr;  // PENDING: hierarchy().multiplayer->otherPlayer
+}
