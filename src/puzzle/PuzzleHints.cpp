@@ -29,7 +29,8 @@ void Puzzle::bindHints() {
     BoardHeader& header = board().bs.header;
     switch (spec->mode) {
         case PuzzleMode::challange:
-            return offerHint(spec->showCoins, difficultySpec->challangeHintCostInCoins, &Puzzle::HintClickedForChallenge);
+            return offerHint(spec->showCoins, difficultySpec->challangeHintCostInCoins,
+                             &Puzzle::HintClickedForChallenge);
         case PuzzleMode::arcade: {
             const PuzzleOption& rules = spec->subSpec ? *spec->subSpec : *spec;
             showClock(rules.showTimer);
@@ -67,8 +68,8 @@ void Puzzle::showClock(bool yes) {
 void Puzzle::offerHint(bool enabled, int cost, void (Puzzle::*handler)()) {
     hintCost_ = price(cost);
     board().bs.cells.setHint(enabled, hintCost_, guard([this, handler] {
-        if (phase_ == Phase::playing) (this->*handler)();
-    }));
+                                 if (phase_ == Phase::playing) (this->*handler)();
+                             }));
 }
 
 std::optional<int> Puzzle::nextHintedWord(bool skipWrongPaths) const {

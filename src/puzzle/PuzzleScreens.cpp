@@ -7,14 +7,17 @@
 #include "core/dialogs/ScrollingText.h"
 #include "core/settings/Conf.h"
 #include "lobby/newLobby.h"
+#include "lobby/pregame/PopupBoardInfo.h"
+#include "multiplayer/BoardMultiplayer.h"
 #include "puzzle/Puzzle.h"
 
 int PuzzleScreens::adventureSide(int level) {
     return MonoBehave::hierarchy().newLobby->genBoardSizesForProgressiveModesAdventure(level);
 }
 
-void PuzzleScreens::showBoardInfo(Puzzle& /*puzzle*/, std::function<void()> next) {
-    next();  // PENDING: hierarchy().popup->popupBoardInfo().load(puzzle, *puzzle.spec->themeForBoard, puzzle.mapLevel, next)
+void PuzzleScreens::showBoardInfo(Puzzle& puzzle, std::function<void()> next) {
+    MonoBehave::hierarchy().popup->popupBoardInfo().load(puzzle, *puzzle.spec->themeForBoard, puzzle.mapLevel,
+                                                         std::move(next));
 }
 
 void PuzzleScreens::startClassicTutorial() {
@@ -36,8 +39,11 @@ void PuzzleScreens::leaveWithoutGrid(const Puzzle& puzzle) {
     }));
 }
 
-void PuzzleScreens::showMatchScores(int /*local*/, int /*other*/) {
-    // PENDING: if (auto* bar = hierarchy().board->bs.multiplayer) bar->setScoreLocal(local), bar->setScoreOther(other)
+void PuzzleScreens::showMatchScores(int local, int other) {
+    BoardMultiplayer* bar = MonoBehave::hierarchy().board->bs.multiplayer;
+    if (!bar) return;
+    bar->setScoreLocal(local);
+    bar->setScoreOther(other);
 }
 
 void PuzzleScreens::sendMove(int /*wordIndex*/, const std::vector<Ivec2>& /*points*/, bool /*finishing*/) {

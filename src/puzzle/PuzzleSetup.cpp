@@ -113,10 +113,10 @@ bool Puzzle::genCache(int side) {
     if (!subCat && !subAdventure) return false;
 
     const Ivec2 dims = board().bs.setBoardSize(*this, Ivec2(side));
-    std::optional<PuzzleGen::Cache> grid = PuzzleGen::gen(
-        false, puzzleGenSeed, subAdventure ? subAdventure->nameCaps : subCat->type,
-        MonoBehave::main().i18n->now->alphabet(), subAdventure ? subAdventure->words : subCat->words, dims, spec->mode,
-        PuzzleGen::kTries, true, genSettings());
+    std::optional<PuzzleGen::Cache> grid =
+        PuzzleGen::gen(false, puzzleGenSeed, subAdventure ? subAdventure->nameCaps : subCat->type,
+                       MonoBehave::main().i18n->now->alphabet(), subAdventure ? subAdventure->words : subCat->words,
+                       dims, spec->mode, PuzzleGen::kTries, true, genSettings());
     if (!grid) return false;
     if (isMultiplayer()) RoundScore::drawMatchBonuses(*grid);
     // A resumed round takes its difficulty from here.
@@ -140,7 +140,6 @@ void Puzzle::setUpHeader() {
     header.timerVisibility(!bare && spec->showTimer && Prefs::showBoardTimer());
     header.progressVisibility(!bare);
     header.coinVisibility(spec->showCoins);
-    board().bs.cells.wordCountForhintSystem.setActive(false);
 }
 
 void Puzzle::postStart() {

@@ -149,7 +149,8 @@ TEST_F(PuzzleTest, AnOpponentScoresEachWordOnce) {
 }
 
 TEST_F(PuzzleTest, HintsTakeWhatTheButtonShows) {
-    const auto mosaic = PuzzleGen::gen(false, 1, "ANIMALS", "X", animals()->words, {5, 5}, PuzzleMode::mosaic, 100, true);
+    const auto mosaic =
+        PuzzleGen::gen(false, 1, "ANIMALS", "X", animals()->words, {5, 5}, PuzzleMode::mosaic, 100, true);
     play(std::make_shared<Puzzle>(mosaic.value(), option(PuzzleMode::mosaic), false));
     board().bs.cells.useHint();
     EXPECT_EQ(board().words[0].item->numHints, 2);
