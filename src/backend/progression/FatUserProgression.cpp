@@ -2,6 +2,7 @@
 #include "backend/progression/LevelUp.h"
 #include "backend/progression/LevelUpGroupG.h"
 #include "backend/progression/PopupAchievement.h"
+#include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
@@ -21,7 +22,8 @@ bool isLocalPlayer(const FatUser& user) {
 
 /// A level-up never interrupts a round: the board shows it when the round ends.
 Puzzle* roundOnScreen() {
-    return nullptr;  // PENDING: progress wires the board
+    Board* board = MonoBehave::hierarchy().board;
+    return board && board->isFrameTop() ? board->puzzle.get() : nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "backend/progression/LevelUp.h"
 
+#include "backend/progression/SunRays.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/look/Sfx.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr float kSecondsShown = 5;
 
 }  // namespace
+
+LevelUp::LevelUp() {
+    attach<SunRays>("rays");
+}
 
 void LevelUp::load(int level, int coins) {
     txtInfoSpend.setText(Ext::tr("NOS#coin-reward you can use on inspect mode"));

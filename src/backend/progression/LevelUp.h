@@ -5,6 +5,8 @@
 
 class LevelUp : public FrameBase {
 public:
+    LevelUp();
+
     void load(int level, int coins);
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "backend/progression/LevelUpCountAnimator.h"
+#include "backend/progression/SunRays.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/look/Sfx.h"
@@ -28,6 +29,7 @@ Routine fillUp(Image* bar) {
 }  // namespace
 
 LevelUpGroupG::LevelUpGroupG() {
+    attach<SunRays>("rays");
     attach<LevelUpCountAnimator>("medalCount");
     attach<LevelUpCountAnimator>("levelCount");
 }
