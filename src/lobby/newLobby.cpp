@@ -186,7 +186,10 @@ void newLobby::hideLoading() {
 }
 
 void newLobby::SetWelcomeText() {
-    for (Text* greeting : txtHello) greeting->setText(Ext::tr("MAIN#Hello {0}.", main().me->name()));
+    // A player who has never been online has no name yet.
+    const std::string& name = main().me->name();
+    const std::string text = name.empty() ? Ext::tr("MAIN#Hello") : Ext::tr("MAIN#Hello {0}.", name);
+    for (Text* greeting : txtHello) greeting->setText(text);
 }
 
 void newLobby::syncTranslationLobby() {
