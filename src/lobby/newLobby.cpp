@@ -75,10 +75,10 @@ void newLobby::makeWidgets() {
         page.find("btnSideMenu").add<SideMenuButton>();
         page.find("btnGlobalBoard").add<GlobalLeaderboardButton>();
         page.find("coins").add<CoinCounter>();
-        page.find("drift").add<LobbyProcAnim>();
         txtHello.push_back(&page.find<Text>("txtHello"));
         dailyQuestObjects.push_back(&page.find("questBadge"));
     }
+    attach<LobbyProcAnim>("drift");
     attach<MainIconAnim>("iconLobby");
     attach<DynamicDateText>("btnDaily/txtDate");
     attach<ComingSoon>("comingSoon");

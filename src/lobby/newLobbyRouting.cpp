@@ -1,4 +1,5 @@
 // From the choice of a mode to its next screen, and from there to the board.
+#include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/dialogs/Popup.h"
@@ -142,12 +143,18 @@ void newLobby::toBoardAdventure(PuzzleSourceAdventurePtr subCat) {
 
 void newLobby::playOnBoard(std::shared_ptr<Puzzle> round) {
     hierarchy().busyIndicator().hideChecked();
-    round.reset();  // PENDING: hand the round to the board
+    Board& board = *hierarchy().board;
+    board.puzzle = std::move(round);
+    if (board.isFrameTop()) {
+        board.onAsFramePush(false);
+    } else {
+        board.asFramePush();
+    }
 }
 
 void newLobby::failToStart() {
     hierarchy().busyIndicator().hideChecked();
     // Coming from a result dialog, the finished round would be a dead end.
-    // PENDING: leave the board
+    if (hierarchy().board->isFrameTop()) hierarchy().board->frameHideWithoutAnim();
     hierarchy().scrollingText().ShowTryAgainLaterPopUp();
 }

@@ -4,6 +4,7 @@
 
 #include "core/util/Util.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Scene.h"
 #include "puzzle/rules/GlobalRandom.h"
 
 namespace {
@@ -25,7 +26,9 @@ constexpr float kBlinkSeconds = 0.5f;
 }  // namespace
 
 SpinnerWheel::SpinnerWheel() {
-    spinnerParent.setScale(Util::isTablet() ? kTabletScale : kPhoneScale);
+    // The scales are shares of the canvas width, which is larger on a tablet.
+    const float widening = engine::scene().canvasSize().x / engine::Scene::kDesignSize.x;
+    spinnerParent.setScale((Util::isTablet() ? kTabletScale : kPhoneScale) * widening);
     for (const Node* slot : find("slots").children()) categoryIcon.push_back(&slot->find<Image>("categoryIcon"));
     for (Node* bulb : find("bulbs").children()) bulb->add<SpinnerWheelLights>();
 }
