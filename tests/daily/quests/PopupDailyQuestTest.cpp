@@ -1,0 +1,63 @@
+#include "daily/quests/PopupDailyQuest.h"
+
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class PopupDailyQuestTest : public GameTest {
+protected:
+    static std::uint32_t coins() { return MonoBehave::main().me->numCoins(); }
+
+    static void finishAllQuests() {
+        const QuestBook book;
+        for (const DailyQuest& quest : book.quests()) {
+            while (!quest.isDone()) quest.countWin(quest.mode, quest.difficulty);
+        }
+    }
+
+    void openQuests() {
+        MonoBehave::hierarchy().dailyQuest().asFramePush();
+        wait(1);
+    }
+};
+
+TEST_F(PopupDailyQuestTest, AClaimHoldsWhenTheScreenIsLeftOrTheGameKilledAtOnce) {
+    enterLobby(finishAllQuests);
+    const std::uint32_t before = coins();
+    openQuests();
+    tap("classic/btnTake");
+    tap("PopupDailyQuest/btnClose");
+    openQuests();
+    EXPECT_FALSE(see("classic/btnTake"));
+
+    tap("story/btnTake");
+    launch();
+    wait(0.1);
+    EXPECT_EQ(coins(), before + 150 + 75);
+    EXPECT_EQ(Prefs::dailyQuestCount(), 3);
+    EXPECT_EQ(Prefs::globalLanguagePoint(), 40 + 20);
+}
+
+TEST_F(PopupDailyQuestTest, TheLastClaimLeavesTheClosingTextUntilTomorrow) {
+    enterLobby(finishAllQuests);
+    openQuests();
+    for (const char* quest : {"classic", "story", "blitz", "marathon", "anyMode"}) tap(std::string(quest) + "/btnTake");
+    EXPECT_FALSE(see("txtExplanion"));
+    wait(4);
+    EXPECT_TRUE(see("txtExplanion"));
+
+    tap("PopupDailyQuest/btnClose");
+    engine::platform().clock().skip(24 * 60 * 60);
+    openQuests();
+    EXPECT_FALSE(see("txtExplanion"));
+    EXPECT_EQ(textOf("classic/txtDesc"), "Win 2 Easy rounds");
+    EXPECT_EQ(textOf("classic/txtMode"), "Classic ( 0/2 ) ");
+}
+
+}  // namespace
