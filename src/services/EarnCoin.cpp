@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/DBParse.h"
+#include "backend/progression/PopupAchievement.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/look/Sfx.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr float kQuestCounterX = -365;
+constexpr float kCounterYUnderToast = -160;
 constexpr Color kQuestCounterColor{54 / 255.f, 68 / 255.f, 85 / 255.f, 1};
 constexpr Color kCounterColor{57 / 255.f, 41 / 255.f, 127 / 255.f, 1};
 
@@ -48,7 +50,8 @@ Vec2 swingPoint(Vec2 from) {
 }  // namespace
 
 void EarnCoin::managedLoad(Node& tr, Node* layoutToHide, int numCoinsRewarded, std::function<void()> fnSync, bool dq) {
-    Ext::setAnchoredPositionX(imgCounter.node(), dq ? kQuestCounterX : 0);
+    const bool toastShown = hierarchy().popupAchievement().activeSelf();
+    imgCounter.node().setPosition({dq ? kQuestCounterX : 0, toastShown ? kCounterYUnderToast : 0});
     imgCounter.setColor(dq ? kQuestCounterColor : kCounterColor);
     showBalance();
     setActive(true);
