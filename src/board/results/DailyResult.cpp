@@ -1,0 +1,67 @@
+#include "board/results/DailyResult.h"
+
+#include "board/results/PopUpGameResultDailyGroupG.h"
+#include "board/results/PopupGameResultDaily.h"
+#include "core/Hierarchy.h"
+#include "core/dialogs/Popup.h"
+#include "core/settings/FirebaseAbTest.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "core/widgets/BusyIndicator.h"
+
+DailyResult& DailyResult::current() {
+    Popup& layer = *hierarchy().popup;
+    if (FirebaseAbTest::current().isGroupG()) return layer.popupGameResultDailyGroupG();
+    return layer.popupGameResultDaily();
+}
+
+DailyResult::DailyResult() {
+    Ext::onClickAdd(btnLowerL, [this] { leaderboard(); });
+    Ext::onClickAdd(find<Button>("btnLowerR"), [this] { calendar(); });
+}
+
+void DailyResult::clearRank() {
+    showRank("", "", "");
+    hasRank = false;
+}
+
+void DailyResult::onRank(int count, int rank, int globalPoint) {
+    showRank(std::to_string(count), std::to_string(rank), Util::format("+ {0} LP", globalPoint));
+}
+
+void DailyResult::onRankFailed() {
+    showRank("-", "-", "-");
+}
+
+void DailyResult::showRank(const std::string& count, const std::string& rank, const std::string& points) {
+    hasRank = true;
+    txtPlayersTotal.setText(count);
+    txtYourRank.setText(rank);
+    if (txtGlobalPoint) txtGlobalPoint->setText(points);
+    for (const Handle<Node>& spinner : std::exchange(spinners_, {})) {
+        if (spinner) spinner->destroy();
+    }
+}
+
+void DailyResult::presentDaily(const Puzzle& puzzle) {
+    txtInfoUpper.setColor(modeColor(puzzle));
+    btnLowerL.image().setColor(modeColor(puzzle));
+    present(true);
+    if (hasRank) return;
+    clearRank();
+    for (Text* field : {&txtPlayersTotal, &txtYourRank, txtGlobalPoint}) {
+        if (field) spinners_.emplace_back(&Ext::addBusyIndicator(field->node()).node());
+    }
+}
+
+void DailyResult::leaderboard() {
+    hasRank = false;
+    hideAnimated();
+    // PENDING: isBaseline ? hierarchy().calendar().loadCurrentLadder() : the tab's lastPlayedGameLeaderboard, if set
+}
+
+void DailyResult::calendar() {
+    hasRank = false;
+    // PENDING: if (hierarchy().calendar().activeInHierarchy()) hierarchy().calendar().postLoad();
+    ResultDialog::leave();
+}

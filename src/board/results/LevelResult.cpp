@@ -1,0 +1,66 @@
+#include "board/results/LevelResult.h"
+
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/anim/CircularAnim.h"
+#include "core/records/FatUser.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "lobby/newLobby.h"
+#include "puzzle/Puzzle.h"
+#include "services/EarnCoin.h"
+#include "services/social/FacebookUtil.h"
+
+namespace {
+
+constexpr float kCoverDur = 1;
+constexpr float kCoverDelay = 0.2f;
+
+}  // namespace
+
+LevelResult::LevelResult(std::string_view nextButton) : btnNext_(find<Button>(nextButton)) {
+    Ext::onClickAdd(btnNext_, [this] { toNextLevel(); });
+}
+
+Button& LevelResult::bindClose(std::string_view name) {
+    auto& button = find<Button>(name);
+    Ext::onClickAdd(button, [this] { leave(); });
+    return button;
+}
+
+void LevelResult::presentLevel(const Puzzle& puzzle, bool win) {
+    presentVerdict(puzzle, win,
+                   win ? Ext::tr(kCompletedKey, puzzle.mapLevel + 1) : Ext::tr("POPUP RESULT-CHALLANGE#Level You Lost"));
+}
+
+void LevelResult::presentAdventure(const Puzzle& puzzle, std::string_view completedKey) {
+    const std::uint32_t level = main().me->stats2.byCurrentLanguage().find(PuzzleMode::adventure).numPlayed++;
+    if (Util::hasNet() && main().fu) main().fu->sendAdventureLog(static_cast<int>(level), Ext::languageCode());
+    presentVerdict(puzzle, true, Ext::tr(completedKey, level + 1));
+}
+
+void LevelResult::presentVerdict(const Puzzle& puzzle, bool win, const std::string& verdict) {
+    isAdventure_ = puzzle.spec->mode == PuzzleMode::adventure;
+    txtComplete.setText(verdict);
+    txtComplete.setColor(modeColor(puzzle));
+    btnNext_.image().setColor(modeColor(puzzle));
+    node().setInteractable(true);
+    present(win);
+}
+
+void LevelResult::leave() {
+    hierarchy().earnCoin().managedInterrupt();
+    ResultDialog::leave();
+}
+
+void LevelResult::toNextLevel() {
+    // The dialog stays up while the wipe closes, but has had its answer.
+    node().setInteractable(false);
+    hierarchy().earnCoin().managedInterrupt();
+    const auto startLevel = [this] {
+        newLobby& lobby = *hierarchy().newLobby;
+        isAdventure_ ? lobby.goToDirectlyNextLevelForAdventure() : lobby.goToDirectlyNextLevelForProgressGame();
+    };
+    hierarchy().circularAnim->blinkShow(activeModeColor(), guard([this, startLevel] { hideThen(startLevel); }),
+                                        kCoverDur, kCoverDelay);
+}

@@ -1,0 +1,30 @@
+// What the results of the level modes and of the adventure share: the verdict, and the way to the next level.
+#pragma once
+
+#include <string>
+
+#include "board/results/ResultDialog.h"
+
+class LevelResult : public ResultDialog {
+protected:
+    /// Binds the button of that name to the next level.
+    explicit LevelResult(std::string_view nextButton);
+
+    void presentLevel(const Puzzle& puzzle, bool win);
+    /// Counts the adventure level as completed, too. `completedKey` takes the level's number.
+    void presentAdventure(const Puzzle& puzzle, std::string_view completedKey);
+    /// Makes the button of that name leave the board.
+    Button& bindClose(std::string_view name);
+    void leave() override;
+
+    static constexpr std::string_view kCompletedKey = "POPUP RESULT-CHALLANGE#Level {0} Completed";
+
+    Button& btnNext_;
+
+private:
+    void presentVerdict(const Puzzle& puzzle, bool win, const std::string& verdict);
+    void toNextLevel();
+
+    Text& txtComplete = find<Text>("txtComplete");
+    bool isAdventure_ = false;
+};

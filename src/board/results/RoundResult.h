@@ -1,0 +1,23 @@
+// What the two layouts of the plain result share: the verdict, and playing again or on to the next story.
+#pragma once
+
+#include "board/results/ResultDialog.h"
+#include "puzzle/rules/content/PuzzleSource.h"
+
+class RoundResult : public ResultDialog {
+protected:
+    /// Binds the buttons. `againKey` labels the first one outside stories.
+    RoundResult(std::string_view againButton, std::string_view menuButton, std::string againKey);
+
+    void presentRound(const Puzzle& puzzle, bool win, bool showTryAgain);
+
+private:
+    void restart();
+    void toNextStory();
+
+    Text& txtInfoUpper = find<Text>("txtInfoUpper");
+    Button& btnAgain_;
+    const std::string againKey_;
+    /// The story of the round that has ended; null after any other round.
+    PuzzleSourcePtr story_;
+};
