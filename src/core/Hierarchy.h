@@ -47,7 +47,6 @@ class StatsScreen;
 class SubCatScreen;
 class SubCatScreenMosaic;
 class Tutorial;
-class TutorialLobby;
 class newLobby;
 
 class Hierarchy : public Singleton<Hierarchy> {
@@ -96,7 +95,6 @@ public:
 
     // Screens in the frame container. Each is made, inactive, when it is first asked for.
     Tutorial& tutorial();
-    TutorialLobby& tutorialLobby();
     SubCatScreen& subCatScreen();
     SubCatScreenMosaic& subCatScreenMosaic();
     Calendar& calendar();

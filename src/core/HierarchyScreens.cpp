@@ -4,6 +4,7 @@
 #include "backend/progression/PopupAchievement.h"
 #include "board/Board.h"
 #include "board/round/AnimGameEnd.h"
+#include "board/tutorial/Tutorial.h"
 #include "core/Hierarchy.h"
 #include "core/dialogs/ScrollingText.h"
 #include "core/frames/Avatars.h"
@@ -32,9 +33,9 @@ bool Hierarchy::isBoard(const FrameBase& frame) const {
     return &frame == board;
 }
 
-// PENDING: Tutorial& Hierarchy::tutorial() { return frame<Tutorial>("area/Tutorial"); }
-
-// PENDING: TutorialLobby& Hierarchy::tutorialLobby() { return frame<TutorialLobby>("area/TutorialLobby"); }
+Tutorial& Hierarchy::tutorial() {
+    return frame<Tutorial>("tutorial/Tutorial");
+}
 
 SubCatScreen& Hierarchy::subCatScreen() {
     return frame<SubCatScreen>("lobby/SubCatScreen");

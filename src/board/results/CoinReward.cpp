@@ -1,8 +1,7 @@
 #include "board/results/CoinReward.h"
 
-#include "board/Board.h"
-#include "board/BoardScreen.h"
 #include "core/Hierarchy.h"
+#include "core/Main.h"
 #include "core/util/Util.h"
 #include "puzzle/Puzzle.h"
 #include "services/EarnCoin.h"
@@ -26,7 +25,6 @@ void CoinReward::pay(const Puzzle& puzzle, bool win, int gridReward, Node& actio
     txtCoinsWon.setText(Util::format("+{0}", shown));
     if (amount == 0) return;
 
-    const auto syncCoins = [] { hierarchy().board->bs.header.syncCoins(); };
-    hierarchy().earnCoin().managedLoad(node(), &actions, amount, syncCoins, false);
+    hierarchy().earnCoin().managedLoad(node(), &actions, amount, Main::syncCoinDisplay, false);
     EarnCoin::report(amount, std::string(nameOf(puzzle.spec->mode)));
 }

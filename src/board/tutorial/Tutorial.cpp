@@ -2,7 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardScreen.h"
-#include "board/round/BoardMenu.h"
+#include "board/menu/BoardMenu.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/dialogs/Popup.h"

@@ -53,31 +53,5 @@ PopupAdventureNew& Popup::popupNewMode() {
     return dialog<PopupAdventureNew>("lobby/PopupAdventureNew");
 }
 
-// PENDING: PopUpGameResultForTutorial& Popup::popupGameResultTutorial() { return
-// dialog<PopUpGameResultForTutorial>("area/PopUpGameResultForTutorial"); }
-
-// PENDING: PopupGameResult& Popup::popupGameResult() { return dialog<PopupGameResult>("area/PopupGameResult"); }
-
-// PENDING: PopUpGameResultGroupG& Popup::popupGameResultGroupG() { return
-// dialog<PopUpGameResultGroupG>("area/PopUpGameResultGroupG"); }
-
-// PENDING: PopupGameResultDaily& Popup::popupGameResultDaily() { return
-// dialog<PopupGameResultDaily>("area/PopupGameResultDaily"); }
-
-// PENDING: PopUpGameResultDailyGroupG& Popup::popupGameResultDailyGroupG() { return
-// dialog<PopUpGameResultDailyGroupG>("area/PopUpGameResultDailyGroupG"); }
-
 // PENDING: PopupGameResultMulti& Popup::popupGameResultMulti() { return
 // dialog<PopupGameResultMulti>("area/PopupGameResultMulti"); }
-
-// PENDING: PopupGameResultChallange& Popup::popupGameResultChallange() { return
-// dialog<PopupGameResultChallange>("area/PopupGameResultChallange"); }
-
-// PENDING: PopupGameResultChallangeGroupG& Popup::popupGameResultChallangeGroupG() { return
-// dialog<PopupGameResultChallangeGroupG>("area/PopupGameResultChallangeGroupG"); }
-
-// PENDING: PopupGameResultAdventure& Popup::popupGameResultAdventure() { return
-// dialog<PopupGameResultAdventure>("area/PopupGameResultAdventure"); }
-
-// PENDING: PopUpGameResultAdventureGroupG& Popup::popupGameResultAdventureGroupG() { return
-// dialog<PopUpGameResultAdventureGroupG>("area/PopUpGameResultAdventureGroupG"); }
