@@ -1,0 +1,105 @@
+// Every single-player mode from its tile to its result, by pointer events alone.
+#include <ostream>
+
+#include "board/Board.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
+#include "puzzle/Puzzle.h"
+#include "support/RoundTest.h"
+
+namespace {
+
+struct ModeCase {
+    PuzzleMode mode;
+    bool hasTutorial;
+    const char* dialog;
+    const char* dialogInGroupG;
+};
+
+void PrintTo(const ModeCase& param, std::ostream* out) {
+    *out << nameOf(param.mode);
+}
+
+constexpr ModeCase plain(PuzzleMode mode, bool hasTutorial) {
+    return {mode, hasTutorial, "PopupGameResult", "PopUpGameResultGroupG"};
+}
+
+constexpr ModeCase level(PuzzleMode mode, bool hasTutorial) {
+    return {mode, hasTutorial, "PopupGameResultChallange", "PopupGameResultChallangeGroupG"};
+}
+
+constexpr ModeCase kModes[] = {
+    plain(PuzzleMode::classic, false),
+    plain(PuzzleMode::story, true),
+    plain(PuzzleMode::marathon, true),
+    plain(PuzzleMode::freeDraw, true),
+    plain(PuzzleMode::blitz, true),
+    plain(PuzzleMode::reveal, false),
+    level(PuzzleMode::challange, false),
+    level(PuzzleMode::arcade, false),
+    level(PuzzleMode::mosaic, true),
+    level(PuzzleMode::zen, true),
+    {PuzzleMode::adventure, false, "PopupGameResultAdventure", "PopUpGameResultAdventureGroupG"},
+};
+
+class PlayThroughTest : public RoundTest, public ::testing::WithParamInterface<ModeCase> {
+protected:
+    void winAndLeave(const std::string& dialog) {
+        finishRound();
+        waitFor(dialog);
+        wait(1);
+        EXPECT_EQ(overflowing(), std::vector<std::string>());
+        EXPECT_FALSE(seesText("nokey"));
+        EXPECT_EQ(me().stats2.byCurrentLanguage().find(GetParam().mode).numPlayed, 1U);
+        EXPECT_GT(me().xp(), 0U);
+
+        back();
+        waitUntil([] { return !board().activeSelf() && !drive::dialogName(); }, "the board to go");
+    }
+};
+
+TEST_P(PlayThroughTest, TheFirstRoundTeachesTheModeAndIsWon) {
+    const ModeCase& param = GetParam();
+    openLobby(Tutorials::unseen);
+    enter(param.mode);
+    if (param.hasTutorial) {
+        waitUntil([&] { return Prefs::tutorialCompleted(nameOf(param.mode)); }, "the tutorial to end");
+    } else {
+        wait(8);
+    }
+    EXPECT_EQ(board().puzzle->numWordsFoundLocal(), param.hasTutorial ? 1 : 0) << "only a tutorial finds a word";
+    winAndLeave(param.dialog);
+}
+
+TEST_P(PlayThroughTest, ARoundIsWonInGroupG) {
+    openLobby(Tutorials::seen, "GroupG");
+    enter(GetParam().mode);
+    winAndLeave(GetParam().dialogInGroupG);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PlayThroughTest, ::testing::ValuesIn(kModes), ::testing::PrintToStringParamName());
+
+using TimedRoundTest = RoundTest;
+
+TEST_F(TimedRoundTest, IsLostWhenTheClockRunsOutAndCanBeTriedAgain) {
+    openLobby();
+    enter(PuzzleMode::blitz);
+    ASSERT_TRUE(findWord());
+    wait(65);
+    EXPECT_TRUE(board().shouldUpdate) << "the word gave ten seconds more";
+    waitFor("PopupGameResult");
+    wait(1);
+    EXPECT_EQ(textOf("txtInfoUpper"), "You Lose");
+    EXPECT_EQ(textOf("txtWordCount"), "1");
+    EXPECT_EQ(textOf("txtTime"), "01:10");
+
+    tap("btnLowerL");
+    waitForRound();
+    EXPECT_EQ(board().puzzle->numWordsFound(), 0);
+    finishRound();
+    waitFor("PopupGameResult");
+    wait(1);
+    EXPECT_EQ(textOf("txtInfoUpper"), "You Win");
+}
+
+}  // namespace

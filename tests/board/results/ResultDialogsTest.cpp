@@ -1,0 +1,120 @@
+#include "board/Board.h"
+#include "board/results/DailyResult.h"
+#include "core/records/FatUser.h"
+#include "core/widgets/BusyIndicator.h"
+#include "puzzle/Puzzle.h"
+#include "support/RoundTest.h"
+
+namespace {
+
+class ResultDialogsTest : public RoundTest {
+protected:
+    static constexpr double kCoinFlight = 6;
+
+    /// The round's achievements may pay too, so the balance is read as the dialog opens.
+    std::uint32_t winUntil(const std::string& dialog) {
+        finishRound();
+        waitFor(dialog);
+        const std::uint32_t coins = me().numCoins();
+        wait(0.5);
+        return coins;
+    }
+};
+
+TEST_F(ResultDialogsTest, ALevelShowsWhatItPaysAndNextLevelActsOnce) {
+    openLobby();
+    enter(PuzzleMode::challange);
+    const std::uint32_t before = winUntil("PopupGameResultChallange");
+    EXPECT_EQ(textOf("txtComplete"), "Level 1 Completed");
+    EXPECT_EQ(textOf("txtCoinsWon"), "+75");
+    wait(kCoinFlight);
+    EXPECT_EQ(me().numCoins(), before + 75);
+
+    const drive::Vec2 next = see("btnNextLevel")->rect.center();
+    tap("btnNextLevel");
+    EXPECT_FALSE(see("btnNextLevel")->tappable);
+    tapAt(next);
+    waitForRound();
+    const std::shared_ptr<Puzzle> second = board().puzzle;
+    wait(3);
+    EXPECT_EQ(board().puzzle, second);
+    winUntil("PopupGameResultChallange");
+    EXPECT_EQ(textOf("txtComplete"), "Level 2 Completed");
+    tap("btnClose");
+    waitFor("newLobby");
+}
+
+TEST_F(ResultDialogsTest, TheAdventureCountsItsLevelsAndPaysInFullWhenLeftEarly) {
+    openLobby();
+    enter(PuzzleMode::adventure);
+    winUntil("PopupGameResultAdventure");
+    tap("btnNextLevel");
+    waitForRound();
+    const std::uint32_t before = winUntil("PopupGameResultAdventure");
+    EXPECT_EQ(textOf("txtComplete"), "Level 2 Completed");
+    EXPECT_EQ(textOf("txtCoinsWon"), "+50");
+    tap("btnClose");
+    wait(kCoinFlight);
+    EXPECT_EQ(me().numCoins(), before + 50);
+}
+
+TEST_F(ResultDialogsTest, ARewardOfThirtyIsNeitherPaidNorShown) {
+    openLobby();
+    enter(PuzzleMode::zen);
+    board().puzzle->spec->logic->coinRewardWin = 30;
+    const std::uint32_t before = winUntil("PopupGameResultChallange");
+    EXPECT_FALSE(see("txtCoinsWon"));
+    EXPECT_TRUE(see("btnNextLevel"));
+    wait(kCoinFlight);
+    EXPECT_EQ(me().numCoins(), before);
+}
+
+TEST_F(ResultDialogsTest, AStoryLeadsToTheNextOfItsCategory) {
+    openLobby();
+    enter(PuzzleMode::story);
+    const StoryCategory& category = *board().puzzle->subCat->asStory()->category;
+    winUntil("PopupGameResult");
+    tap("btnLowerL");
+    waitForRound();
+    EXPECT_EQ(board().puzzle->subCat->type, category.stories.at(1).title());
+}
+
+class DailyResultTest : public ResultDialogsTest {
+protected:
+    /// Plays a classic round that is marked as a daily; `meanwhile` runs before its result opens.
+    void winDaily(const std::function<void()>& meanwhile) {
+        board().puzzle->isDaily = true;
+        board().puzzle->spec->logic->isDailyGame = true;
+        board().onAsFramePush(false);
+        meanwhile();
+        winUntil("PopupGameResultDaily");
+    }
+
+    static bool spins() { return DailyResult::current().node().getInChildren<BusyIndicator>() != nullptr; }
+};
+
+TEST_F(DailyResultTest, WaitsForItsOwnRankAndGivesUpWithADash) {
+    openLobby();
+    enter(PuzzleMode::classic);
+    DailyResult::current().onRank(9, 9, 9);  // Of an earlier daily, whose dialog was closed before it came.
+    winDaily([] {});
+    EXPECT_TRUE(spins());
+    EXPECT_FALSE(see("txtYourRank"));
+
+    DailyResult::current().onRankFailed();
+    wait(0.1);
+    EXPECT_FALSE(spins());
+    for (const char* field : {"txtYourRank", "txtPlayersTotal", "txtGlobalPoint"}) EXPECT_EQ(textOf(field), "-");
+}
+
+TEST_F(DailyResultTest, ShowsARankThatCameBeforeItOpened) {
+    openLobby();
+    enter(PuzzleMode::classic);
+    winDaily([] { DailyResult::current().onRank(120, 7, 45); });
+    EXPECT_FALSE(spins());
+    EXPECT_EQ(textOf("txtPlayersTotal"), "120");
+    EXPECT_EQ(textOf("txtYourRank"), "7");
+    EXPECT_EQ(textOf("txtGlobalPoint"), "+ 45 LP");
+}
+
+}  // namespace
