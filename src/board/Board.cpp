@@ -1,6 +1,7 @@
 #include "board/Board.h"
 
 #include "board/menu/BoardMenu.h"
+#include "board/results/DailyResult.h"
 #include "board/screen/BoardScreenPortrait.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
@@ -52,6 +53,7 @@ bool Board::bends() const {
 
 void Board::onAsFramePush(bool byPop) {
     if (byPop) return;
+    if (puzzle->isDaily) DailyResult::current().clearRank();
     menu.closeAtOnce();
     bs.setMultiplayer(puzzle->isMultiplayer());
     if (bs.multiplayer) {

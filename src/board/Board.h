@@ -149,6 +149,7 @@ private:
     void ShowEventImage();
     std::function<void()> levelUpBefore(std::function<void()> result);
     void showResult(const Outcome& outcome);
+    void showAdventureResult(const Outcome& outcome);
     void showLevelResult(const Outcome& outcome);
     void showPlainResult(const Outcome& outcome);
     void completeClassicTutorial();

@@ -12,7 +12,7 @@ public:
     /// The dialog of the player's layout group.
     static DailyResult& current();
 
-    /// Forgets the last round's rank. Call it when a daily round starts.
+    /// Forgets the last round's rank. The board calls it when a daily round starts.
     void clearRank();
     /// The score was posted: `count` players have solved the puzzle, and it earned `globalPoint` leader points.
     void onRank(int count, int rank, int globalPoint);

@@ -1,7 +1,20 @@
 // Which result dialog a finished round gets.
 #include "backend/DBParse.h"
 #include "board/Board.h"
+#include "board/results/PopUpGameResultAdventureGroupG.h"
+#include "board/results/PopUpGameResultDailyGroupG.h"
+#include "board/results/PopUpGameResultForTutorial.h"
+#include "board/results/PopUpGameResultGroupG.h"
+#include "board/results/PopupGameResult.h"
+#include "board/results/PopupGameResultAdventure.h"
+#include "board/results/PopupGameResultChallange.h"
+#include "board/results/PopupGameResultChallangeGroupG.h"
+#include "board/results/PopupGameResultDaily.h"
+#include "core/Hierarchy.h"
 #include "core/Main.h"
+#include "core/dialogs/Popup.h"
+#include "core/settings/FirebaseAbTest.h"
+#include "core/settings/Prefs.h"
 #include "core/records/FatUser.h"
 #include "core/util/Util.h"
 #include "puzzle/Puzzle.h"
@@ -13,9 +26,7 @@ void Board::showResult(const Outcome& outcome) {
         case PuzzleMode::multiplayer:
             // PENDING: PopupGameResultMulti shown, load(puzzle, scores, players, dxp0, dxp1).
             return;
-        case PuzzleMode::adventure:
-            // PENDING: the adventure dialog of the layout group.
-            return;
+        case PuzzleMode::adventure: return showAdventureResult(outcome);
         case PuzzleMode::challange:
         case PuzzleMode::arcade:
         case PuzzleMode::mosaic:
@@ -24,15 +35,40 @@ void Board::showResult(const Outcome& outcome) {
     }
 }
 
-void Board::showLevelResult(const Outcome& /*outcome*/) {
-    const std::string& language = main().me->lang();
-    if (Util::hasNet()) main().fu->sendGameComplete(nameOf(mode()), language, std::to_string(puzzle->mapLevel));
-    main().db->progressiveGameToAnalytic(nameOf(mode()), puzzle->mapLevel, language);
-    // PENDING: the level dialog of the layout group.
+void Board::showAdventureResult(const Outcome& outcome) {
+    Popup& dialogs = *hierarchy().popup;
+    const auto load = [&](auto& dialog) { dialog.loadAdventure(*puzzle, outcome.rewardCoins, outcome.dxp0); };
+    main().AbTest->isGroupG() ? load(dialogs.popupGameResultAdventureGroupG()) : load(dialogs.popupGameResultAdventure());
 }
 
-void Board::showPlainResult(const Outcome& /*outcome*/) {
-    // PENDING: the daily, generic or tutorial dialog.
+void Board::showLevelResult(const Outcome& outcome) {
+    const std::string& language = main().me->lang();
+    if (Util::hasNet() && main().fu) main().fu->sendGameComplete(nameOf(mode()), language, std::to_string(puzzle->mapLevel));
+    main().db->progressiveGameToAnalytic(nameOf(mode()), puzzle->mapLevel, language);
+
+    Popup& dialogs = *hierarchy().popup;
+    const auto load = [&](auto& dialog) { dialog.load(*puzzle, outcome.rewardCoins, outcome.win, outcome.dxp0); };
+    main().AbTest->isGroupG() ? load(dialogs.popupGameResultChallangeGroupG()) : load(dialogs.popupGameResultChallange());
+}
+
+void Board::showPlainResult(const Outcome& outcome) {
+    Popup& dialogs = *hierarchy().popup;
+    const FatUser& me = *main().me;
+    const bool groupG = main().AbTest->isGroupG();
+    const int found = puzzle->numWordsFoundLocal();
+    if (puzzle->isDaily && outcome.win) {
+        if (groupG) return dialogs.popupGameResultDailyGroupG().load(*puzzle, me, outcome.dxp0, outcome.millisElapsed);
+        return dialogs.popupGameResultDaily().load(*puzzle, me, outcome.dxp0);
+    }
+    if (mode() == PuzzleMode::classic && !me.isClassicTutorialCompleted()) {
+        // There the second round is one of zen, whose lesson is the same.
+        if (groupG) Prefs::tutorialComplete(nameOf(PuzzleMode::zen));
+        return dialogs.popupGameResultTutorial().load(*puzzle, found, outcome.millisElapsed, me, outcome.dxp0);
+    }
+    const auto load = [&](auto& dialog) {
+        dialog.load(*puzzle, outcome.win, found, outcome.millisElapsed, me, outcome.dxp0, !puzzle->isDaily);
+    };
+    groupG ? load(dialogs.popupGameResultGroupG()) : load(dialogs.popupGameResult());
 }
 
 void Board::completeClassicTutorial() {
