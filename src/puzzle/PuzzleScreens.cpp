@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardScreen.h"
+#include "board/tutorial/Tutorial.h"
 #include "core/Hierarchy.h"
 #include "core/dialogs/Popup.h"
 #include "core/dialogs/ScrollingText.h"
@@ -21,11 +22,11 @@ void PuzzleScreens::showBoardInfo(Puzzle& puzzle, std::function<void()> next) {
 }
 
 void PuzzleScreens::startClassicTutorial() {
-    // PENDING: hierarchy().tutorial().StartInitialClassicGameTutorial()
+    MonoBehave::hierarchy().tutorial().StartInitialClassicGameTutorial();
 }
 
 void PuzzleScreens::startModeTutorial() {
-    // PENDING: hierarchy().tutorial().StartTutorialForGameModes()
+    MonoBehave::hierarchy().tutorial().StartTutorialForGameModes();
 }
 
 void PuzzleScreens::leaveWithoutGrid(const Puzzle& puzzle) {

@@ -61,6 +61,8 @@ public:
     /// From the lobby to a board that takes touches, in any single-player mode. Without a `category` (a key such as
     /// "ANIMALS") it takes a fitting one.
     void startRound(PuzzleMode mode, Difficulty difficulty = Difficulty::beginner, std::string category = {});
+    /// The same, without waiting for the board.
+    void chooseRound(PuzzleMode mode, Difficulty difficulty = Difficulty::beginner, std::string category = {});
 
 private:
     std::optional<drive::SeenNode> tappable(const std::string& name) const;

@@ -33,7 +33,7 @@ void Player::openMode(PuzzleMode mode) {
     tap(grid + nameOf(mode));
 }
 
-void Player::startRound(PuzzleMode mode, Difficulty difficulty, std::string category) {
+void Player::chooseRound(PuzzleMode mode, Difficulty difficulty, std::string category) {
     if (category.empty()) {
         category = mode == PuzzleMode::story ? "FABLES" : mode == PuzzleMode::mosaic ? "ANIMALS" : "MISCELLANEOUS";
     }
@@ -48,6 +48,10 @@ void Player::startRound(PuzzleMode mode, Difficulty difficulty, std::string cate
     } else {
         tap("btnConfirm");
     }
+}
+
+void Player::startRound(PuzzleMode mode, Difficulty difficulty, std::string category) {
+    chooseRound(mode, difficulty, std::move(category));
     waitUntil(
         [this] {
             if (drive::dialogName() == "PopupBoardInfo") tap("PopupBoardInfo/btnPlay");

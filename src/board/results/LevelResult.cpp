@@ -29,8 +29,9 @@ Button& LevelResult::bindClose(std::string_view name) {
 }
 
 void LevelResult::presentLevel(const Puzzle& puzzle, bool win) {
-    presentVerdict(puzzle, win,
-                   win ? Ext::tr(kCompletedKey, puzzle.mapLevel + 1) : Ext::tr("POPUP RESULT-CHALLANGE#Level You Lost"));
+    presentVerdict(
+        puzzle, win,
+        win ? Ext::tr(kCompletedKey, puzzle.mapLevel + 1) : Ext::tr("POPUP RESULT-CHALLANGE#Level You Lost"));
 }
 
 void LevelResult::presentAdventure(const Puzzle& puzzle, std::string_view completedKey) {

@@ -13,9 +13,9 @@
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/dialogs/Popup.h"
+#include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
-#include "core/records/FatUser.h"
 #include "core/util/Util.h"
 #include "puzzle/Puzzle.h"
 #include "services/Analytics.h"
@@ -38,17 +38,20 @@ void Board::showResult(const Outcome& outcome) {
 void Board::showAdventureResult(const Outcome& outcome) {
     Popup& dialogs = *hierarchy().popup;
     const auto load = [&](auto& dialog) { dialog.loadAdventure(*puzzle, outcome.rewardCoins, outcome.dxp0); };
-    main().AbTest->isGroupG() ? load(dialogs.popupGameResultAdventureGroupG()) : load(dialogs.popupGameResultAdventure());
+    main().AbTest->isGroupG() ? load(dialogs.popupGameResultAdventureGroupG())
+                              : load(dialogs.popupGameResultAdventure());
 }
 
 void Board::showLevelResult(const Outcome& outcome) {
     const std::string& language = main().me->lang();
-    if (Util::hasNet() && main().fu) main().fu->sendGameComplete(nameOf(mode()), language, std::to_string(puzzle->mapLevel));
+    if (Util::hasNet() && main().fu)
+        main().fu->sendGameComplete(nameOf(mode()), language, std::to_string(puzzle->mapLevel));
     main().db->progressiveGameToAnalytic(nameOf(mode()), puzzle->mapLevel, language);
 
     Popup& dialogs = *hierarchy().popup;
     const auto load = [&](auto& dialog) { dialog.load(*puzzle, outcome.rewardCoins, outcome.win, outcome.dxp0); };
-    main().AbTest->isGroupG() ? load(dialogs.popupGameResultChallangeGroupG()) : load(dialogs.popupGameResultChallange());
+    main().AbTest->isGroupG() ? load(dialogs.popupGameResultChallangeGroupG())
+                              : load(dialogs.popupGameResultChallange());
 }
 
 void Board::showPlainResult(const Outcome& outcome) {

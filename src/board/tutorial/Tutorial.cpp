@@ -79,7 +79,8 @@ void Tutorial::postComplete() {
 
 void Tutorial::onUpdate() {
     const Board& stageBoard = board();
-    const bool roundGoesOn = stageBoard.shouldUpdate && stageBoard.isFrameTop() && stageBoard.puzzle.get() == round_.get();
+    const bool roundGoesOn =
+        stageBoard.shouldUpdate && stageBoard.isFrameTop() && stageBoard.puzzle.get() == round_.get();
     if (!roundGoesOn) return setActive(false);
     // Frames come to the front as they appear.
     if (node().siblingIndex() < stageBoard.node().siblingIndex()) node().moveToFront();

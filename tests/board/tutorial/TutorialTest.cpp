@@ -87,7 +87,6 @@ TEST_F(TutorialTest, StopsWithoutATraceWhenItsRoundIsLeftAndComesAgain) {
     EXPECT_FALSE(Prefs::tutorialCompleted("marathon"));
 
     tap("MISCELLANEOUS");
-    tap("easy");
     waitUntil([] { return Prefs::tutorialCompleted("marathon"); }, "the second attempt");
 }
 
