@@ -4,6 +4,7 @@
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -74,6 +75,42 @@ TEST_F(ProgressionScreensTest, ABarIsNeverNarrowerThanHighAndEndsOnItsValueWhenH
     EXPECT_NEAR(bar.progress, 0.5, 0.05);
     bar.setActive(false);
     EXPECT_FLOAT_EQ(bar.trFront.size().x, 300);
+}
+
+class RoundRewardsTest : public GameTest {
+protected:
+    static FatUser& me() { return *MonoBehave::main().me; }
+};
+
+TEST_F(RoundRewardsTest, ALevelReachedInARoundIsShownAtItsEndBeforeTheResult) {
+    enterLobby();
+    startRound(PuzzleMode::classic, Difficulty::easy);
+    me().addXP(1000);
+    wait(1);
+    EXPECT_FALSE(see("LevelUp/txtLevel"));
+
+    finishRound();
+    waitUntil([this] { return see("LevelUp/txtLevel").has_value(); }, "the level-up frame");
+    const std::uint32_t coins = me().numCoins();
+    EXPECT_FALSE(drive::dialogName());
+    waitUntil([] { return drive::dialogName().has_value(); }, "the result");
+    EXPECT_EQ(me().numCoins(), coins + 200);
+    EXPECT_EQ(Prefs::getInt("classiceasy"), 1) << "the win counts for its quest";
+}
+
+TEST_F(RoundRewardsTest, GroupGShowsOnlyTheGameLevelAndWaitsForThePlayer) {
+    options.platform.remoteOverrides = {{"UILayoutTestv1", "GroupG"}};
+    enterLobby([] { me().gameCount(6); });
+    EXPECT_EQ(textOf("levelBar/levelText"), "Level 2");
+    startRound(PuzzleMode::classic);
+    me().addXP(1000);
+    finishRound();
+    wait(10);
+    EXPECT_EQ(textOf("LevelUpGroupG/levelCount"), "Level 3");
+    EXPECT_FALSE(drive::dialogName());
+    tap("continueButton");
+    EXPECT_TRUE(drive::dialogName());
+    EXPECT_FALSE(see("LevelUp/txtLevel"));
 }
 
 }  // namespace
