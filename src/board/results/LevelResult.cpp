@@ -36,6 +36,8 @@ void LevelResult::presentLevel(const Puzzle& puzzle, bool win) {
 
 void LevelResult::presentAdventure(const Puzzle& puzzle, std::string_view completedKey) {
     const std::uint32_t level = main().me->stats2.byCurrentLanguage().find(PuzzleMode::adventure).numPlayed++;
+    // The checks at the round's end ran before this level counted.
+    main().me->checkAchievementsByCategory(Milestone::Category::reachMapLevelType);
     if (Util::hasNet() && main().fu) main().fu->sendAdventureLog(static_cast<int>(level), Ext::languageCode());
     presentVerdict(puzzle, true, Ext::tr(completedKey, level + 1));
 }
