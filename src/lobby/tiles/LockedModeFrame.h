@@ -5,7 +5,7 @@
 
 class PuzzleOption;
 
-/// It sits on the overlay, so once it has hidden itself it is not asked again.
+/// It sits on the overlay, which hides once the mode is open.
 class LockedModeFrame : public MonoBehave {
 public:
     LockedModeFrame(Node& tile, const PuzzleOption& option);

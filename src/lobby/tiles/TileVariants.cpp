@@ -17,6 +17,12 @@ CategoryItemButtonForABTest::CategoryItemButtonForABTest() {
     Ext::onClickAdd(btnPlay, [this] { press(); });
 }
 
+void CategoryItemButtonForABTest::onEnable() {
+    CategoryItem::onEnable();
+    // An open lock is hidden and hears of nothing, but deleting the account shuts it again.
+    if (_lockedModeFrame && _lockedModeFrame->IsLocked()) _lockedModeFrame->UpdateLockStatus();
+}
+
 void CategoryItemButtonForABTest::press() {
     if (_lockedModeFrame && _lockedModeFrame->IsLocked()) {
         _lockedModeFrame->AnimateLockedStatus();

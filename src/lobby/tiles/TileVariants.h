@@ -11,6 +11,7 @@ public:
     CategoryItemButtonForABTest();
 
 private:
+    void onEnable() override;
     void press();
 
     LockedModeFrame* _lockedModeFrame = nullptr;
