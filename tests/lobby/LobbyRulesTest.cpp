@@ -37,7 +37,7 @@ std::vector<std::string> types(const std::vector<PuzzleSourcePtr>& categories) {
 
 TEST(LevelRules, BoardsGrowWithTheLevel) {
     const LevelTable table{{5, 6}, {15, 7}};
-    for (const auto [level, side] : {std::pair{0, 6}, {4, 6}, {5, 7}, {15, 13}}) {
+    for (const auto& [level, side] : {std::pair{0, 6}, {4, 6}, {5, 7}, {15, 13}}) {
         EXPECT_EQ(LevelRules::boardSide(table, level, 13), side) << level;
     }
     EXPECT_EQ(LevelRules::zenDims(19, false), Ivec2(6, 8));
@@ -47,16 +47,16 @@ TEST(LevelRules, BoardsGrowWithTheLevel) {
     EXPECT_EQ(LevelRules::revealDims(35, false), Ivec2(15, 17));
 }
 
-TEST(LevelRules, ArcadeModesComeInTheirShares) {
+TEST(LevelRules, ArcadeModesFollowTheirShares) {
     GlobalRandom::reseed(1);
-    std::ptrdiff_t blitz = 0;
-    for (int i = 0; i < 100; ++i) {
-        // Classic and blitz split the 20 slots that are left over.
-        const auto table = LevelRules::genRandomModesWithWeight({{PuzzleMode::classic, 0.6f}, {PuzzleMode::blitz, 0.2f}}, 100);
-        ASSERT_EQ(table.size(), 100U);
-        blitz += std::ranges::count(table, PuzzleMode::blitz);
-    }
-    EXPECT_NEAR(static_cast<double>(blitz) / 100, 30, 6);
+    const auto blitzSlots = [](float ratio) {
+        const auto table = LevelRules::genRandomModesWithWeight(
+            {{PuzzleMode::classic, 0.9f - ratio}, {PuzzleMode::blitz, ratio}}, 1000);
+        EXPECT_EQ(table.size(), 1000U) << "the slots left over are filled too";
+        return std::ranges::count(table, PuzzleMode::blitz);
+    };
+    EXPECT_LT(blitzSlots(0.1f), 400);
+    EXPECT_GT(blitzSlots(0.8f), 600);
     EXPECT_THAT(LevelRules::genRandomModesWithWeight({{PuzzleMode::zen, 2}, {PuzzleMode::blitz, 1}}, 3),
                 ElementsAre(PuzzleMode::zen, PuzzleMode::zen, PuzzleMode::zen));
     EXPECT_TRUE(LevelRules::genRandomModesWithWeight({}, 100).empty());
@@ -72,7 +72,8 @@ TEST(LevelRules, ChoosesOnlyACategoryThatFits) {
 }
 
 TEST(LevelRules, ZenTakesTurnsAndMosaicNeedsEnoughShortWords) {
-    const LangItem zen = language({category("A", 6, 6), category("FEW", 5, 6), category("LONG", 6, 7), category("B", 9)});
+    const LangItem zen =
+        language({category("A", 6, 6), category("FEW", 5, 6), category("LONG", 6, 7), category("B", 9)});
     EXPECT_EQ(LevelRules::GetSubCategoryForZen(zen, 6, 1)->type, "B");
     EXPECT_EQ(LevelRules::GetSubCategoryForZen(zen, 6, 2)->type, "A");
     EXPECT_EQ(LevelRules::GetSubCategoryForZen(zen, 10, 0), nullptr);

@@ -154,8 +154,8 @@ TEST_F(LobbyTest, EveryTextFitsInEveryLanguage) {
     for (const LangSpec& spec : I18n::langSpecs()) {
         MonoBehave::main().setLanguage(spec.code, false);
         const auto check = [&] { EXPECT_EQ(overflowing(), std::vector<std::string>()) << spec.code; };
-        for (const char* step : {"Games_Baseline", "story", "FABLES", "btnClose", "btnHeaderBack", "challange", "btnClose",
-                                 "mosaic", "btnClose", "Home_Baseline", "btnPlay", "btnHeaderBack"}) {
+        for (const char* step : {"Games_Baseline", "story", "FABLES", "btnClose", "btnHeaderBack", "challange",
+                                 "btnClose", "mosaic", "btnClose", "Home_Baseline", "btnPlay", "btnHeaderBack"}) {
             tap(step);
             check();
         }

@@ -43,6 +43,7 @@ TEST_F(RoundStartTest, ALevelTakesItsNumberAndSizeFromTheRoundsPlayed) {
     EXPECT_EQ(textOf("txtlwl"), "Level 16");
     tap("btnConfirm");
     waitFor("PopupBoardInfo");
+    wait(1);
     const PuzzleOption& rules = *round()->spec->subSpec;
     EXPECT_EQ(round()->state.cache->dims, Ivec2(8, 8));
     EXPECT_EQ(round()->spec->themeForBoard, rules.theme);
