@@ -1,0 +1,116 @@
+// A round's life on the board: the pause menu, and the way to its end.
+#include "backend/progression/LevelUp.h"
+#include "board/BoardTest.h"
+#include "core/Hierarchy.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
+
+namespace {
+
+using enum PuzzleMode;
+
+class BoardRoundTest : public BoardTest {
+protected:
+    void pause() {
+        tap("Board/btnMenu");
+        wait(0.2);
+    }
+};
+
+TEST_F(BoardRoundTest, EveryGeneratedRoundCanBeFinished) {
+    int seed = 0;
+    for (const PuzzleMode mode : {classic, story, marathon, freeDraw, blitz, challange, adventure, mosaic, zen, reveal}) {
+        for (const Difficulty difficulty : {Difficulty::beginner, mode == mosaic ? Difficulty::easy : Difficulty::advanced}) {
+            SCOPED_TRACE(std::string(nameOf(mode)) + " " + nameOf(difficulty));
+            const Puzzle& puzzle = rounds::play(mode, difficulty, ++seed);
+            finishRound();
+            EXPECT_TRUE(puzzle.isComplete());
+            EXPECT_TRUE(board().isEnding());
+        }
+    }
+}
+
+TEST_F(BoardRoundTest, TheMenuKeepsTouchesFromTheBoardAndAnswersTheBackKey) {
+    rounds::play(classic);
+    back();
+    ASSERT_TRUE(see("btnMainMenu"));
+    wait(0.2);
+    trace(board().words[0].item->path());
+    EXPECT_EQ(found(), Words{});
+    back();
+    wait(0.2);
+    EXPECT_TRUE(board().acceptsTouches());
+}
+
+TEST_F(BoardRoundTest, TheClockStopsInTheMenuOnlyWhereNobodyCompetes) {
+    switches().checkStopTimer(true);
+    for (const auto& [mode, daily, stops] : {std::tuple{zen, false, true}, {blitz, false, false}, {classic, true, false}}) {
+        rounds::option(mode).logic->isDailyGame = daily;
+        const Puzzle& puzzle = rounds::play(mode);
+        pause();
+        wait(30);
+        tap("BoardMenu/btnClose");
+        EXPECT_EQ(puzzle.millisElapsed() < 2000, stops) << nameOf(mode);
+        EXPECT_EQ(Prefs::getInt("stopTime"), 0);
+    }
+}
+
+TEST_F(BoardRoundTest, TryAgainAsksOnlyWhenAWordHasBeenFound) {
+    const Puzzle& puzzle = rounds::play(classic);
+    const std::vector<std::string> first = puzzle.state.cache->cells;
+    pause();
+    tap("btnTryAgain");
+    findWord();
+    EXPECT_NE(puzzle.state.cache->cells, first);
+
+    pause();
+    tap("btnTryAgain");
+    EXPECT_EQ(drive::dialogName(), "PopupYesNo");
+    tap("btnYes");
+    wait(3);
+    EXPECT_EQ(found(), Words{});
+    EXPECT_EQ(capsulesOn(view().trLines), 0);
+    EXPECT_TRUE(board().acceptsTouches());
+}
+
+TEST_F(BoardRoundTest, ADailyStaysDailyUntilItIsReallyLeft) {
+    PuzzleOption& option = rounds::option(classic);
+    option.logic->isDailyGame = true;
+    rounds::play(classic);
+    findWord();
+    pause();
+    tap("btnMainMenu");
+    tap("btnNo");
+    EXPECT_TRUE(option.logic->isDailyGame);
+
+    tap("btnMainMenu");
+    tap("btnYes");
+    waitFor("newLobby");
+    EXPECT_FALSE(option.logic->isDailyGame);
+    EXPECT_EQ(option.datPersistent(), "");
+}
+
+TEST_F(BoardRoundTest, TimeRunsOutBehindTheMenu) {
+    rounds::play(marathon);
+    pause();
+    wait(37);
+    EXPECT_EQ(drive::dialogName(), "PopupGameResult");
+    EXPECT_FALSE(see("BoardMenu/btnClose"));
+}
+
+TEST_F(BoardRoundTest, ALevelReachedIsShownBeforeTheResultAndTheMenuCannotCutIn) {
+    rounds::play(classic, Difficulty::advanced);
+    const auto level = MonoBehave::main().me->level();
+    MonoBehave::main().me->addXP(140, true);
+    finishRound();
+    ASSERT_GT(MonoBehave::main().me->level(), level);
+    driver().back();
+    wait(5);
+    EXPECT_FALSE(see("BoardMenu/btnClose"));
+    EXPECT_EQ(drive::dialogName(), std::nullopt);
+
+    MonoBehave::hierarchy().levelUp().hide();
+    waitFor("PopupGameResult");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "board/BoardTest.h"
+#include "board/words/WordLayout.h"
+#include "board/words/WordListWord.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+using enum PuzzleMode;
+using HintTest = BoardTest;
+
+class WordListTest : public BoardTest {
+protected:
+    /// A row for each word, the first at the bottom.
+    static Puzzle& playRows(PuzzleMode mode, const Words& words) {
+        constexpr int kColumns = 22;
+        Words rows;
+        std::vector<PuzzleGen::Item> items;
+        for (const std::string& word : words) {
+            const int y = static_cast<int>(rows.size());
+            items.emplace_back(word, 0, y, 1, y);
+            const int length = items.back().length();
+            items.back().points.back().x = length - 1;
+            rows.insert(rows.begin(), word + std::string(static_cast<std::size_t>(kColumns - length), 'X'));
+        }
+        return rounds::play(mode, rows, items);
+    }
+
+    /// `stem` followed by two letters that tell the words apart.
+    static Words numbered(const std::string& stem, int count) {
+        Words words;
+        for (int i = 0; i < count; ++i) {
+            words.push_back(stem + static_cast<char>('A' + i / 10) + static_cast<char>('K' + i % 10));
+        }
+        return words;
+    }
+
+    static bool listed(std::size_t word) { return board().words[word].listed->activeInHierarchy(); }
+};
+
+TEST_F(HintTest, EachHintLineGoesWithItsOwnWord) {
+    for (const PuzzleMode mode : {classic, challange, freeDraw, mosaic}) {
+        SCOPED_TRACE(nameOf(mode));
+        rounds::play(mode, {"OWLX", "CATX", "DOGX"},
+                     {{"CAT", {{0, 1}, {1, 1}, {2, 1}}}, {"DOG", {{0, 0}, {1, 0}, {2, 0}}}, {"OWL", {{0, 2}, {1, 2}, {2, 2}}}});
+        const Node& layer = mode == freeDraw ? view().trLinesForHint2 : view().trLinesForHint;
+        while (board().words[1].item->numHints == 0) tap("btnHint");
+
+        trace({{0, 1}, {1, 1}, {2, 1}});
+        ASSERT_EQ(capsulesOn(layer), 1);
+        const Node& left = **std::ranges::find(layer.children(), true, &Node::activeSelf);
+        EXPECT_TRUE(left.canvasRect().contains(board().cellIndexToScreenPoint({0, 0})));
+        trace({{0, 0}, {1, 0}, {2, 0}});
+        EXPECT_EQ(capsulesOn(layer), 0);
+    }
+}
+
+TEST_F(HintTest, ALetterHintShowsInTheEntryAndNeedsItsPrice) {
+    rounds::play(classic, {"CAT", "DOG"}, {{"CAT", 0, 1, 2, 1}, {"DOG", 0, 0, 2, 0}});
+    MonoBehave::main().me->numCoins(99);
+    tap("btnHint");
+    tap("btnHint");
+    EXPECT_THAT(board().words[0].listed->txt.text(), testing::HasSubstr(">C</color>AT"));
+    EXPECT_EQ(textOf("txtCoins"), "49");
+}
+
+TEST_F(WordListTest, ALimitedListShowsTwelveWordsAndAcceptsOnlyThose) {
+    switches().checkRemoteNewList = true;
+    Words words = numbered("WORD", 12);
+    words.insert(words.end(), {"WOR", "LAST"});
+    Puzzle& puzzle = playRows(classic, words);
+    EXPECT_FALSE(listed(12));
+    trace({{0, 13}, {3, 13}});
+    EXPECT_EQ(found(), Words{});
+
+    // Each of these runs on past the hidden WOR. The third has no successor left.
+    for (const int y : {0, 1, 2}) trace({{0, y}, {2, y}, {5, y}});
+    EXPECT_EQ(found(), Words(words.begin(), words.begin() + 3));
+    wait(1.5);
+    EXPECT_THAT((std::vector{listed(0), listed(1), listed(2), listed(12), listed(13)}),
+                testing::ElementsAre(false, false, true, true, true));
+    EXPECT_NEAR(board().words[13].listed->node().position().x, board().words[1].listed->node().position().x, 0.1);
+    EXPECT_EQ(puzzle.state.numWordListed, 14);
+}
+
+TEST_F(WordListTest, ALimitedListIsResumedWithTheSameWordsOnShow) {
+    switches().checkRemoteNewList = true;
+    playRows(classic, numbered("WORD", 15));
+    for (const int y : {0, 12}) {
+        trace({{0, y}, {5, y}});
+        wait(1.5);
+    }
+    board().puzzle = Puzzle::resume(rounds::option(classic).datPersistent().value(), rounds::option(classic));
+    board().onAsFramePush(false);
+    wait(1.5);
+    EXPECT_THAT((std::vector{listed(0), listed(12), listed(13), listed(14)}),
+                testing::ElementsAre(false, false, true, false));
+}
+
+TEST_F(WordListTest, LongListsAndLongWordsStayReadable) {
+    for (const engine::DeviceClass device : {engine::DeviceClass::Phone, engine::DeviceClass::Tablet}) {
+        options.platform.deviceClass = device;
+        rounds::launch(*this);
+        for (const Words& words : {numbered("WORD", 50), numbered("ЖУРАВЛ", 50), numbered("SCHMETTERLI", 9)}) {
+            playRows(classic, words);
+            wait(0.1);
+            for (const Board::Word& word : board().words) {
+                EXPECT_FALSE(word.listed->txt.overflows()) << word.upper();
+                EXPECT_GE(word.listed->txt.fittedSize(), 30) << word.upper();
+            }
+            board().bs.scroll->setNormalizedPosition(0);
+            EXPECT_TRUE(board().bs.scroll->node().canvasRect().contains(
+                board().words.back().listed->node().canvasRect().center()));
+        }
+    }
+}
+
+TEST_F(WordListTest, AStoryKeepsItsTextAsItsWordsAreFound) {
+    const Puzzle& puzzle = rounds::play(story);
+    const std::string unfound = board().bs.txtStoryContent.text();
+    findWord();
+    EXPECT_NE(board().bs.txtStoryContent.text(), unfound);
+    EXPECT_EQ(board().bs.txtStoryContent.plainText(), puzzle.subCat->asStory()->content);
+}
+
+TEST_F(WordListTest, NightModeRecoloursTheRunningRound) {
+    rounds::play(classic);
+    Prefs::nightMode(true);
+    EXPECT_EQ(view().imgBoardCellsBackground.color(), switches().colorDarkFgAbTest);
+    EXPECT_GT(board().getCell({0, 0}).txt->color().r, 0.9f);
+    EXPECT_THAT(board().words[0].listed->txt.text(), testing::HasSubstr(switches().colorFmtTextDark));
+}
+
+TEST(WordLayoutTest, BreaksALineOnlyWhenTheNextWordDoesNotFit) {
+    using Starts = std::vector<std::size_t>;
+    EXPECT_EQ(wordLayout::sortWordsForBoard({200, 200, 100}, 500, 40), (Starts{0, 2, 3}));
+    EXPECT_EQ(wordLayout::sortWordsForBoard({200, 200, 20}, 500, 40), (Starts{0, 3}));
+    EXPECT_EQ(wordLayout::sortWordsForBoard({900, 20}, 500, 40), (Starts{0, 1, 2}));
+}
+
+}  // namespace
