@@ -1,7 +1,5 @@
 // A round's life on the board: the pause menu, and the way to its end.
-#include "backend/progression/LevelUp.h"
 #include "board/BoardTest.h"
-#include "core/Hierarchy.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
 
@@ -109,7 +107,7 @@ TEST_F(BoardRoundTest, ALevelReachedIsShownBeforeTheResultAndTheMenuCannotCutIn)
     EXPECT_FALSE(see("BoardMenu/btnClose"));
     EXPECT_EQ(drive::dialogName(), std::nullopt);
 
-    MonoBehave::hierarchy().levelUp().hide();
+    tap("LevelUp/");
     waitFor("PopupGameResult");
 }
 
