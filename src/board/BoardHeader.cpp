@@ -34,6 +34,8 @@ void BoardHeader::onDisable() {
 void BoardHeader::timerVisibility(bool yes) {
     lastSeconds = -1;
     imgTimer.setActive(yes);
+    // A phone has no room for both the clock and the category's name.
+    find("bannerName").setActive(!yes || Util::isTablet());
 }
 
 void BoardHeader::coinVisibility(bool yes) {

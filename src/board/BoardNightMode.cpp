@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kTimeBarAlpha = 0.5f;
-constexpr float kMosaicTileAlpha = 0.1f;
+constexpr float kMosaicTileAlpha = 0.05f;
 
 struct Scheme {
     Color ground;
@@ -54,7 +54,8 @@ void Board::syncNightModeCells() {
     cellClearColor = scheme.ink;
     bs.cells.setBackgroundColor(scheme.card);
     bs.cells.animatedWordColors(scheme.ink, scheme.card);
-    for (LineAccum* pool : {&lineAccum, &lineAccumForhint, &lineAccumFreeDraw}) {
+    // Line hints are faint already.
+    for (LineAccum* pool : {&lineAccum, &lineAccumFreeDraw}) {
         pool->setDarkBoard(nightModeOn ? std::optional(scheme.card) : std::nullopt);
     }
 

@@ -103,11 +103,9 @@ TEST_F(BoardRoundTest, ALevelReachedIsShownBeforeTheResultAndTheMenuCannotCutIn)
     finishRound();
     ASSERT_GT(MonoBehave::main().me->level(), level);
     driver().back();
-    wait(5);
+    waitUntil([this] { return see("LevelUp/txtLevel").has_value(); }, "the level reached");
     EXPECT_FALSE(see("BoardMenu/btnClose"));
     EXPECT_EQ(drive::dialogName(), std::nullopt);
-
-    tap("LevelUp/");
     waitFor("PopupGameResult");
 }
 

@@ -95,6 +95,7 @@ TEST_F(SelectionTest, InRevealAWordCountsOnlyOnItsOwnCells) {
     driver().release(pixelOf({2, 2}));
     EXPECT_EQ(found(), (Words{"CAT", "CATS"}));
 
+    EXPECT_FALSE(board().getCell({0, 3}).txt->activeInHierarchy());
     hold({{0, 3}});
     EXPECT_EQ(selected(), "") << "an uncovered cell starts nothing";
 }

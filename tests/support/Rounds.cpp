@@ -41,7 +41,8 @@ PuzzleOption& option(PuzzleMode mode) {
 Puzzle& play(PuzzleMode mode, Difficulty difficulty, int seed, const std::string& category) {
     const LangItem& language = *MonoBehave::main().i18n->now;
     if (mode == PuzzleMode::adventure) {
-        return push(std::make_shared<Puzzle>(difficulty, language.adventureCats().front(), option(mode), seed));
+        const auto lists = I18n::loadWithSpecAdventure(language.spec);
+        return push(std::make_shared<Puzzle>(difficulty, lists->adventureCats().front(), option(mode), seed));
     }
     const PuzzleSourcePtr words =
         mode == PuzzleMode::story ? language.storyCats().front()->story(0) : language.subCatByType(category);

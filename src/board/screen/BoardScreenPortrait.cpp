@@ -1,19 +1,11 @@
 #include "board/screen/BoardScreenPortrait.h"
 
 #include "core/util/Ext.h"
-#include "core/util/Util.h"
 #include "engine/ui/ScrollView.h"
 #include "multiplayer/BoardMultiplayer.h"
 #include "puzzle/Puzzle.h"
 
 using Position = Puzzle::WordListPosition;
-
-namespace {
-
-/// The header's buttons reach below its container on a tablet; they move up by this much.
-constexpr float kHeaderLiftOnTablet = 8;
-
-}  // namespace
 
 Ivec2 BoardScreenPortrait::setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) {
     using enum PuzzleMode;
@@ -57,9 +49,6 @@ Vec2 BoardScreenPortrait::layOut(const Puzzle& puzzle, bool squareBoard) {
 }
 
 void BoardScreenPortrait::showBars(const Puzzle& puzzle) {
-    const bool tablet = Util::isTablet();
-    Ext::setSizeDeltaY(trConHeader, tablet ? headerHeightTablet : headerHeightPhone);
-    Ext::setAnchoredPositionY(header.node(), tablet ? kHeaderLiftOnTablet : 0);
     Ext::setSizeDeltaY(trConMultiplayer, minHeightMultiplayer);
 
     const PuzzleOption& option = *puzzle.spec;

@@ -5,9 +5,6 @@
 
 class BoardScreenPortrait : public BoardScreen {
 public:
-    static constexpr float headerHeightTablet = 90;
-    static constexpr float headerHeightPhone = 140;
-
     Ivec2 setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) override;
     void SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) override;
 

@@ -72,7 +72,7 @@ void Board::uncoverCells(const Word& word) {
     for (const Ivec2 index : word.item->path()) {
         Cell& cell = getCell(index);
         cell.state = Cell::Found;
-        Node& tile = cell.tile->node();
+        Node& tile = *cell.tile->node().parent();
         engine::tween::run(tile, kUncoverSeconds, [&tile](float k) { tile.setAlpha(1 - Ext::fifth(k)); })
             .ease(engine::Curve::linear)
             .onComplete(tile, [&tile] { tile.setActive(false); });
