@@ -17,8 +17,10 @@ protected:
 
 TEST_F(BoardRoundTest, EveryGeneratedRoundCanBeFinished) {
     int seed = 0;
-    for (const PuzzleMode mode : {classic, story, marathon, freeDraw, blitz, challange, adventure, mosaic, zen, reveal}) {
-        for (const Difficulty difficulty : {Difficulty::beginner, mode == mosaic ? Difficulty::easy : Difficulty::advanced}) {
+    for (const PuzzleMode mode :
+         {classic, story, marathon, freeDraw, blitz, challange, adventure, mosaic, zen, reveal}) {
+        for (const Difficulty difficulty :
+             {Difficulty::beginner, mode == mosaic ? Difficulty::easy : Difficulty::advanced}) {
             SCOPED_TRACE(std::string(nameOf(mode)) + " " + nameOf(difficulty));
             const Puzzle& puzzle = rounds::play(mode, difficulty, ++seed);
             finishRound();
@@ -42,7 +44,8 @@ TEST_F(BoardRoundTest, TheMenuKeepsTouchesFromTheBoardAndAnswersTheBackKey) {
 
 TEST_F(BoardRoundTest, TheClockStopsInTheMenuOnlyWhereNobodyCompetes) {
     switches().checkStopTimer(true);
-    for (const auto& [mode, daily, stops] : {std::tuple{zen, false, true}, {blitz, false, false}, {classic, true, false}}) {
+    for (const auto& [mode, daily, stops] :
+         {std::tuple{zen, false, true}, {blitz, false, false}, {classic, true, false}}) {
         rounds::option(mode).logic->isDailyGame = daily;
         const Puzzle& puzzle = rounds::play(mode);
         pause();

@@ -42,8 +42,9 @@ protected:
 TEST_F(HintTest, EachHintLineGoesWithItsOwnWord) {
     for (const PuzzleMode mode : {classic, challange, freeDraw, mosaic}) {
         SCOPED_TRACE(nameOf(mode));
-        rounds::play(mode, {"OWLX", "CATX", "DOGX"},
-                     {{"CAT", {{0, 1}, {1, 1}, {2, 1}}}, {"DOG", {{0, 0}, {1, 0}, {2, 0}}}, {"OWL", {{0, 2}, {1, 2}, {2, 2}}}});
+        rounds::play(
+            mode, {"OWLX", "CATX", "DOGX"},
+            {{"CAT", {{0, 1}, {1, 1}, {2, 1}}}, {"DOG", {{0, 0}, {1, 0}, {2, 0}}}, {"OWL", {{0, 2}, {1, 2}, {2, 2}}}});
         const Node& layer = mode == freeDraw ? view().trLinesForHint2 : view().trLinesForHint;
         while (board().words[1].item->numHints == 0) tap("btnHint");
 

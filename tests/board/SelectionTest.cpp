@@ -16,10 +16,9 @@ protected:
 
     /// From its first letter, SUN can also be spelt downwards.
     static Puzzle& playPaths(PuzzleMode mode) {
-        return rounds::play(mode, {"SUNX", "UXXX", "NXYK", "MAPS"},
-                            {{"MAP", {{0, 0}, {1, 0}, {2, 0}}},
-                             {"SKY", {{3, 0}, {3, 1}, {2, 1}}},
-                             {"SUN", {{0, 3}, {1, 3}, {2, 3}}}});
+        return rounds::play(
+            mode, {"SUNX", "UXXX", "NXYK", "MAPS"},
+            {{"MAP", {{0, 0}, {1, 0}, {2, 0}}}, {"SKY", {{3, 0}, {3, 1}, {2, 1}}}, {"SUN", {{0, 3}, {1, 3}, {2, 3}}}});
     }
 };
 
