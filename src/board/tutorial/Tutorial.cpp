@@ -20,7 +20,7 @@ namespace {
 constexpr int kHighlightOrder = 100;
 constexpr int kPauseButtonOrder = 102;
 
-constexpr float kVeilFadeDur = 0.35f;
+constexpr float kVeilFadeDur = 0.25f;
 constexpr float kSwellDur = 1;
 constexpr float kSwellScale = 1.5f;
 
@@ -68,6 +68,8 @@ void Tutorial::begin(Routine script) {
 
 Routine Tutorial::run(Routine script) {
     co_await script;
+    engine::tween::fade(veil.node(), 0, kVeilFadeDur);
+    co_await wait(kVeilFadeDur);
     postComplete();
     setActive(false);
 }

@@ -79,6 +79,7 @@ Routine Tutorial::bendingLesson(std::string_view key, int (Board::*demonstrate)(
 
     Node& grid = board().bs.cells.node();
     HighlightObject(grid);
+    HighlightObject(wordList(board().bs));
     const int letters = (board().*demonstrate)();
     co_await wait(static_cast<float>(letters + 1) * kBendingStepDur);
     DeleteCurrentCanvas(grid);
@@ -120,6 +121,7 @@ Routine Tutorial::BlitzTutorial() {
     // The clock swells just as the find adds its seconds.
     co_await wait(1.3f);
     HighlightObject(clock);
+    HighlightObject(header.find("imgBonus"));
     swell(clock, 2);
     co_await wait(0.5f);
     swell(clock, 1);
