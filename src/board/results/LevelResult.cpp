@@ -6,6 +6,7 @@
 #include "core/records/FatUser.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
+#include "lobby/mosaic/SubCatScreenMosaic.h"
 #include "lobby/newLobby.h"
 #include "puzzle/Puzzle.h"
 #include "services/EarnCoin.h"
@@ -53,6 +54,8 @@ void LevelResult::presentVerdict(const Puzzle& puzzle, bool win, const std::stri
 
 void LevelResult::leave() {
     hierarchy().earnCoin().managedInterrupt();
+    // A mosaic leads back to the wheel, also when its category was picked from the list.
+    if (hierarchy().subCatScreenMosaic().isFrameParent()) FrameBase::framePopParent();
     ResultDialog::leave();
 }
 

@@ -69,6 +69,29 @@ TEST_F(ResultDialogsTest, ARewardOfThirtyIsNeitherPaidNorShown) {
     EXPECT_EQ(me().numCoins(), before);
 }
 
+TEST_F(ResultDialogsTest, ALostLevelPaysNothingAndLeadsBackToTheLobby) {
+    openLobby();
+    enter(PuzzleMode::arcade);
+    board().puzzle->endOfRound(false);
+    waitFor("PopupGameResultChallange");
+    wait(0.5);
+    EXPECT_EQ(textOf("txtComplete"), "You Lost");
+    EXPECT_FALSE(see("txtCoinsWon") || see("btnNextLevel") || see("btnMosaic"));
+    tap("btnTryAgain");
+    waitFor("newLobby");
+}
+
+TEST_F(ResultDialogsTest, AMosaicLeadsBackToAWheelThatSpins) {
+    openLobby();
+    enter(PuzzleMode::mosaic);
+    winUntil("PopupGameResultChallange");
+    tap("btnMosaic");
+    waitFor("PopUpMosaicGame");
+    tap("btnSpin");
+    tap("PopUpMosaicGame/btnPlay");
+    waitForRound();
+}
+
 TEST_F(ResultDialogsTest, AStoryLeadsToTheNextOfItsCategory) {
     openLobby();
     enter(PuzzleMode::story);
@@ -81,13 +104,11 @@ TEST_F(ResultDialogsTest, AStoryLeadsToTheNextOfItsCategory) {
 
 class DailyResultTest : public ResultDialogsTest {
 protected:
-    /// Plays a classic round that is marked as a daily; `meanwhile` runs before its result opens.
-    void winDaily(const std::function<void()>& meanwhile) {
+    /// Starts the board's round over as a daily.
+    static void restartAsDaily() {
         board().puzzle->isDaily = true;
         board().puzzle->spec->logic->isDailyGame = true;
         board().onAsFramePush(false);
-        meanwhile();
-        winUntil("PopupGameResultDaily");
     }
 
     static bool spins() { return DailyResult::current().node().getInChildren<BusyIndicator>() != nullptr; }
@@ -97,7 +118,8 @@ TEST_F(DailyResultTest, WaitsForItsOwnRankAndGivesUpWithADash) {
     openLobby();
     enter(PuzzleMode::classic);
     DailyResult::current().onRank(9, 9, 9);  // Of an earlier daily, whose dialog was closed before it came.
-    winDaily([] {});
+    restartAsDaily();
+    winUntil("PopupGameResultDaily");
     EXPECT_TRUE(spins());
     EXPECT_FALSE(see("txtYourRank"));
 
@@ -110,11 +132,41 @@ TEST_F(DailyResultTest, WaitsForItsOwnRankAndGivesUpWithADash) {
 TEST_F(DailyResultTest, ShowsARankThatCameBeforeItOpened) {
     openLobby();
     enter(PuzzleMode::classic);
-    winDaily([] { DailyResult::current().onRank(120, 7, 45); });
+    restartAsDaily();
+    DailyResult::current().onRank(120, 7, 45);
+    winUntil("PopupGameResultDaily");
     EXPECT_FALSE(spins());
     EXPECT_EQ(textOf("txtPlayersTotal"), "120");
     EXPECT_EQ(textOf("txtYourRank"), "7");
     EXPECT_EQ(textOf("txtGlobalPoint"), "+ 45 LP");
+
+    tap("btnShare");
+    wait(3);
+    EXPECT_FALSE(see("btnShare")->tappable);
+    tap("btnLowerR");  // The failed upload has left no spinner in the way.
+    waitUntil([] { return !board().activeSelf(); }, "the board to go");
+}
+
+TEST_F(DailyResultTest, GroupGHasADialogOfItsOwn) {
+    openLobby(Tutorials::seen, "GroupG");
+    enter(PuzzleMode::classic);
+    restartAsDaily();
+    winUntil("PopUpGameResultDailyGroupG");
+    EXPECT_TRUE(spins());
+    DailyResult::current().onRank(120, 7, 45);
+    wait(0.1);
+    EXPECT_FALSE(spins());
+    EXPECT_EQ(textOf("txtYourRank"), "7");
+}
+
+TEST_F(DailyResultTest, ALostDailyOffersNoSecondTryAndIsOver) {
+    openLobby();
+    enter(PuzzleMode::marathon);
+    restartAsDaily();
+    wait(36);
+    waitFor("PopupGameResult");
+    EXPECT_FALSE(see("btnLowerL"));
+    EXPECT_FALSE(board().puzzle->spec->logic->isDailyGame);
 }
 
 }  // namespace
