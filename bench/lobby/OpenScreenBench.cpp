@@ -43,6 +43,8 @@ OPEN_SCREEN(SubCatScreen, "Baseline", "btnPlay");
 OPEN_SCREEN(Stories, "Baseline", "Games_Baseline", "story");
 OPEN_SCREEN(PopupDifficulty, "Baseline", "btnPlay", "ANIMALS");
 OPEN_SCREEN(Board, "Baseline", "btnPlay", "ANIMALS", "advanced");
+OPEN_SCREEN(StoryBoard, "Baseline", "Games_Baseline", "story", "FABLES", "easy");
+OPEN_SCREEN(RevealBoard, "Baseline", "Games_Baseline", "reveal", "ANIMALS", "easy");
 OPEN_SCREEN(PopupAdventureNew, "Baseline", "zen");
 OPEN_SCREEN(PopupPreGameForProgress, "GroupA", "adventure");
 OPEN_SCREEN(AdventureBoard, "GroupA", "adventure", "btnConfirm");

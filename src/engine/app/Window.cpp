@@ -150,11 +150,11 @@ void Window::syncTextures(Atlas& atlas) {
     }
 }
 
-void Window::draw(Scene& scene, const Rect& viewport) {
+void Window::draw(Scene& scene, const Rect& viewport, Drafts drafts) {
     Atlas& atlas = scene.assets().atlas();
     // A new window has none of what an earlier one uploaded.
     if (textures_.empty()) atlas.clear();
-    paintScene(scene, viewport, list_);
+    paintScene(scene, viewport, list_, drafts);
     syncTextures(atlas);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -195,7 +195,7 @@ Bitmap Window::capture(Scene& scene) {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
         SDL_DestroyTexture);
     if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) fail("cannot capture the screen");
-    draw(scene, {{}, scene.screenSize()});
+    draw(scene, {{}, scene.screenSize()}, Drafts::never);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.bytes.data(), shot.width * Bitmap::kChannels);
     SDL_SetRenderTarget(renderer_, nullptr);
     return shot;

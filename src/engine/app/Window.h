@@ -6,6 +6,7 @@
 
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/PaintScene.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -49,7 +50,7 @@ public:
 private:
     void open(const std::string& title, Vec2 size, bool shown);
     void close();
-    void draw(Scene& scene, const Rect& viewport);
+    void draw(Scene& scene, const Rect& viewport, Drafts drafts = Drafts::allowed);
     void syncTextures(Atlas& atlas);
     void dropTextures();
     Vec2 sizeInPixels() const;

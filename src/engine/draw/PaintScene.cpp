@@ -14,12 +14,13 @@ constexpr float kFaintestAlpha = 0.003f;
 
 }  // namespace
 
-void paintScene(Scene& scene, const Rect& viewport, DrawList& list) {
+void paintScene(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts) {
     Atlas& atlas = scene.assets().atlas();
     atlas.trim();
     const float scale = viewport.width() / scene.canvasSize().x;
     const Transform toScreen{{scale, 0}, {0, -scale}, {viewport.min.x, viewport.max.y}};
     Painter painter(list, atlas.white(), scale);
+    painter.allowsDrafts = drafts == Drafts::allowed;
     walkScene(scene.canvas(), [&](const Placed& placed) {
         Graphic* graphic = placed.node->graphic();
         if (!graphic || !graphic->visible() || placed.alpha < kFaintestAlpha) return;

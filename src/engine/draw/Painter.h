@@ -54,6 +54,9 @@ public:
     /// In screen pixels.
     void setClip(const Rect& clip) { clip_ = clip; }
 
+    /// Whether a large picture may be blurred until a worker has drawn it.
+    bool allowsDrafts = false;
+
 private:
     /// One of the concentric outlines that a rounded shape is made of.
     struct Ring {

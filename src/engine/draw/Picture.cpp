@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <charconv>
+#include <future>
 #include <optional>
 
 #include "engine/draw/Font.h"
@@ -12,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kLargestSide = 2040;
+constexpr float kMostPixelsInAFrame = 400 * 400;
 constexpr std::uint32_t kLargestPhotoSide = 4096;
 
 SDL_RWops* reader(std::string_view bytes) {
@@ -65,6 +67,16 @@ Vec2 sizeOf(const Bitmap& bitmap) {
 
 }  // namespace
 
+struct Picture::Job {
+    int side;
+    bool grayscale;
+    std::future<Bitmap> result;
+};
+
+Picture::Picture(Vec2 naturalSize, Draw draw) : naturalSize_(naturalSize), draw_(std::move(draw)) {}
+
+Picture::~Picture() = default;
+
 std::unique_ptr<Picture> Picture::fromSvg(std::string svg) {
     const std::optional<Vec2> declared = viewBoxSize(svg);
     Draw draw = [svg = std::move(svg)](int width, int height) {
@@ -74,7 +86,10 @@ std::unique_ptr<Picture> Picture::fromSvg(std::string svg) {
         return bitmap;
     };
     const Vec2 natural = declared ? *declared : sizeOf(draw(0, 0));
-    return natural.x > 0 ? std::make_unique<Picture>(natural, std::move(draw)) : nullptr;
+    if (natural.x <= 0) return nullptr;
+    auto picture = std::make_unique<Picture>(natural, std::move(draw));
+    picture->drawsOnAnyThread_ = true;
+    return picture;
 }
 
 std::unique_ptr<Picture> Picture::fromPngOrJpeg(std::string_view bytes) {
@@ -97,16 +112,48 @@ Bitmap Picture::bitmap(Vec2 pixelSize) const {
                  std::max(1, static_cast<int>(std::lround(pixelSize.y))));
 }
 
-Sprite Picture::sprite(Atlas& atlas, Vec2 pixelSize, bool grayscale) const {
+int Picture::sideFor(Vec2 pixelSize) const {
     const float longerSide = std::max(naturalSize_.x, naturalSize_.y);
-    const int side = sizeStep(longerSide * std::max(pixelSize.x / naturalSize_.x, pixelSize.y / naturalSize_.y));
-    const Atlas::Key key{this, static_cast<std::uint64_t>(side) << 1 | (grayscale ? 1 : 0)};
-    if (const Atlas::Entry* entry = atlas.find(key)) return entry->sprite;
+    return sizeStep(longerSide * std::max(pixelSize.x / naturalSize_.x, pixelSize.y / naturalSize_.y));
+}
 
-    Atlas::Stamp stamp{bitmap(naturalSize_ * (static_cast<float>(side) / longerSide))};
+Vec2 Picture::sizeAt(int side) const {
+    return naturalSize_ * (static_cast<float>(side) / std::max(naturalSize_.x, naturalSize_.y));
+}
+
+Atlas::Key Picture::keyOf(int side, bool grayscale) const {
+    return {this, static_cast<std::uint64_t>(side) << 1 | (grayscale ? 1 : 0)};
+}
+
+Sprite Picture::add(Atlas& atlas, int side, bool grayscale, Bitmap drawn) const {
+    Atlas::Stamp stamp{std::move(drawn)};
     if (stamp.bitmap.empty()) stamp.bitmap = Bitmap(1, 1);
     if (grayscale) stamp.bitmap.makeGrayscale();
-    return atlas.add(key, stamp).sprite;
+    return atlas.add(keyOf(side, grayscale), stamp).sprite;
+}
+
+Sprite Picture::sprite(Atlas& atlas, Vec2 pixelSize, bool grayscale) const {
+    const int side = sideFor(pixelSize);
+    if (const Atlas::Entry* entry = atlas.find(keyOf(side, grayscale))) return entry->sprite;
+    return add(atlas, side, grayscale, bitmap(sizeAt(side)));
+}
+
+bool Picture::prepare(Atlas& atlas, Vec2 pixelSize, bool grayscale) {
+    const int side = sideFor(pixelSize);
+    const Vec2 size = sizeAt(side);
+    if (!drawsOnAnyThread_ || size.x * size.y <= kMostPixelsInAFrame) return true;
+
+    if (job_ && job_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const std::unique_ptr<Job> done = std::move(job_);
+        if (!atlas.find(keyOf(done->side, done->grayscale)))
+            add(atlas, done->side, done->grayscale, done->result.get());
+    }
+    if (atlas.find(keyOf(side, grayscale))) return true;
+    if (!job_) {
+        auto result = std::async(std::launch::async, [this, size] { return bitmap(size); });
+        job_ = std::make_unique<Job>(Job{side, grayscale, std::move(result)});
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Pixels along the longer side of a picture that stands in for a large one.
+constexpr float kDraftSide = 256;
+
 /// The part of `whole` given in fractions from its minimum corner.
 Rect partOf(const Rect& whole, const Rect& fractions) {
     return {whole.min + whole.size() * fractions.min, whole.min + whole.size() * fractions.max};
@@ -89,7 +92,11 @@ void Image::drawPicture(Painter& painter, const Rect& rect, Paint paint) const {
 
     const Vec2 shown = paint.area.size() * painter.pixelsPerUnit();
     const Vec2 whole{shown.x / crop_.width(), shown.y / crop_.height()};
-    const Sprite sprite = picture->sprite(scene().assets().atlas(), whole, grayscale_);
+    Atlas& atlas = scene().assets().atlas();
+    const bool isDraft = painter.allowsDrafts && !picture->prepare(atlas, whole, grayscale_);
+    if (isDraft) scene().markChanged();
+    const Vec2 drawn = isDraft ? whole * (kDraftSide / std::max(whole.x, whole.y)) : whole;
+    const Sprite sprite = picture->sprite(atlas, drawn, grayscale_);
     if (slice_ > 0) return drawSliced(painter, rect, sprite, natural, slice_, color());
 
     paint.sprite = partOf(sprite, crop_);
