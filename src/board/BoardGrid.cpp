@@ -16,7 +16,7 @@ constexpr float kGridLineWidth = 2;
 /// The letter's share of its cell, by `BoardFontSize`. Dense grids get more, up to what the widest letter allows.
 constexpr std::array kLetterShare{0.4f, 0.5f, 0.6f};
 constexpr float kLetterGrowthPerColumn = 0.07f;
-constexpr float kLargestLetterGrowth = 0.26f;
+constexpr std::array kLargestLetterShare{0.64f, 0.72f, 0.8f};
 
 constexpr float kPopDelay = 0.1f;
 constexpr float kPopSeconds = 0.3f;
@@ -106,9 +106,9 @@ void Board::makeGridLines(int rows, int cols) {
 }
 
 void Board::syncFontSize() {
-    const float share = kLetterShare.at(static_cast<std::size_t>(Prefs::boardFontSize()));
-    const float grown = share * (static_cast<float>(cellDims.x) * kLetterGrowthPerColumn + 1);
-    const float size = std::floor(std::min(grown, share + kLargestLetterGrowth) * ssCell.x);
+    const auto setting = static_cast<std::size_t>(Prefs::boardFontSize());
+    const float grown = kLetterShare.at(setting) * (static_cast<float>(cellDims.x) * kLetterGrowthPerColumn + 1);
+    const float size = std::floor(std::min(grown, kLargestLetterShare.at(setting)) * ssCell.x);
     const std::string& font = hierarchy().colors->selectedFont().font;
     for (Cell& cell : cells) {
         cell.txt->setFont(font);

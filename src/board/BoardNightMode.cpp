@@ -1,6 +1,7 @@
 // The board's two colour schemes.
 #include "board/Board.h"
 #include "board/BoardScreen.h"
+#include "board/menu/BoardMenu.h"
 #include "board/words/WordListWord.h"
 #include "board/words/WordListWordByLetter.h"
 #include "core/Main.h"
@@ -36,6 +37,7 @@ void Board::nightMode(bool on) {
     bs.imgTheme.setColor(scheme.ground);
     bs.imgPortrait.setPicture(story ? story->portraitUpper() : "");
     bs.setColors(scheme.card, scheme.ink);
+    menu.setColors(scheme.ground, scheme.card, scheme.ink);
 
     const bool overPicture = story || mode() == PuzzleMode::reveal;
     const Color timeBar = on ? theme().colorGradientUpper : theme().color.withAlpha(kTimeBarAlpha);

@@ -30,6 +30,25 @@ TEST_F(BoardRoundTest, EveryGeneratedRoundCanBeFinished) {
     }
 }
 
+TEST_F(BoardRoundTest, AKilledRoundComesBackWithItsLinesAndHintsAndCanBeWon) {
+    startRound(classic, Difficulty::easy);
+    findWord();
+    findWord();
+    tap("btnHint");
+    const Words before = found();
+
+    rounds::launch(*this);
+    openMode(classic);
+    tap("btnYes");
+    waitUntil([] { return board().acceptsTouches(); }, "the saved round");
+    EXPECT_EQ(found(), before);
+    EXPECT_EQ(capsulesOn(view().trLines), 2);
+    EXPECT_EQ(capsulesOn(view().trLinesForHint), 1);
+    finishRound();
+    EXPECT_EQ(capsulesOn(view().trLinesForHint), 0);
+    waitFor("PopupGameResult");
+}
+
 TEST_F(BoardRoundTest, TheMenuKeepsTouchesFromTheBoardAndAnswersTheBackKey) {
     rounds::play(classic);
     back();

@@ -22,6 +22,8 @@ constexpr float kSlideSeconds = 0.6f;
 constexpr float kWidest = 1000;
 /// The board shows beside the panel by at least this much.
 constexpr float kUncovered = 80;
+constexpr float kRuleAlpha = 0.1f;
+constexpr float kIconAlpha = 0.68f;
 
 bool canTryAgain(const Puzzle& puzzle) {
     using enum PuzzleMode;
@@ -101,6 +103,20 @@ void BoardMenu::initSwitches() {
         Analytics::evSetNightMode(on);
     });
     optGridMode.init(Prefs::gridMode(), [](bool on) { Prefs::gridMode(on); });
+}
+
+void BoardMenu::setColors(Color ground, Color card, Color ink) {
+    find<Image>("imgPanel").setColor(ground);
+    Node& options = find("options");
+    options.require<Image>().setColor(card);
+    for (const Node* row : options.children()) {
+        if (Image* rule = row->findOptional<Image>("rule")) {
+            rule->setColor(ink.withAlpha(kRuleAlpha));
+        } else {
+            row->find<Image>("imgLeft").setColor(ink.withAlpha(kIconAlpha));
+            row->find<Text>("txtLeft").setColor(ink);
+        }
+    }
 }
 
 float BoardMenu::maxWidth() const {

@@ -17,6 +17,8 @@ public:
     void hide();
     /// For a round that ends or starts behind the menu.
     void closeAtOnce();
+    /// Follows the board's scheme.
+    void setColors(Color ground, Color card, Color ink);
 
 protected:
     void onCreate() override;
