@@ -36,7 +36,8 @@ void openScreen(benchmark::State& state, const char* layoutGroup, const std::vec
     frames.report(state);
 }
 
-#define OPEN_SCREEN(name, group, ...) BENCHMARK_CAPTURE(openScreen, name, group, {__VA_ARGS__})->Iterations(3)
+#define OPEN_SCREEN(name, group, ...) \
+    BENCHMARK_CAPTURE(openScreen, name, group, {__VA_ARGS__})->Iterations(3)->Unit(benchmark::kMillisecond)
 
 OPEN_SCREEN(Games, "Baseline", "Games_Baseline");
 OPEN_SCREEN(SubCatScreen, "Baseline", "btnPlay");

@@ -90,6 +90,7 @@ TEST_F(LobbyTest, ALockOpensAtItsLevelAndShutsAgainForANewAccount) {
 
     const auto comeBackWith = [this](std::uint32_t rounds) {
         openMode(PuzzleMode::classic);
+        wait(1);
         me().gameCount(rounds);
         tap("btnHeaderBack");
     };

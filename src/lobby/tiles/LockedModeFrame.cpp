@@ -59,8 +59,9 @@ void LockedModeFrame::UpdateLockStatus() {
 }
 
 Routine LockedModeFrame::AnimateUnlocking() {
-    isLocked = false;
+    // The lobby is switched off and on as it comes to the top, which starts this again.
     co_await engine::seconds(kPauseSeconds);
+    isLocked = false;
     tween::scale(node(), kSwellScale, kSwellSeconds).ease(Curve::outCubic).onComplete(*this, [this] { floatAway(); });
     // A timed call, since the overlay may be hidden by then and the tile must get its colours back all the same.
     after(kRiseSeconds, [this] { celebrate(); });
