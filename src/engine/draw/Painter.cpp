@@ -35,6 +35,10 @@ Vec2 quarterCirclePoint(int step, int segments) {
 
 Painter::Painter(DrawList& list, Sprite white, float pixelsPerUnit)
     : list_(list), white_(white), pixelsPerUnit_(pixelsPerUnit) {
+    clearList();
+}
+
+void Painter::clearList() {
     list_.vertices.clear();
     list_.indices.clear();
     list_.batches.clear();
@@ -129,12 +133,25 @@ void Painter::rings(const Rect& rect, Corners corners, std::span<const Ring> rin
     }
 }
 
+// A software renderer pays for every pixel, and a screen's ground hides all that was drawn before it.
+void Painter::dropHiddenBy(const Rect& opaque) {
+    constexpr float kRounding = 0.01f;
+    const Rect covered = transform_.bounds(opaque).intersection(clip_).grown(kRounding);
+    for (const Batch& batch : list_.batches) {
+        if (!covered.contains(batch.clip.min) || !covered.contains(batch.clip.max)) return;
+    }
+    clearList();
+}
+
 void Painter::box(const Rect& rect, Corners corners, const Paint& paint) {
     if (rect.empty()) return;
     // Hard edges let neighbouring boxes meet without a seam; a hairline needs the soft ones to show at all.
     const bool upright = transform_.xAxis.y == 0 && transform_.yAxis.x == 0;
     const float thickness = std::min(rect.width(), rect.height());
-    if (corners == Corners{} && upright && thickness >= pixel_) return quad(rect, paint);
+    if (corners == Corners{} && upright && thickness >= pixel_) {
+        if (!paint.sprite && !paint.gradient && paint.color.a * alpha_ >= 1) dropHiddenBy(rect);
+        return quad(rect, paint);
+    }
     const std::array edge{Ring{-pixel_ / 2, 0}, Ring{pixel_ / 2, std::min(thickness / pixel_, 1.f)}};
     rings(rect, corners, edge, true, paint);
 }
@@ -146,12 +163,13 @@ void Painter::outline(const Rect& rect, Corners corners, float width, const Pain
     rings(rect, corners, band, false, paint);
 }
 
-void Painter::shadow(const Rect& rect, Corners corners, const Shadow& shadow) {
+void Painter::shadow(const Rect& rect, Corners corners, const Shadow& shadow, bool underOpaqueBox) {
     const Rect cast{rect.min - Vec2{0, shadow.drop}, rect.max - Vec2{0, shadow.drop}};
     if (shadow.blur <= pixel_) return box(cast, corners, {shadow.color});
     const float blur = shadow.blur;
     const std::array falloff{Ring{-blur, 0}, Ring{-blur / 2, 0.13f}, Ring{blur / 2, 0.87f}, Ring{blur, 1}};
-    rings(cast, corners, falloff, true, {shadow.color});
+    const bool middleHidden = underOpaqueBox && std::abs(shadow.drop) + pixel_ <= blur;
+    rings(cast, corners, falloff, !middleHidden, {shadow.color});
 }
 
 void Painter::capsule(Vec2 from, Vec2 to, float radius, Color color) {

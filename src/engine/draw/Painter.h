@@ -31,7 +31,8 @@ public:
 
     void box(const Rect& rect, Corners corners, const Paint& paint);
     void outline(const Rect& rect, Corners corners, float width, const Paint& paint);
-    void shadow(const Rect& rect, Corners corners, const Shadow& shadow);
+    /// Under an opaque box only the rim is drawn.
+    void shadow(const Rect& rect, Corners corners, const Shadow& shadow, bool underOpaqueBox);
     /// A line with round ends.
     void capsule(Vec2 from, Vec2 to, float radius, Color color);
     /// A part of a ring, or with no inner radius of a disc, clockwise from the top; 1 is the full turn.
@@ -64,6 +65,8 @@ private:
         float alpha;
     };
 
+    void clearList();
+    void dropHiddenBy(const Rect& opaque);
     void rings(const Rect& rect, Corners corners, std::span<const Ring> rings, bool solid, const Paint& paint);
     /// Joins the batch in progress or opens another; returns the index that the next vertex will have.
     int begin(TextureId texture);

@@ -70,7 +70,8 @@ void Image::drawBox(Painter& painter, const Rect& rect, const Paint& paint) cons
     const Rect filled = partOf(rect, {{0, 0}, {fillAmount_, 1}});
     if (shadow_.color.a > 0) {
         painter.shadow(filled, corners_,
-                       {shadow_.color.withAlpha(shadow_.color.a * color().a), shadow_.drop, shadow_.blur});
+                       {shadow_.color.withAlpha(shadow_.color.a * color().a), shadow_.drop, shadow_.blur},
+                       color().a >= 1 && stroke_ <= 0 && !gradient_);
     }
     if (stroke_ > 0) {
         painter.outline(filled, corners_, stroke_, paint);
