@@ -12,6 +12,7 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "multiplayer/BoardMultiplayer.h"
+#include "multiplayer/Multiplayer.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
@@ -58,7 +59,7 @@ void Board::onAsFramePush(bool byPop) {
     bs.setMultiplayer(puzzle->isMultiplayer());
     if (bs.multiplayer) {
         bs.multiplayer->setLocal(main().me.get());
-        // PENDING: bs.multiplayer->setOther(the session's otherPlayer);
+        bs.multiplayer->setOther(&hierarchy().multiplayer->otherPlayer);
         bs.multiplayer->setScoreLocal(puzzle->scoreLocal());
         bs.multiplayer->setScoreOther(puzzle->scoreOther());
     }

@@ -11,6 +11,7 @@
 #include "core/onboarding/Loading.h"
 #include "engine/scene/Scene.h"
 #include "lobby/newLobby.h"
+#include "multiplayer/Multiplayer.h"
 #include "multiplayer/screens/MultiplayerScreen.h"
 #include "puzzle/I18nComp.h"
 
@@ -33,7 +34,7 @@ void addFrames(Hierarchy& registry) {
 
     registry.multiplayerScreen =
         &registry.trFrameContainer.make<MultiplayerScreen>("multiplayer/MultiplayerScreen", Born::inactive);
-    // PENDING: registry.multiplayer on Main::Instance()->node()
+    registry.multiplayer = &Main::Instance()->node().add<Multiplayer>();
 }
 
 }  // namespace

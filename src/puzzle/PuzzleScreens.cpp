@@ -10,6 +10,7 @@
 #include "lobby/newLobby.h"
 #include "lobby/pregame/PopupBoardInfo.h"
 #include "multiplayer/BoardMultiplayer.h"
+#include "multiplayer/Multiplayer.h"
 #include "puzzle/Puzzle.h"
 
 int PuzzleScreens::adventureSide(int level) {
@@ -47,10 +48,10 @@ void PuzzleScreens::showMatchScores(int local, int other) {
     bar->setScoreOther(other);
 }
 
-void PuzzleScreens::sendMove(int /*wordIndex*/, const std::vector<Ivec2>& /*points*/, bool /*finishing*/) {
-    // PENDING: hierarchy().multiplayer->sendMove(wordIndex, points, finishing)
+void PuzzleScreens::sendMove(int wordIndex, const std::vector<Ivec2>& points, bool finishing) {
+    MonoBehave::hierarchy().multiplayer->sendMove(wordIndex, points, finishing);
 }
 
 SlimUser* PuzzleScreens::opponent() {
-    return nullptr;  // PENDING: hierarchy().multiplayer->otherPlayer
+    return &MonoBehave::hierarchy().multiplayer->otherPlayer;
 }

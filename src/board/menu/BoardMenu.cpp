@@ -13,6 +13,7 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/CustomToggle2.h"
+#include "multiplayer/Multiplayer.h"
 #include "puzzle/Puzzle.h"
 #include "services/Analytics.h"
 
@@ -173,7 +174,7 @@ void BoardMenu::abandonRound() {
     board_.calculatePauseTime();
     board_.stopDelayedCalls();
     board_.puzzle->stateClear();
-    // PENDING: if (board_.puzzle->isMultiplayer()) hierarchy().multiplayer->sendQuitMatch();
+    if (board_.puzzle->isMultiplayer()) hierarchy().multiplayer->sendQuitMatch();
 }
 
 void BoardMenu::doTryAgain() {

@@ -17,6 +17,8 @@
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
 #include "core/util/Util.h"
+#include "multiplayer/Multiplayer.h"
+#include "multiplayer/screens/PopupGameResultMulti.h"
 #include "puzzle/Puzzle.h"
 #include "services/Analytics.h"
 #include "services/social/FacebookUtil.h"
@@ -24,8 +26,9 @@
 void Board::showResult(const Outcome& outcome) {
     switch (mode()) {
         case PuzzleMode::multiplayer:
-            // PENDING: PopupGameResultMulti shown, load(puzzle, scores, players, dxp0, dxp1).
-            return;
+            return hierarchy().popup->popupGameResultMulti().load(*puzzle, puzzle->scoreLocal(), puzzle->scoreOther(),
+                                                                  *main().me, hierarchy().multiplayer->otherPlayer,
+                                                                  outcome.dxp0, outcome.dxp1);
         case PuzzleMode::adventure: return showAdventureResult(outcome);
         case PuzzleMode::challange:
         case PuzzleMode::arcade:

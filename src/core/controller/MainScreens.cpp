@@ -10,6 +10,7 @@
 #include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
 #include "lobby/newLobby.h"
+#include "multiplayer/Multiplayer.h"
 #include "services/social/PopupFacebook.h"
 
 void Main::hideDialogLayer() {
@@ -50,5 +51,5 @@ void Main::askWhichAccount(const FatUser& online, std::function<void(bool select
 }
 
 void Main::DisconnectMultiplayer() {
-    // PENDING: Multiplayer::disconnect, when the match object is active
+    if (Multiplayer* session = hierarchy().multiplayer; session && session->activeInHierarchy()) session->disconnect();
 }

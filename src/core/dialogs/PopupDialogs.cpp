@@ -6,6 +6,9 @@
 #include "lobby/pregame/PopupBoardInfo.h"
 #include "lobby/pregame/PopupDifficulty.h"
 #include "lobby/pregame/PreGameDialogs.h"
+#include "multiplayer/friends/PopupChallangeFriend.h"
+#include "multiplayer/screens/PopupGameResultMulti.h"
+#include "multiplayer/screens/PopupWaiting.h"
 #include "services/social/PopupFacebook.h"
 
 PopupMsg& Popup::popupMsg() {
@@ -20,10 +23,13 @@ PopupConfirm& Popup::popupConfirm() {
     return dialog<PopupConfirm>("core/PopupConfirm");
 }
 
-// PENDING: PopupChallangeFriend& Popup::popupChallangeFriend() { return
-// dialog<PopupChallangeFriend>("area/PopupChallangeFriend"); }
+PopupChallangeFriend& Popup::popupChallangeFriend() {
+    return dialog<PopupChallangeFriend>("multiplayer/PopupChallangeFriend");
+}
 
-// PENDING: PopupWaiting& Popup::popupWaiting() { return dialog<PopupWaiting>("area/PopupWaiting"); }
+PopupWaiting& Popup::popupWaiting() {
+    return dialog<PopupWaiting>("multiplayer/PopupWaiting");
+}
 
 // PENDING: PopupColors& Popup::popupColors() { return dialog<PopupColors>("area/PopupColors"); }
 
@@ -53,5 +59,6 @@ PopupAdventureNew& Popup::popupNewMode() {
     return dialog<PopupAdventureNew>("lobby/PopupAdventureNew");
 }
 
-// PENDING: PopupGameResultMulti& Popup::popupGameResultMulti() { return
-// dialog<PopupGameResultMulti>("area/PopupGameResultMulti"); }
+PopupGameResultMulti& Popup::popupGameResultMulti() {
+    return dialog<PopupGameResultMulti>("multiplayer/PopupGameResultMulti");
+}

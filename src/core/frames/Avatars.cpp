@@ -7,6 +7,8 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "engine/ui/LayoutGroup.h"
+#include "multiplayer/screens/MultiplayerScreen.h"
+#include "multiplayer/screens/ProfileItems.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ std::string tileName(int idx) {
 void showEverywhere([[maybe_unused]] const Avatar& avatar) {
     // PENDING (menus): avatar.setImage into the side menu's imgAvatar and hierarchy().profile().imgAvatar
 
-    // PENDING (multi): avatar.setImage into the multiplayer screen's own player slot
+    avatar.setImage(MonoBehave::hierarchy().multiplayerScreen->slot.avatar.imgAvatar);
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+// The one match session: the chat connection, the search for an opponent, the handshakes, the moves and the bot. Its
+// bodies are spread by topic over session/.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/MonoBehave.h"
+#include "core/records/SlimUser.h"
+#include "multiplayer/chat/ChatListener.h"
+#include "multiplayer/protocol/BotConf.h"
+#include "multiplayer/protocol/GameSpec.h"
+#include "multiplayer/protocol/MatchDispatch.h"
+#include "multiplayer/protocol/Matchmaker.h"
+#include "multiplayer/protocol/MoveSpec.h"
+
+class ChatClient;
+class Puzzle;
+
+class Multiplayer : public MonoBehave, private ChatListener {
+public:
+    using DelMultiConnected = std::function<void()>;
+    using DelMultiGameSpec = std::function<void(const GameSpec&)>;
+    using DelMultiFriendStatus = std::function<void(const std::string& id)>;
+
+    static constexpr const char* chatVersion = "1.0";
+    static constexpr int chatChannelHistory = 100;
+    static constexpr float botSpawnsInSeconds = 35;
+    static constexpr float intervalPing = 1;
+
+    Multiplayer();
+    ~Multiplayer() override;
+
+    /// Empty until there is an opponent.
+    SlimUser otherPlayer;
+    /// Null unless a bot plays. While one does, no private message is sent or taken.
+    std::shared_ptr<BotConf::Bot> bot;
+
+    // The screen's callbacks; guard them with their owner's `Lifetime`.
+    DelMultiConnected delConnected;
+    DelMultiGameSpec delGameSpec;
+    DelMultiFriendStatus delFriendStatus;
+
+    MPState state() const { return mpState; }
+    /// The matchmaking channel is subscribed, so matches can be arranged.
+    bool isReady() const { return canQuitOnError; }
+    /// The last attempt to connect failed, or the connection was lost.
+    bool hasFailed() const { return failed_; }
+
+    // The connection (MultiplayerConnection.cpp).
+    /// Resets the session. True when a new connection was started, false when the existing one is kept.
+    bool connect();
+    void disconnect();
+    /// Gives up a search or a match. The connection stays.
+    void backToLobby();
+
+    // The match (MultiplayerProtocol.cpp).
+    void sendMove(int wordIndexBeforeShuffle, const std::vector<Ivec2>& points, bool isFinishingMove);
+    void sendEmote(int index);
+    void sendQuitMatch();
+
+    // Random matches (MultiplayerRandom.cpp).
+    void challangeRandom();
+
+    // Friend matches (MultiplayerFriends.cpp).
+    /// Registers the social friends, so that their status is reported.
+    void addFriends();
+    void challangeFriends();
+    void friendChallange(const SlimUser& buddy);
+    void friendChallangeRespond(const SlimUser& buddy, bool accept);
+
+private:
+    static constexpr int kCallsBetweenHeartbeats = 3;
+
+    static engine::DateTime nowUniversal();
+    /// The match that the board is playing now, or null.
+    static Puzzle* liveRound();
+
+    void onUpdate() override;
+    void onDiagnostic(ChatDiagnostic level, const std::string& text) override;
+    void onDisconnected() override;
+    void onConnected() override;
+    void onStateChanged(ChatState state) override;
+    void onChannelMessages(const std::string& channel, const std::vector<std::string>& senders,
+                           const std::vector<std::string>& messages) override;
+    void onPrivateMessage(const std::string& sender, const std::string& message, const std::string& channel) override;
+    void onSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results) override;
+    void onStatusUpdate(const std::string& user, int status, bool hasMessage, const std::string& message) override;
+
+    void setState(MPState state);
+    Routine corConnect();
+    void openChat(const std::string& ticket);
+    void disconnectChat();
+    void heartbeat();
+    Routine corLeave();
+
+    void sendCode(const std::string& target, ChatCode code, std::string_view data = {});
+    void sendMsgChannel(const std::string& text);
+    void sendSpecUser();
+    void sendSpecGame();
+    void act(MatchAction action, const std::string& sender, const CodedChatMessage& message);
+    void engage(const std::string& peer);
+    /// The two halves of the handshake: the side that asked for the match makes its set-up.
+    Routine corLeadHandshake();
+    Routine corFollowHandshake();
+    void onGameSpec();
+    void recvSpecUser(std::string_view text);
+    void recvSpecMove(std::string_view text);
+    static void recvEmote(int index);
+    void otherJoined() const;
+    void applyHeldMoves();
+
+    Routine corMatchmake(float seconds);
+    void mmSendLower();
+    void mmLeave();
+    void acceptInvitation(const std::string& inviter);
+    void invitationAccepted(const std::string& invited);
+
+    void botSpawn();
+    void botInterrupt();
+    Routine corBot(float firstWait);
+    static bool botFindWord();
+
+    SlimUser* friendById(std::string_view id) const;
+    void markFriendsOffline();
+    void challengeAnswered(const std::string& sender, ChatCode answer);
+    Routine corFriendOtherChallanged(std::string sender);
+    Routine corFriendLocalAccept();
+    Routine corFriendOtherAccept();
+    Routine corShowFriendMatch(bool withOpponent);
+
+    std::unique_ptr<ChatClient> chat;
+    /// Owns the request for the relay's ticket.
+    engine::Lifetime connecting_;
+    bool failed_ = false;
+    std::string channelNameMatchmake;
+    std::string localAuthID;
+    std::string otherAuthID;
+    MPState mpState = MPState::lobby;
+    bool playingAgainstFriend = false;
+    bool canPing = false;
+    bool canQuitOnError = false;
+    float lastPing = 0;
+    int pingCounter = kCallsBetweenHeartbeats;
+    bool lastPingCode = false;
+
+    GameSpec gameSpec;
+    Matchmaker matchmaker_;
+    /// The opponent's board may open a moment before ours; what is done there meanwhile waits here.
+    std::vector<MoveSpec> heldMoves_;
+    bool heldQuit_ = false;
+
+    std::shared_ptr<std::vector<SlimUser>> friendList;
+    /// Friends who were challenged and have not answered. Only their acceptance starts a match.
+    std::set<std::string> challenged_;
+    /// Players whose challenge is still to be shown in the friends dialog.
+    std::set<std::string> challengers_;
+};

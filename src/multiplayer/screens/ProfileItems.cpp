@@ -1,0 +1,27 @@
+#include "multiplayer/screens/ProfileItems.h"
+
+#include "backend/progression/Progress.h"
+#include "core/records/SlimUser.h"
+#include "core/util/Util.h"
+#include "services/social/FacebookBtn.h"
+
+namespace {
+
+constexpr float kFillSeconds = 0.4f;
+
+}  // namespace
+
+MPAvatarItem::MPAvatarItem() : btnFacebook(attach<FacebookBtn>("btnFacebook")) {}
+
+void MPAvatarItem::show(const SlimUser& player) {
+    player.avatar().setImage(imgAvatar);
+    txtName.setText(player.nameForMultiplayer());
+}
+
+MPXpItem::MPXpItem() : progressXP(attach<Progress>("progressXP")) {}
+
+void MPXpItem::show(const SlimUser& player) {
+    progressXP.animFromZero(player.xpNormalized(), kFillSeconds);
+    txtXP.setText(Util::format("{0}/{1} XP", player.xp(), player.xpMax()));
+    txtLevel.setText(Util::format("LEVEL {0}", player.level()));
+}
