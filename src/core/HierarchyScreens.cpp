@@ -20,6 +20,10 @@
 #include "lobby/mosaic/SubCatScreenMosaic.h"
 #include "lobby/newLobby.h"
 #include "services/EarnCoin.h"
+#include "daily/leaderpoints/GlobalPrizes.h"
+#include "daily/rankings/CategoryLeaderboard.h"
+#include "daily/rankings/DailyLeaderboard.h"
+#include "daily/rankings/Leaderboard.h"
 
 void Hierarchy::pushLobby() {
     newLobby->asFramePush();
@@ -61,7 +65,9 @@ IntroExistingUsers& Hierarchy::onceIntroOld() {
     return trFrameContainer.make<IntroExistingUsers>("core/IntroExistingUsers", Born::inactive);
 }
 
-// PENDING: Leaderboard& Hierarchy::leaderboard() { return frame<Leaderboard>("area/Leaderboard"); }
+Leaderboard& Hierarchy::leaderboard() {
+    return frame<Leaderboard>("daily/Leaderboard");
+}
 
 // PENDING: MainProfile& Hierarchy::profile() { return frame<MainProfile>("area/MainProfile"); }
 
@@ -95,12 +101,17 @@ GlobalBoardInfoScreen& Hierarchy::globalInfo() {
     return frame<GlobalBoardInfoScreen>("daily/GlobalBoardInfoScreen");
 }
 
-// PENDING: GlobalPrizes& Hierarchy::globalPrizes() { return frame<GlobalPrizes>("area/GlobalPrizes"); }
+GlobalPrizes& Hierarchy::globalPrizes() {
+    return frame<GlobalPrizes>("daily/GlobalPrizes");
+}
 
-// PENDING: CategoryLeaderboard& Hierarchy::categoryLeaderboard() { return
-// frame<CategoryLeaderboard>("area/CategoryLeaderboard"); }
+CategoryLeaderboard& Hierarchy::categoryLeaderboard() {
+    return frame<CategoryLeaderboard>("daily/CategoryLeaderboard");
+}
 
-// PENDING: DailyLeaderboard& Hierarchy::dailyLeaderboard() { return frame<DailyLeaderboard>("area/DailyLeaderboard"); }
+DailyLeaderboard& Hierarchy::dailyLeaderboard() {
+    return frame<DailyLeaderboard>("daily/DailyLeaderboard");
+}
 
 BusyIndicator& Hierarchy::busyIndicator() {
     return overlay<BusyIndicator>("core/BusyIndicator");

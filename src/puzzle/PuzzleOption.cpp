@@ -4,9 +4,10 @@
 #include "core/settings/Prefs.h"
 #include "core/util/Ext.h"
 #include "puzzle/rules/DifficultySpec.h"
+#include "daily/LeaderboardOverview.h"
 
 void PuzzleOption::initWithLanguage(const std::string& /*langCode*/) {
-    // PENDING: dailyOverview = std::make_shared<LeaderboardOverview>();
+    dailyOverview = std::make_shared<LeaderboardOverview>();
 }
 
 bool PuzzleOption::tutorialEnabled() const {

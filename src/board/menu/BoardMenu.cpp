@@ -16,6 +16,7 @@
 #include "multiplayer/Multiplayer.h"
 #include "puzzle/Puzzle.h"
 #include "services/Analytics.h"
+#include "daily/calendar/Calendar.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void BoardMenu::restart() {
 void BoardMenu::doMainMenu() {
     abandonRound();
     if (std::exchange(board_.puzzle->spec->logic->isDailyGame, false)) {
-        // PENDING: when hierarchy().calendar() is active, its postLoad().
+        if (hierarchy().calendar().isFrameParent()) hierarchy().calendar().postLoad();
     }
     show(false, [this] {
         if (board_.isFrameTop()) FrameBase::framePop();

@@ -8,6 +8,10 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
+#include "board/Board.h"
+#include "daily/calendar/Calendar.h"
+#include "daily/tab/DailyTabHandler.h"
+#include "lobby/newLobby.h"
 
 DailyResult& DailyResult::current() {
     Popup& layer = *hierarchy().popup;
@@ -31,10 +35,12 @@ void DailyResult::onRank(int count, int rank, int globalPoint) {
 
 void DailyResult::onRankFailed() {
     showRank("-", "-", "-");
+    txtRankFailed.setActive(true);
 }
 
 void DailyResult::showRank(const std::string& count, const std::string& rank, const std::string& points) {
     hasRank = true;
+    txtRankFailed.setActive(false);
     txtPlayersTotal.setText(count);
     txtYourRank.setText(rank);
     if (txtGlobalPoint) txtGlobalPoint->setText(points);
@@ -57,11 +63,17 @@ void DailyResult::presentDaily(const Puzzle& puzzle) {
 void DailyResult::leaderboard() {
     hasRank = false;
     hideAnimated();
-    // PENDING: isBaseline ? hierarchy().calendar().loadCurrentLadder() : the tab's lastPlayedGameLeaderboard, if set
+    if (FirebaseAbTest::current().isBaseline()) {
+        hierarchy().calendar().loadCurrentLadder();
+    } else if (const auto& open = hierarchy().newLobby->dailyTabHandler.lastPlayedGameLeaderboard) {
+        open();
+    }
+    // Without a network no ranking opens, and the finished board would be a dead end.
+    if (hierarchy().board->isFrameTop()) FrameBase::asFramePop();
 }
 
 void DailyResult::calendar() {
     hasRank = false;
-    // PENDING: if (hierarchy().calendar().activeInHierarchy()) hierarchy().calendar().postLoad();
+    if (hierarchy().calendar().isFrameParent()) hierarchy().calendar().postLoad();
     ResultDialog::leave();
 }

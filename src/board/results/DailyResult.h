@@ -36,6 +36,7 @@ private:
     Text& txtYourRank = find<Text>("txtYourRank");
     /// Null in the layout that shows no points.
     Text* txtGlobalPoint = findOptional<Text>("txtGlobalPoint");
+    Node& txtRankFailed = find("txtRankFailed");
     Button& btnLowerL = find<Button>("btnLowerL");
     /// The round's rank has arrived, or has failed to.
     bool hasRank = false;

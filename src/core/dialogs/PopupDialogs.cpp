@@ -10,6 +10,7 @@
 #include "multiplayer/screens/PopupGameResultMulti.h"
 #include "multiplayer/screens/PopupWaiting.h"
 #include "services/social/PopupFacebook.h"
+#include "lobby/prizes/PopupClaimGift.h"
 
 PopupMsg& Popup::popupMsg() {
     return dialog<PopupMsg>("core/PopupMsg");
@@ -49,7 +50,9 @@ PopupFacebook& Popup::popupFacebook() {
     return dialog<PopupFacebook>("services/PopupFacebook");
 }
 
-// PENDING: PopupClaimGift& Popup::popupClaimGift() { return dialog<PopupClaimGift>("area/PopupClaimGift"); }
+PopupClaimGift& Popup::popupClaimGift() {
+    return dialog<PopupClaimGift>("lobby/PopupClaimGift");
+}
 
 PopupPreGameForProgress& Popup::popupPreGameForProgress() {
     return dialog<PopupPreGameForProgress>("lobby/PopupPreGameForProgress");

@@ -1,9 +1,17 @@
-// Explains the leader-points board.
+// Explains leader points. The first visit of the board leads through it.
 #pragma once
 
 #include "core/frames/FrameBase.h"
 
 class GlobalBoardInfoScreen : public FrameBase {
 public:
-    void load() {}  // PENDING: the screen
+    GlobalBoardInfoScreen();
+
+    void load();
+
+private:
+    void onUpdate() override;
+
+    void hide();
+    void toGlobalPrize();
 };

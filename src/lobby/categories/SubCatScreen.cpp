@@ -149,10 +149,7 @@ void SubCatScreen::toCalendar() {
         return;
     }
     Analytics::evToCalendar(nameOf(po.mode));
-    const auto toBoard = [this](std::shared_ptr<Puzzle> daily) {
-        hierarchy().newLobby->toBoard(activeSubCat, std::move(daily));
-    };
     Calendar& calendar = hierarchy().calendar();
-    calendar.load(node(), guard(toBoard), po, false);
+    calendar.load(po, false);
     calendar.asFramePush();
 }

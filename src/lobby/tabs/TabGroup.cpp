@@ -54,11 +54,10 @@ bool TabGroup::canOpenDailyTab() {
         hierarchy().scrollingText().noConnection();
         return false;
     }
-    if (!hierarchy().newLobby->dailyTabHandler.IsInitialized) {
-        hierarchy().scrollingText().ShowTryAgainLaterPopUp();
-        return false;
-    }
-    return true;
+    DailyTabHandler& page = hierarchy().newLobby->dailyTabHandler;
+    if (page.isUpToDate()) return true;
+    page.rebuild(guard([this] { SelectTabWithIndex(TabNames::Daily); }));
+    return false;
 }
 
 void TabGroup::SelectTabWithIndex(TabNames name) {

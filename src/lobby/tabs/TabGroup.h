@@ -23,7 +23,8 @@ public:
     void SyncTranslations();
 
 private:
-    static bool canOpenDailyTab();
+    /// A tab that is not up to date is built again, and opens when that is done.
+    bool canOpenDailyTab();
 
     std::vector<TabButton*> tabButtons;
     TabButton* selectedTab = nullptr;

@@ -50,14 +50,12 @@ DailyButtonForABTest::DailyButtonForABTest() {
 }
 
 void DailyButtonForABTest::press() {
+    refreshSpec();
     hierarchy().newLobby->activeCategoryItem = this;
     if (!Util::hasNet() || !spec->dailyOverview) {
         hierarchy().scrollingText().noConnection();
         return;
     }
     Analytics::evToCalendar(nameOf(mode));
-    const auto toBoard = [](std::shared_ptr<Puzzle> daily) {
-        hierarchy().newLobby->toBoard(nullptr, std::move(daily));
-    };
-    hierarchy().calendar().load(node(), toBoard, *spec, true);
+    hierarchy().calendar().load(*spec, true);
 }

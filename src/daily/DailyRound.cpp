@@ -1,0 +1,139 @@
+#include "daily/DailyRound.h"
+
+#include "board/Board.h"
+#include "board/results/DailyResult.h"
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/dialogs/ScrollingText.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Conf.h"
+#include "core/settings/Prefs.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "core/widgets/BusyIndicator.h"
+#include "daily/DailyServices.h"
+#include "daily/LeaderboardOverview.h"
+#include "daily/calendar/DailyTab.h"
+#include "daily/rules/DailyRules.h"
+#include "lobby/categories/SubCatScreen.h"
+#include "lobby/newLobby.h"
+#include "puzzle/I18n.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/rules/PuzzleGen.h"
+#include "services/Analytics.h"
+
+namespace {
+
+constexpr int kGeneratorTries = 100;
+
+void readServerClock(std::function<void(int)> callback) {
+    Main& main = MonoBehave::main();
+    main.db->getServerTime(main, std::move(callback));
+}
+
+}  // namespace
+
+DailyRound::DailyRound(PuzzleOption& option, DBParse::OverviewSpec day, OnRanked onRanked)
+    : option_(option),
+      day_(std::move(day)),
+      onRanked_(std::move(onRanked)),
+      language_(Ext::languageCode()),
+      key_(daily::makeDailyPrefsKey(option.key, language_, day_.dt())) {}
+
+void DailyRound::play(PuzzleOption& option, const DBParse::OverviewSpec& day, OnRanked onRanked) {
+    std::shared_ptr<DailyRound>(new DailyRound(option, day, std::move(onRanked)))->start();
+}
+
+void DailyRound::start() {
+    Hierarchy& registry = MonoBehave::hierarchy();
+    registry.busyIndicator().show();
+    Util::log("Calendar Play now Day  : {0}", day_.date());
+    const std::shared_ptr<Puzzle> puzzle = generate();
+    if (!puzzle) {
+        registry.busyIndicator().hideChecked();
+        return registry.scrollingText().ShowTryAgainLaterPopUp();
+    }
+    puzzle_ = puzzle;
+    option_.logic->isDailyGame = true;
+    readServerClock([key = key_](int reading) {
+        if (reading != DBParse::invalidEpochTime) checkScore(key, reading);
+    });
+    puzzle->delCompleteOnce = [self = shared_from_this()](int millis, bool /*isStopwatch*/, bool isWin) {
+        self->finish(millis, isWin);
+    };
+    registry.newLobby->toBoard(nullptr, puzzle);
+}
+
+std::shared_ptr<Puzzle> DailyRound::generate() const {
+    const LangSpec* spec = I18n::langSpecByCode(MonoBehave::main().me->lang());
+    const auto language = spec ? I18n::loadWithSpec(*spec) : nullptr;
+    if (!language || !language->mixSubCat) return nullptr;
+    const int side = daily::boardSide(option_.mode);
+    auto grid = PuzzleGen::gen(true, daily::dailyPuzzleSeed(day_.date(), option_.mode), language->mixSubCat->type,
+                               language->alphabet(), language->mixSubCat->words, {side, side}, option_.mode,
+                               kGeneratorTries, true);
+    return grid ? std::make_shared<Puzzle>(std::move(*grid), option_, true) : nullptr;
+}
+
+void DailyRound::checkScore(const std::string& key, int serverTime) {
+    if (Prefs::hasKey(key)) return;
+    Prefs::setInt(key, serverTime);
+    Util::log("checkScore key = {0}  ", serverTime);
+}
+
+int DailyRound::evalScore(const std::string& key, int localMillis, int serverTime) {
+    if (!Prefs::hasKey(key)) {
+        Util::warn("something wrong....");
+        return localMillis;
+    }
+    const int remoteMillis = daily::serverSpan(Prefs::getInt(key), serverTime);
+    const int finalMillis = daily::checkedTime(localMillis, remoteMillis);
+    Util::log("score dt-remote:{0} dt-local:{1} final:{2}", remoteMillis, localMillis, finalMillis);
+    return finalMillis;
+}
+
+void DailyRound::finish(int localMillis, bool isWin) {
+    option_.logic->isDailyGame = false;
+    if (!isWin) return;
+    DailyTab& button = MonoBehave::hierarchy().subCatScreen().tabDaily;
+    --button.remaining;
+    button.syncRemaining();
+    readServerClock([self = shared_from_this(), localMillis](int reading) { self->post(localMillis, reading); });
+}
+
+void DailyRound::post(int localMillis, int serverTime) {
+    if (serverTime == DBParse::invalidEpochTime) return unranked();
+    const int millis = evalScore(key_, localMillis, serverTime);
+    const auto answered = [self = shared_from_this(), localMillis, millis](std::optional<DBParse::Standing> standing) {
+        if (!standing) return self->unranked();
+        Util::warn("rank for score({0}) => {1}/{2}", localMillis, standing->rank, standing->count);
+        self->ranked(*standing, daily::calculateGlobalLeaderPointForDaily(millis));
+    };
+    daily::postTime(MonoBehave::main(), Conf::dailyTableByPuzzleMode(option_.mode).value(), language_, day_.dt(), millis,
+                    answered);
+}
+
+void DailyRound::ranked(DBParse::Standing standing, int points) {
+    day_.rank = standing.rank;
+    day_.count = standing.count;
+    if (isOnBoard()) DailyResult::current().onRank(static_cast<int>(day_.count), static_cast<int>(day_.rank), points);
+    if (option_.dailyOverview) option_.dailyOverview->download(option_);
+
+    FatUser& me = *MonoBehave::main().me;
+    if (day_.played() && me.stats2.byCurrentLanguage().evaluateBestDailyRank(static_cast<std::uint32_t>(day_.rank))) {
+        me.checkAchievementsByCategory(Milestone::Category::rankUnder);
+    }
+    Analytics::evGlobalClaim(std::string("DailyPuzzle_") + nameOf(option_.mode));
+    Prefs::globalLDPoint(Prefs::globalLDPoint() + points);
+    Prefs::globalLanguagePoint(Prefs::globalLanguagePoint() + points);
+    onRanked_(day_);
+}
+
+void DailyRound::unranked() const {
+    if (isOnBoard()) DailyResult::current().onRankFailed();
+}
+
+// A slow answer must not show in the result of the next puzzle.
+bool DailyRound::isOnBoard() const {
+    return !puzzle_.expired() && MonoBehave::hierarchy().board->puzzle == puzzle_.lock();
+}

@@ -1,0 +1,28 @@
+// What the daily screens all ask of the backend, and how they tell the player that it did not answer.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "backend/DBParse.h"
+
+namespace daily {
+
+engine::DateTime today();
+/// By an ICU pattern, in the interface language.
+std::string dateText(engine::DateTime date, std::string_view pattern);
+
+/// Logs in again when the backend was away at the start. Calls made next wait for the answer.
+void retryFailedLogin();
+/// Posts a time under the player's name, picture and level. A failure is logged.
+void postTime(const engine::Lifetime& owner, const std::string& table, const std::string& language,
+              engine::DateTime day, std::int64_t millis, std::function<void(std::optional<DBParse::Standing>)> done);
+
+/// False, after the no-connection toast, when there is no network.
+bool requireNetwork();
+/// Says once that a ranking could not be loaded, however many requests fail together.
+void showUnableToLoad();
+void showClaimFailed();
+
+}  // namespace daily

@@ -1,0 +1,51 @@
+#include "daily/rankings/DailyLeaderboard.h"
+
+#include "core/settings/Conf.h"
+#include "core/util/Ext.h"
+#include "daily/DailyServices.h"
+#include "daily/rankings/CategoryDailyPuzzleMiniInfo.h"
+#include "daily/rankings/CategoryLeaderboardLadderItem.h"
+
+namespace {
+
+using Item = CategoryLeaderboardLadderItem;
+
+std::string cumulativeTable() {
+    return Conf::GetLeaderboardNameByType(LeaderboardTypes::cumulative).value();
+}
+
+}  // namespace
+
+DailyLeaderboard::DailyLeaderboard() : RankingFrame("btnBack") {
+    for (Node* info : find("dailyPuzzleInfos").children()) {
+        dailyPuzzleInfos.push_back(&info->add<CategoryDailyPuzzleMiniInfo>());
+    }
+}
+
+void DailyLeaderboard::load(const DBParse::OverviewSpec& day, DailyTabHandler& handler) {
+    beginLoading();
+    const engine::DateTime date = day.dt();
+    if (day.played()) {
+        GetLeaderboardData(date);
+    } else {
+        // The backend wants to have heard from a player, on a day that no one looks at, before it lists the table.
+        const engine::DateTime placeholderDay(2020, 1, 1);
+        daily::postTime(opening, cumulativeTable(), Ext::languageCode(), placeholderDay, 0,
+                        [this, date](auto standing) { standing ? GetLeaderboardData(date) : failLoading(); });
+    }
+    for (CategoryDailyPuzzleMiniInfo* info : dailyPuzzleInfos) info->Load(opening, date, handler, [this] { Close(); });
+    txtHeaderDate.setText(daily::dateText(date, "dd MMMM"));
+}
+
+void DailyLeaderboard::GetLeaderboardData(engine::DateTime date) {
+    requestRanks(cumulativeTable(), date);
+}
+
+void DailyLeaderboard::reload() {
+    userSelf.showOwnTime(rankSelf, "");
+    emptyPanel.setActive(rankOverall.empty());
+    int place = 0;
+    for (const DBParse::RankSpec& row : rankOverall) {
+        layLadder.make<Item>(Item::kListRow).load(row, ++place, RankRow::isSamePlayer(row, rankSelf));
+    }
+}
