@@ -13,17 +13,17 @@
 #include "daily/calendar/Calendar.h"
 #include "daily/leaderpoints/GlobalBoardInfoScreen.h"
 #include "daily/leaderpoints/GlobalLeaderBoard.h"
+#include "daily/leaderpoints/GlobalPrizes.h"
 #include "daily/quests/PopupDailyQuest.h"
+#include "daily/rankings/CategoryLeaderboard.h"
+#include "daily/rankings/DailyLeaderboard.h"
+#include "daily/rankings/Leaderboard.h"
 #include "lobby/categories/SubCatScreen.h"
 #include "lobby/mosaic/PopUpMosaicGame.h"
 #include "lobby/mosaic/PopupWhatsNewMosaic.h"
 #include "lobby/mosaic/SubCatScreenMosaic.h"
 #include "lobby/newLobby.h"
 #include "services/EarnCoin.h"
-#include "daily/leaderpoints/GlobalPrizes.h"
-#include "daily/rankings/CategoryLeaderboard.h"
-#include "daily/rankings/DailyLeaderboard.h"
-#include "daily/rankings/Leaderboard.h"
 
 void Hierarchy::pushLobby() {
     newLobby->asFramePush();

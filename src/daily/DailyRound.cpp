@@ -109,8 +109,8 @@ void DailyRound::post(int localMillis, int serverTime) {
         Util::warn("rank for score({0}) => {1}/{2}", localMillis, standing->rank, standing->count);
         self->ranked(*standing, daily::calculateGlobalLeaderPointForDaily(millis));
     };
-    daily::postTime(MonoBehave::main(), Conf::dailyTableByPuzzleMode(option_.mode).value(), language_, day_.dt(), millis,
-                    answered);
+    daily::postTime(MonoBehave::main(), Conf::dailyTableByPuzzleMode(option_.mode).value(), language_, day_.dt(),
+                    millis, answered);
 }
 
 void DailyRound::ranked(DBParse::Standing standing, int points) {

@@ -40,7 +40,8 @@ void LeaderboardOverview::downloadTable(const std::string& table, End end) {
 
 void LeaderboardOverview::record(const DBParse::OverviewSpec& played) {
     if (!days) return;
-    std::ranges::replace_if(*days, [&](const auto& each) { return each.dt() == played.dt(); }, played);
+    std::ranges::replace_if(
+        *days, [&](const auto& each) { return each.dt() == played.dt(); }, played);
     process();
 }
 

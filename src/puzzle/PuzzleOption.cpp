@@ -3,8 +3,8 @@
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
 #include "core/util/Ext.h"
-#include "puzzle/rules/DifficultySpec.h"
 #include "daily/LeaderboardOverview.h"
+#include "puzzle/rules/DifficultySpec.h"
 
 void PuzzleOption::initWithLanguage(const std::string& /*langCode*/) {
     dailyOverview = std::make_shared<LeaderboardOverview>();

@@ -13,10 +13,10 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/CustomToggle2.h"
+#include "daily/calendar/Calendar.h"
 #include "multiplayer/Multiplayer.h"
 #include "puzzle/Puzzle.h"
 #include "services/Analytics.h"
-#include "daily/calendar/Calendar.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "board/results/DailyResult.h"
 
+#include "board/Board.h"
 #include "board/results/PopUpGameResultDailyGroupG.h"
 #include "board/results/PopupGameResultDaily.h"
 #include "core/Hierarchy.h"
@@ -8,7 +9,6 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
-#include "board/Board.h"
 #include "daily/calendar/Calendar.h"
 #include "daily/tab/DailyTabHandler.h"
 #include "lobby/newLobby.h"

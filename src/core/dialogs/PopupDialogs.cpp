@@ -6,11 +6,11 @@
 #include "lobby/pregame/PopupBoardInfo.h"
 #include "lobby/pregame/PopupDifficulty.h"
 #include "lobby/pregame/PreGameDialogs.h"
+#include "lobby/prizes/PopupClaimGift.h"
 #include "multiplayer/friends/PopupChallangeFriend.h"
 #include "multiplayer/screens/PopupGameResultMulti.h"
 #include "multiplayer/screens/PopupWaiting.h"
 #include "services/social/PopupFacebook.h"
-#include "lobby/prizes/PopupClaimGift.h"
 
 PopupMsg& Popup::popupMsg() {
     return dialog<PopupMsg>("core/PopupMsg");

@@ -8,7 +8,8 @@
 CalendarDayItem::CalendarDayItem(Calendar& calendar, DBParse::OverviewSpec day)
     : day(std::move(day)), calendar_(calendar) {
     node().setName(this->day.date());
-    Ext::onClickAdd(node().require<Button>(), [this] { press(); }, true, true);
+    Ext::onClickAdd(
+        node().require<Button>(), [this] { press(); }, true, true);
 }
 
 std::string CalendarDayItem::weekdayText(engine::DateTime date) {

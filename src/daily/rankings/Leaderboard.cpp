@@ -37,7 +37,9 @@ void Leaderboard::load(const PuzzleOption& po, const std::string& table, engine:
 }
 
 void Leaderboard::reload() {
-    const auto offerFriends = [this](const FacebookUtil::Friends& friends) { btnFriends.setActive(friends != nullptr); };
+    const auto offerFriends = [this](const FacebookUtil::Friends& friends) {
+        btnFriends.setActive(friends != nullptr);
+    };
     if (main().fu) main().fu->requestFriends(opening, offerFriends, false);
     btnAll.setActive(true);
     btnAll.label().setText(Ext::tr("LEADERBOARD#All({0})", rankOverall.size()));

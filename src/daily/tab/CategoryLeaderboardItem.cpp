@@ -99,9 +99,9 @@ void CategoryLeaderboardItem::ranked(const DBParse::OverviewSpec& played) {
     UpdateData();
     // A failed download leaves the days as they are, with this win in them.
     _leaderboard->downloadDailyTabPuzzle(_leaderboardType, guard([this](bool /*ok*/) {
-        _dailyTabHandler.CheckIncompleteDailyPuzzlesProgress(day.dt());
-        _dailyTabHandler.onLeaderboardsRefreshed.emit();
-    }));
+                                             _dailyTabHandler.CheckIncompleteDailyPuzzlesProgress(day.dt());
+                                             _dailyTabHandler.onLeaderboardsRefreshed.emit();
+                                         }));
 }
 
 void CategoryLeaderboardItem::OpenLeaderboardTable() {

@@ -10,7 +10,8 @@ DailyTabCalendarDay::DailyTabCalendarDay(DailyTabHandler& handler, engine::DateT
     node().setName(DBParse::toDateInternal(date));
     dateText.setText(date == handler.newestDay() ? Ext::tr("NOS#Today") : daily::dateText(date, "dd MMM"));
     weekdayText.setText(daily::dateText(date, "EEEE"));
-    Ext::onClickAdd(button, [this] { OnClicked(); }, true, true);
+    Ext::onClickAdd(
+        button, [this] { OnClicked(); }, true, true);
     handler.onCalendarDayItemClicked.connect(
         *this, [this](engine::DateTime chosen) { selectionFrame.setActive(chosen == _dateTime); });
     handler.onLeaderboardsRefreshed.connect(*this, [this] { UpdateSelf(); });

@@ -137,8 +137,9 @@ void DailyTabHandler::buildCards() {
     for (int value = 0; value < _gameModeCount; ++value) {
         const auto type = static_cast<LeaderboardTypes>(value);
         for (int day = kDays - 1; day >= 0; --day) {
-            _dailyTabDayDataContainerDictionary[static_cast<std::size_t>(day)].Init(content.make<CategoryLeaderboardItem>(
-                "daily/DailyTabHandler#Card", Born::active, *this, type, DailyPuzzleLeaderboards.at(type), day));
+            _dailyTabDayDataContainerDictionary[static_cast<std::size_t>(day)].Init(
+                content.make<CategoryLeaderboardItem>("daily/DailyTabHandler#Card", Born::active, *this, type,
+                                                      DailyPuzzleLeaderboards.at(type), day));
         }
     }
 }
@@ -148,8 +149,8 @@ void DailyTabHandler::buildStrip() {
     content.destroyChildren();
     stripDays_.clear();
     for (int offset = 1 - kDays; offset <= 1; ++offset) {
-        auto& day =
-            content.make<DailyTabCalendarDay>("daily/DailyTabHandler#Day", Born::active, *this, newestDay_.addDays(offset));
+        auto& day = content.make<DailyTabCalendarDay>("daily/DailyTabHandler#Day", Born::active, *this,
+                                                      newestDay_.addDays(offset));
         if (offset <= 0) stripDays_.insert(stripDays_.begin(), &day);
     }
 }

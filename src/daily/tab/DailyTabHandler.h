@@ -1,4 +1,5 @@
-// The lobby's page of daily puzzles: a strip of the last 30 days, four cards for each, and the day's cumulative ranking.
+// The lobby's page of daily puzzles: a strip of the last 30 days, four cards for each, and the day's cumulative
+// ranking.
 #pragma once
 
 #include <functional>

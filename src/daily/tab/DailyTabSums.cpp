@@ -61,7 +61,7 @@ void DailyTabHandler::SetDailyPuzzleProgress(Sum& sum, std::optional<std::int64_
 }
 
 void DailyTabHandler::PostComplete(const Sum& sum) {
-    constexpr auto kType = LeaderboardTypes::cumulative;
+    static constexpr auto kType = LeaderboardTypes::cumulative;
     const auto answered = [this, sum](std::optional<DBParse::Standing> standing) {
         sumsUnderWay_.erase(sum.key);
         if (!standing) return;
