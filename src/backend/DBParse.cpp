@@ -84,8 +84,8 @@ void DBParse::addFile(const std::string& name, std::string bytes, const std::str
                  });
 }
 
-void DBParse::getFunction(const std::string& name, std::function<Json()> makeArguments, OnValue done,
-                          std::string socialToken) {
+void DBParse::callFunction(const std::string& name, std::function<Json()> makeArguments, OnReply done,
+                           std::string socialToken) {
     const ParseRequest call{.path = prefixFunction + name,
                             .headers = ParseRequest::kJson,
                             .socialToken = std::move(socialToken),
@@ -96,7 +96,13 @@ void DBParse::getFunction(const std::string& name, std::function<Json()> makeArg
             if (const Json arguments = makeArguments(); !arguments.is_null()) request.body = json::dump(arguments);
             return request;
         },
-        [done = std::move(done)](const ParseReply& reply) {
-            done(reply.passed() ? json::member(reply.json(), "result") : Json());
-        });
+        std::move(done));
+}
+
+void DBParse::getFunction(const std::string& name, std::function<Json()> makeArguments, OnValue done,
+                          std::string socialToken) {
+    auto onReply = [done = std::move(done)](const ParseReply& reply) {
+        done(reply.passed() ? json::member(reply.json(), "result") : Json());
+    };
+    callFunction(name, std::move(makeArguments), std::move(onReply), std::move(socialToken));
 }

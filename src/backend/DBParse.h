@@ -97,6 +97,13 @@ public:
         std::string prefs;
     };
 
+    /// The outcome of a search by social id.
+    struct UserSearch {
+        /// False when the backend could not be asked, so that the account may still exist.
+        bool answered = false;
+        std::optional<UserRow> found;
+    };
+
     using Owner = const engine::Lifetime&;
     using OnResult = std::function<void(bool)>;
     using OnText = std::function<void(std::optional<std::string>)>;
@@ -128,6 +135,8 @@ public:
     bool isAuthorized() const { return !fieldUsername.empty() && !fieldPassword.empty(); }
     bool isLoggedIn() const { return loginStatus == LoginState::loggedIn; }
     bool isLoggingIn() const { return loginStatus == LoginState::loggingIn; }
+    /// The last login or sign-up failed because the backend was not there, and not because it said no.
+    bool missedBackend() const { return loginStatus == LoginState::loginFail && backendWasDown_; }
     /// Signs a new account up. A taken user name is retried `maxTries` times.
     void auth(Owner owner, OnResult callback, const std::string& namePrefix, int maxTries);
     /// Answers at once when already logged in and not `forced`.
@@ -148,8 +157,7 @@ public:
     void getPrefs(Owner owner, OnText callback);
     void getPrefs(Owner owner, OnText callback, const std::string& url);
     /// Finds another account with that social id, never the player's own.
-    void queryUserWithFacebookId(Owner owner, std::function<void(std::optional<UserRow>)> callback,
-                                 const std::string& socialId);
+    void queryUserWithFacebookId(Owner owner, std::function<void(UserSearch)> callback, const std::string& socialId);
     /// Switches this device to the account `row`. With `keepDevice`, or when that account has no cloud save, it only
     /// hides the busy indicator and never answers.
     void replaceUserWithInternal(Owner owner, OnResult callback, const UserRow& row, bool keepDevice);
@@ -209,7 +217,8 @@ private:
     bool takeSession(const engine::Json& reply);
     void postLogin(const OnResult& done);
     void endLogin(LoginState state, const OnResult& done);
-    void noteAccountReply(const char* epochKey);
+    void noteAccountReply(const ParseReply& reply, const char* epochKey);
+    double accountTimeout() const;
     void forgetAccount();
     void deleteLocalAccount();
     void adoptAccount(const UserRow& row, std::string password, const FatUser& onlineRecord);
@@ -223,7 +232,10 @@ private:
     void addObject(const std::string& classPath, const engine::Json& fields, OnText done);
     void addFile(const std::string& name, std::string bytes, const std::string& extension,
                  std::function<void(std::string url, std::string name)> done);
-    /// `done` gets the function's result, or null. Null arguments send no body.
+    /// Null arguments send no body.
+    void callFunction(const std::string& name, std::function<engine::Json()> makeArguments, OnReply done,
+                      std::string socialToken = {});
+    /// The same; `done` gets the function's result, or null.
     void getFunction(const std::string& name, std::function<engine::Json()> makeArguments, OnValue done,
                      std::string socialToken = {});
     static std::string userPath(const std::string& objectId);
@@ -233,6 +245,7 @@ private:
     std::unique_ptr<ParseRest> rest_;
     std::string fieldPassword;
     std::string sessionToken;
+    bool backendWasDown_ = false;
 
     struct WaitingCall {
         RequestMaker makeRequest;

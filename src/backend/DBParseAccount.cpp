@@ -29,6 +29,8 @@ constexpr int kNameSuffixLength = 5;
 constexpr const char* kFreshNamePrefix = "Player ";
 constexpr int kFreshTries = 3;
 constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+constexpr double kRetryTimeout = 5;
 
 }  // namespace
 
@@ -70,14 +72,14 @@ void DBParse::doAuth(OnResult done, int triesLeft) {
     row["password"] = fieldPassword;
     const unsigned headers =
         ParseRequest::kKey | ParseRequest::kInstallation | ParseRequest::kRevocable | ParseRequest::kJson;
-    rest_->send({.path = prefixUsersBare, .headers = headers, .body = json::dump(row)},
+    rest_->send({.path = prefixUsersBare, .headers = headers, .body = json::dump(row), .timeout = accountTimeout()},
                 guard([this, done = std::move(done), triesLeft](const ParseReply& reply) {
                     handleAuth(reply, done, triesLeft);
                 }));
 }
 
 void DBParse::handleAuth(const ParseReply& reply, const OnResult& done, int triesLeft) {
-    noteAccountReply(prefs_key_epoch_signup);
+    noteAccountReply(reply, prefs_key_epoch_signup);
     if (reply.passed(ParseReply::kCreated) && takeSession(reply.json())) {
         log::info("db-parse: login by auth pass name:[{}] id:[{}]", fieldName, fieldUsername);
         sendInstallation();
@@ -104,12 +106,12 @@ void DBParse::login(Owner owner, OnResult callback, bool forced) {
     loginStatus = LoginState::loggingIn;
     const Json credentials{{"username", fieldUsername}, {"password", fieldPassword}};
     const unsigned headers = ParseRequest::kKey | ParseRequest::kRevocable | ParseRequest::kJson;
-    rest_->send({.path = prefixLogin, .headers = headers, .body = json::dump(credentials)},
+    rest_->send({.path = prefixLogin, .headers = headers, .body = json::dump(credentials), .timeout = accountTimeout()},
                 guard([this, done = std::move(done)](const ParseReply& reply) { handleLogin(reply, done); }));
 }
 
 void DBParse::handleLogin(const ParseReply& reply, const OnResult& done) {
-    noteAccountReply(prefs_key_epoch_login);
+    noteAccountReply(reply, prefs_key_epoch_login);
     // A proxy can answer 404 too; only the backend's own word means that the account is gone.
     if (reply.status() == kNotFound && reply.errorCode() == ParseReply::codeObjectNotFound) {
         log::warning("db-parse: user not found, fresh start id:[{}]", fieldUsername);
@@ -126,7 +128,13 @@ void DBParse::handleLogin(const ParseReply& reply, const OnResult& done) {
     postLogin(done);
 }
 
-void DBParse::noteAccountReply(const char* epochKey) {
+// Calls wait for the login, so a backend that stays silent must not hold them up for long again and again.
+double DBParse::accountTimeout() const {
+    return backendWasDown_ ? kRetryTimeout : ParseRequest::kDefaultTimeout;
+}
+
+void DBParse::noteAccountReply(const ParseReply& reply, const char* epochKey) {
+    backendWasDown_ = reply.errorCode() == ParseReply::codeDumbError || reply.status() >= kServerError;
     Prefs::setStr(epochKey, std::to_string(platform().clock().utcNow().epochSeconds()));
     syncSessionByProduct();
 }

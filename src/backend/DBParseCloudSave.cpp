@@ -51,7 +51,7 @@ void DBParse::getPrefs(Owner owner, OnText callback, const std::string& url) {
     });
 }
 
-void DBParse::queryUserWithFacebookId(Owner owner, std::function<void(std::optional<UserRow>)> callback,
+void DBParse::queryUserWithFacebookId(Owner owner, std::function<void(UserSearch)> callback,
                                       const std::string& socialId) {
     const std::string query = json::dump({{"where", {{"fbID", socialId}}}});
     log::info("db-parse: queryUserWithFacebookId: [{}] q:[{}]", socialId, query);
@@ -59,8 +59,9 @@ void DBParse::queryUserWithFacebookId(Owner owner, std::function<void(std::optio
         .method = "GET", .path = prefixUsersBare, .body = query, .socialToken = host_.socialToken()};
     sendSignedIn([request] { return request; },
                  [this, self = token(), done = web::answerTo(owner, std::move(callback))](const ParseReply& reply) {
-                     const auto row = reply.passed() ? replies::firstUser(reply.json()) : std::nullopt;
-                     done(row && self.alive() && row->objectId != userObjectId ? row : std::nullopt);
+                     if (!reply.passed() || !self.alive()) return done({});
+                     const auto row = replies::firstUser(reply.json());
+                     done({.answered = true, .found = row && row->objectId != userObjectId ? row : std::nullopt});
                  });
 }
 

@@ -6,6 +6,7 @@
 #include "backend/BackendHost.h"
 #include "backend/DBParse.h"
 #include "backend/Replies.h"
+#include "backend/rest/ParseRest.h"
 #include "backend/rest/WebCall.h"
 #include "core/records/FatUser.h"
 #include "engine/base/Log.h"
@@ -154,17 +155,17 @@ void DBParse::setScoreGlobalLeaderBoard(Owner owner, OnResult callback, const st
                 {"scoreGlobal", scoreGlobal},
                 {"scoreLanguage", scoreLanguage}};
     };
-    getFunction("setGlobalBoard", arguments,
-                [done = web::answerTo(owner, std::move(callback))](const Json& result) { done(!result.is_null()); });
+    callFunction("setGlobalBoard", arguments,
+                 [done = web::answerTo(owner, std::move(callback))](const ParseReply& reply) { done(reply.passed()); });
 }
 
 void DBParse::setClaim(Owner owner, OnResult callback) {
-    getFunction(
+    callFunction(
         "userGiftClaimed",
         [this]() -> Json {
             return {{"user", userObjectId}};
         },
-        [done = web::answerTo(owner, std::move(callback))](const Json& result) { done(!result.is_null()); });
+        [done = web::answerTo(owner, std::move(callback))](const ParseReply& reply) { done(reply.passed()); });
 }
 
 void DBParse::chatTicket(Owner owner, const std::string& userId, OnText callback) {

@@ -116,6 +116,7 @@ private:
     void initDB();
     void connectBackend();
     void scheduleLoginRetry();
+    void retryMissedBackend();
     void giderosMigration();
     void initI18n();
     void initAnalytics();
@@ -133,7 +134,9 @@ private:
     void askWhichAccount(const FatUser& online, std::function<void(bool selectOnline)> answer);
 
     void takeAccountIdentity();
+    void onLoggedIn();
     void mergeCloudSave();
+    void lookForOtherAccount(const std::string& socialId);
     void facebookUserAlreadyExistsGetPrefs(const OtherAccount& account);
     void facebookUserAlreadyExists(const OtherAccount& account, const std::string& prefsText);
     void replaceUser(const OtherAccount& account, bool keepDevice);

@@ -117,6 +117,18 @@ const CustomBoardItem* I18n::tutorialBoard(std::string_view code) const {
     return tutorialPuzzleDB.GetCustomBoardItemByLanguageCode(code, Util::isTablet());
 }
 
+std::vector<PuzzleGen::Item> I18n::GetTutorialWordsByCode(std::string_view code) const {
+    return tutorialPuzzleDB.GetWordItemsByLanguageCode(code, Util::isTablet());
+}
+
+std::vector<std::string> I18n::GetTutorialWords(std::string_view code) const {
+    return tutorialPuzzleDB.GetCustomBoardWords(code, Util::isTablet());
+}
+
+std::vector<std::string> I18n::GetTutorialBoardLettersByCode(std::string_view code) const {
+    return tutorialPuzzleDB.GetCustomBoardLettersByCode(code, Util::isTablet());
+}
+
 bool I18n::fastLoadTranslation(LangItem& item) {
     const std::string path = Conf::dbTranslationsResourcePath + item.spec.code + "-translation";
     return load("translation", path, kJson, readTranslation, item.specTranslation);

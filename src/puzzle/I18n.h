@@ -61,6 +61,9 @@ public:
     /// The language's tutorial board for this device, or null.
     const CustomBoardItem* tutorialBoard(std::string_view code) const;
     bool CanPlayCustomTutorial(std::string_view code) const { return tutorialBoard(code) != nullptr; }
+    std::vector<PuzzleGen::Item> GetTutorialWordsByCode(std::string_view code) const;
+    std::vector<std::string> GetTutorialWords(std::string_view code) const;
+    std::vector<std::string> GetTutorialBoardLettersByCode(std::string_view code) const;
 
 private:
     bool setLanguageMP(const LangSpec& spec, const std::function<void()>& fnAfterTranslation);

@@ -144,8 +144,11 @@ private:
     void HintClickedForChallenge();
     void HintClickedForMosaic();
     void hintClickedForDailyAndMp();
+    void hintClickedForAdventure() { hintClickedForDailyAndMp(); }
     void hintClickedForMarathonDaily();
     void useHint();
+    void useHintForMosaic();
+    void useHintDailyAndMp() { payForHint("game_hint"); }
     void payForHint(std::string_view reason);
 
     // The saved round.

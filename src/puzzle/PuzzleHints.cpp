@@ -41,7 +41,7 @@ void Puzzle::bindHints() {
             showClock(false);
             header.coinVisibility(true);
             header.progressVisibility(false);
-            return offerHint(true, ab.costForHintSystem, &Puzzle::hintClickedForDailyAndMp);
+            return offerHint(true, ab.costForHintSystem, &Puzzle::hintClickedForAdventure);
         case PuzzleMode::mosaic:
             return offerHint(spec->showCoins, ab.mosaicHintInitialCost(), &Puzzle::HintClickedForMosaic);
         default: return offerHint(spec->showCoins, difficultySpec->challangeHintCostInCoins, &Puzzle::hintClicked);
@@ -122,17 +122,14 @@ void Puzzle::HintClickedForMosaic() {
     revealLetter(*word, 1);  // Every mosaic word shows its first letter from the start.
     board().hintforMosaicLine(*word);
     stateSaveHint(*word);
-    Analytics::MosaicHintUsed(hintCost_);
-    useHint();
-    hintCost_ = price(hintCost_ + FirebaseAbTest::current().mosaicHintIncrementalCost());
-    board().bs.cells.UpdateHintCost(hintCost_);
+    useHintForMosaic();
 }
 
 void Puzzle::hintClickedForDailyAndMp() {
     const std::optional<int> word = nextHintedWord(false);
     if (!word) return;
     extendHintLine(*word);
-    payForHint("game_hint");
+    useHintDailyAndMp();
 }
 
 void Puzzle::hintClickedForMarathonDaily() {
@@ -145,6 +142,13 @@ void Puzzle::useHint() {
     payForHint("hint");
     const Main& main = MonoBehave::main();
     main.db->coinStatuToAnalytic(main.me->lang(), main.me->numCoins(), hintCost_, "Hint");
+}
+
+void Puzzle::useHintForMosaic() {
+    Analytics::MosaicHintUsed(hintCost_);
+    useHint();
+    hintCost_ = price(hintCost_ + FirebaseAbTest::current().mosaicHintIncrementalCost());
+    board().bs.cells.UpdateHintCost(hintCost_);
 }
 
 void Puzzle::payForHint(std::string_view reason) {

@@ -35,8 +35,10 @@ protected:
     }
 
     static std::optional<DBParse::UserRow> findOtherAccount(TestDevice& on) {
-        return on.await<std::optional<DBParse::UserRow>>(
-            [&](auto done) { on.db->queryUserWithFacebookId(on, done, on.me.facebookId()); });
+        return on
+            .await<DBParse::UserSearch>(
+                [&](auto done) { on.db->queryUserWithFacebookId(on, done, on.me.facebookId()); })
+            .found;
     }
 
     LiveServices& services = LiveServices::shared();

@@ -103,6 +103,14 @@ TEST_F(DBParseTest, AStrangeReplyIsTheCallsFailure) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(DBParseTest, AClaimNeedsNoResultButFailsOnAnError) {
+    signUp();
+    for (const auto& [body, passes] : {std::pair("{}", true), {R"({"error":"no"})", false}, {"<html>", false}}) {
+        server.reply(200, body);
+        EXPECT_EQ(device.await<bool>([&](auto done) { device.db->setClaim(device, done); }), passes) << body;
+    }
+}
+
 TEST_F(DBParseTest, TheServerTimeWrapsAt32Bits) {
     signUp();
     server.reply(200, R"({"result":4294972296})");

@@ -27,6 +27,7 @@ const std::string kFile = R"(return {
 {
    ["animals"]={4},
    ["unknown"]={4},
+   ["updated"]="never",
 },
 -- Table: {4}
 {
@@ -68,9 +69,9 @@ TEST(GiderosDataParser, ImportsSettingsAndBestTimes) {
 
 TEST(GiderosDataParser, ABrokenFileImportsNothing) {
     TestPlatform platform;
-    for (const std::string& text :
-         {std::string(), with("={7}", "={70}"), with("={7}", "={1}"), with("={7}", "=7"), with("=50", "=\"fast\""),
-          with("=1234", "=99999999999999999999"), with("\"OFF\"", "{4}")}) {
+    for (const std::string& text : {std::string(), with("={7}", "={70}"), with("={7}", "={1}"), with("={7}", "=7"),
+                                    with("=50", "=\"fast\""), with("=1234", "=99999999999999999999"),
+                                    with("\"OFF\"", "{4}"), kFile + "\n-- Table: {8}\n[\"itself\"]={8},"}) {
         Stats2 stats;
         EXPECT_FALSE(GiderosDataParser::parse(text, stats, kCategories)) << text;
         EXPECT_TRUE(stats.languages.empty());

@@ -111,7 +111,8 @@ TEST_P(PackedLanguage, ReadyMadeBoardsAreSolvable) {
         const CustomBoardItem* board = i18n.tutorialPuzzleDB.GetCustomBoardItemByLanguageCode(GetParam(), tablet);
         ASSERT_TRUE(board);
         const auto cache = PuzzleGen::GenerateClassicTutorial("", language->alphabet(), board->dims(), *board).value();
-        EXPECT_EQ(cache.solutions, board->wordItems);
+        EXPECT_EQ(cache.solutions, i18n.tutorialPuzzleDB.GetWordItemsByLanguageCode(GetParam(), tablet));
+        EXPECT_EQ(cache.cells, i18n.tutorialPuzzleDB.GetCustomBoardLettersByCode(GetParam(), tablet));
         expectSolvable(cache);
     }
 }

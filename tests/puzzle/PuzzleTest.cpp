@@ -8,10 +8,13 @@
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "puzzle/I18n.h"
 #include "puzzle/Logic.h"
 #include "puzzle/Puzzle.h"
 #include "support/GameTest.h"
+#include "support/HttpListener.h"
 
 namespace {
 
@@ -166,6 +169,17 @@ TEST_F(PuzzleTest, HintsTakeWhatTheButtonShows) {
     board().bs.cells.useHint();
     EXPECT_EQ(me().numCoins(), kCoins - 70);
     EXPECT_EQ(me().stats2.numHintsUsed, 4U);
+}
+
+TEST_F(PuzzleTest, AHintReportsWhatWasPaid) {
+    const HttpListener reports;
+    engine::platform().settings().set("prefixRootCAT", reports.url());
+    MonoBehave::main().AbTest->checkHintCost(70);
+    play(PuzzleMode::classic);
+    board().bs.cells.useHint();
+    waitUntil([&] { return !reports.requests().empty(); }, "the coin report");
+    EXPECT_THAT(reports.requests().front().body,
+                testing::HasSubstr(R"("UserCoin":950,"CoinStatu":50,"reason":"Hint")"));
 }
 
 TEST_F(PuzzleTest, WithoutAGridThePlayerIsBackInTheLobby) {

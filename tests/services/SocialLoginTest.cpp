@@ -3,8 +3,10 @@
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "services/social/FacebookBtn.h"
 #include "services/social/FacebookUtil.h"
 #include "support/GameTest.h"
@@ -77,11 +79,30 @@ TEST_F(SocialLoginLive, TheOnlineAccountCanBeTakenOverAndDeleted) {
     EXPECT_FALSE(game().fu->loggedIn());
 }
 
+TEST_F(SocialLoginLive, ASearchThatFailedIsRepeatedUntilThePlayerHasChosen) {
+    const std::string online = saveOnline();
+    install("second");
+    engine::platform().settings().set("prefixRoot", "");
+    game().db = std::make_shared<DBParse>();
+    logIn();
+    wait(2);
+
+    launch();
+    waitFor("PopupFacebook");
+    wait(kIntroSeconds);
+    tap("other/btnSelect");
+    tap("btnContinue");
+    wait(3);
+    EXPECT_EQ(game().me->id(), online);
+    EXPECT_FALSE(Prefs::hasKey(Prefs::key_account_search_pending));
+}
+
 TEST_F(SocialLoginLive, KeepingTheDeviceAccountLoggingOutAndCancellingLeaveTheGamePlayable) {
     const std::string online = saveOnline();
     chooseOnSecondDevice("local");
     EXPECT_NE(game().me->id(), online);
     EXPECT_LT(game().me->numCoins(), 7777U);
+    EXPECT_FALSE(Prefs::hasKey(Prefs::key_account_search_pending));
 
     EXPECT_EQ(textOf("btnSocial"), "Log out");
     tap("btnSocial");

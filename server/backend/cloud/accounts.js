@@ -5,7 +5,7 @@ const args = require('./arguments');
 
 const fileNameOf = (url) => String(url).split('/').pop();
 
-module.exports = function registerAccounts({ database, files }) {
+module.exports = function registerAccounts({ database, files, config }) {
   async function removeFiles(condition, values) {
     for (const { name } of await database.rows(`SELECT name FROM stored_files WHERE ${condition}`, values)) {
       try {
@@ -18,10 +18,10 @@ module.exports = function registerAccounts({ database, files }) {
   }
 
   async function requireOwnFile(userId, url, field) {
-    const owned = await database.rows('SELECT FROM stored_files WHERE name = $1 AND owner = $2', [
-      fileNameOf(url),
-      userId,
-    ]);
+    const name = fileNameOf(url);
+    // Games download from this address, so it must be ours and not merely end like one of ours.
+    args.check(url === `${config.publicUrl}/files/${config.appId}/${name}`, field);
+    const owned = await database.rows('SELECT FROM stored_files WHERE name = $1 AND owner = $2', [name, userId]);
     args.check(owned.length > 0, field);
   }
 

@@ -6,6 +6,8 @@ const express = require('express');
 const { TOKEN_HEADER } = require('./socialVerifier');
 
 const MIN_PASSWORD_LENGTH = 16;
+const MAX_FIELD_LENGTH = 512;
+const SERVER_FIELDS = ['objectId', 'createdAt', 'updatedAt', 'sessionToken'];
 const smallJson = express.json({ limit: '128kb', type: () => true });
 const pass = (request, response, next) => next('router');
 const forbidden = (message) => new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, message);
@@ -23,6 +25,17 @@ function requireKey(key) {
 /** parse-server lets "_method" in a body turn a POST into any other request. */
 function refuseMethodOverride(request, response, next) {
   next(request.body?._method === undefined ? undefined : forbidden('The method cannot be overridden.'));
+}
+
+/**
+ * The game's rows hold short texts only. parse-server would also take its own fields from a body, and an "objectId"
+ * there makes the triggers act for that account.
+ */
+function requireTextFields(request, response, next) {
+  const isOurs = (name) => /^[a-z]+$/i.test(name) && !SERVER_FIELDS.includes(name);
+  const isText = (value) => typeof value === 'string' && value.length <= MAX_FIELD_LENGTH && !value.includes('\0');
+  if (Object.entries(request.body ?? {}).every(([name, value]) => isOurs(name) && isText(value))) return next();
+  next(new Parse.Error(Parse.Error.VALIDATION_ERROR, 'A field is reserved or malformed.'));
 }
 
 async function callerId(database, request) {
@@ -85,11 +98,13 @@ function answerError(error, request, response, next) {
 function gateway(services) {
   const key = requireKey(services.config.clientKey);
   const body = [smallJson, refuseMethodOverride];
+  const row = [smallJson, requireTextFields];
   const router = express.Router({ caseSensitive: true });
-  router.post(['/functions/:name', '/installations'], body, pass);
-  router.post(['/users', '/login', '/classes/Screenshots'], key, body, pass);
+  router.post('/functions/:name', body, pass);
+  router.post('/installations', row, pass);
+  router.post(['/users', '/login', '/classes/Screenshots'], key, row, pass);
   router.get('/users', key, body, findBySocialId(services));
-  router.put('/users/:id', key, body, changePassword(services), pass);
+  router.put('/users/:id', key, row, changePassword(services), pass);
   router.delete('/users/:id', key, body, pass);
   router.post('/files/:name', key, pass);
   router.get(['/files/:appId/:name', '/config', '/health'], pass);

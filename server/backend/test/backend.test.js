@@ -124,6 +124,8 @@ describe('accounts', () => {
   test("nobody reads or changes another player's row", async () => {
     const [player, victim] = await signUp(2);
     const save = await victim.save('{"coins":1}');
+    const sharedPicture = (await victim.request('POST', 'files/screenshot.png', 'png')).body.url;
+    const ownSave = await player.save('{}');
     const attempts = [
       ['GET', 'users'],
       ['GET', 'users', { where: { fbID: { $ne: '' } } }],
@@ -134,6 +136,10 @@ describe('accounts', () => {
       ['PUT', `users/${victim.id}`, { password: 'x'.repeat(32) }],
       ['DELETE', `users/${victim.id}`],
       ['PUT', `users/${player.id}`, { prefs: save }],
+      ['PUT', `users/${player.id}`, { objectId: victim.id, prefs: sharedPicture }],
+      ['PUT', `users/${player.id}`, { prefs: ownSave.replace(/^.*\//, 'https://elsewhere.example/') }],
+      ['PUT', `users/${player.id}`, { _hashed_password: 'x' }],
+      ['POST', 'users', { username: 'nul', password: 'x', name: 'a\0' }],
       ['POST', 'users', { username: '1001', password: 'social id' }],
       ['POST', 'files/page.html', '<p>'],
       ['POST', 'files/prefs.txt', '{}', { 'X-Parse-Session-Token': '' }],
@@ -145,6 +151,7 @@ describe('accounts', () => {
       const { status, body } = await player.request(...attempt);
       assert.ok(status >= 400 && status < 500 && body.error, `${JSON.stringify(attempt)} answered ${status}`);
     }
+    assert.equal(await statusOf(save), 200);
   });
 
   test('the query by social id, the password change and a social ticket need that social login', async () => {

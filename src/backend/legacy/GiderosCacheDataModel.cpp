@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <set>
 #include <stdexcept>
 
 #include "core/records/Stats2.h"
@@ -80,13 +79,12 @@ GiderosCacheDataModel::GiderosCacheDataModel(const GiderosTable& root, Stats2& s
       HighlightColor(textIfAny(root, "highlight_color")),
       SelectedTheme(textIfAny(root, "selected_theme")),
       GameType(textIfAny(root, "game_type")) {
+    const auto known = linesOf(subCategories);
     std::vector<BestTime> times;
     for (const auto& [key, mode] : kBestTimeTables)
-        std::ranges::move(checkScore(root, key, mode), std::back_inserter(times));
+        std::ranges::move(checkScore(root, key, mode, known), std::back_inserter(times));
 
-    const auto known = linesOf(subCategories);
     for (const BestTime& time : times) {
-        if (!known.contains(time.category)) continue;
         stats.byLanguage(time.language).find(time.mode).find(time.category).find(time.difficulty).bestTimeMillis =
             time.millis;
     }
@@ -98,13 +96,15 @@ Difficulty GiderosCacheDataModel::GetGameDifficullty(std::string_view name) {
     return name == "hard" ? Difficulty::advanced : Difficulty::beginner;
 }
 
-std::vector<GiderosCacheDataModel::BestTime> GiderosCacheDataModel::checkScore(const GiderosTable& root,
-                                                                               std::string_view key, PuzzleMode mode) {
+std::vector<GiderosCacheDataModel::BestTime> GiderosCacheDataModel::checkScore(
+    const GiderosTable& root, std::string_view key, PuzzleMode mode,
+    const std::set<std::string_view>& knownCategories) {
     std::vector<BestTime> times;
     const auto table = root.entries.find(key);
     if (table == root.entries.end()) return times;
     for (const auto& [language, categories] : entriesOf(table->second)) {
         for (const auto& [category, difficulties] : entriesOf(categories)) {
+            if (!knownCategories.contains(upperCased(category))) continue;
             for (const auto& [difficulty, value] : entriesOf(difficulties)) {
                 // A time of 0 or less is no time: it could never be beaten.
                 const int seconds = asNumber(asText(value));

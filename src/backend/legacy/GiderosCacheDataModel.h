@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,5 +48,6 @@ private:
         std::uint32_t millis;
     };
 
-    static std::vector<BestTime> checkScore(const GiderosTable& root, std::string_view key, PuzzleMode mode);
+    static std::vector<BestTime> checkScore(const GiderosTable& root, std::string_view key, PuzzleMode mode,
+                                            const std::set<std::string_view>& knownCategories);
 };

@@ -119,8 +119,11 @@ std::optional<GiderosCacheDataModel> GiderosDataParser::GetCache(Stats2& stats, 
 std::optional<GiderosCacheDataModel> GiderosDataParser::parse(std::string_view text, Stats2& stats,
                                                               std::string_view subCategories) {
     try {
+        const std::vector<RawTable> tables = readTables(text);
         std::size_t entries = 0;
-        return GiderosCacheDataModel(GetCombinedData(readTables(text), 1, 0, entries), stats, subCategories);
+        // A fault in a table that the root does not lead to means a broken file all the same.
+        for (std::size_t number = 2; number <= tables.size(); ++number) GetCombinedData(tables, number, 0, entries);
+        return GiderosCacheDataModel(GetCombinedData(tables, 1, 0, entries), stats, subCategories);
     } catch (const std::runtime_error& error) {
         engine::log::warning("the earlier version's settings are not imported: {}", error.what());
         return std::nullopt;

@@ -13,6 +13,7 @@
 struct ParseRequest {
     /// The optional headers. The application id is always sent.
     enum Header : unsigned { kKey = 1, kInstallation = 2, kRevocable = 4, kJson = 8 };
+    static constexpr double kDefaultTimeout = 30;
 
     std::string method = "POST";
     /// Below the server's address.
@@ -22,7 +23,7 @@ struct ParseRequest {
     // Each is sent when it is not empty.
     std::string sessionToken = {};
     std::string socialToken = {};
-    double timeout = 30;
+    double timeout = kDefaultTimeout;
 };
 
 class ParseReply {

@@ -2,6 +2,7 @@
 #include "backend/DBParse.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
 #include "core/util/BLOB.h"
 #include "core/util/Util.h"
 #include "services/social/FacebookUtil.h"
@@ -10,6 +11,10 @@ namespace {
 
 constexpr int kSignUpTries = 3;
 constexpr float kLoginRetrySeconds = 10;
+
+void settleAccountSearch() {
+    Prefs::deleteKey(Prefs::key_account_search_pending);
+}
 
 }  // namespace
 
@@ -41,13 +46,28 @@ void Main::loginDB(std::function<void(bool)> callback) {
 
 void Main::dbConnectResult(const std::string& via, bool pass) {
     Util::warn("DB: {0} {1}", via, pass ? "pass" : "fail");
-    if (pass) {
-        takeAccountIdentity();
-        if (!me->facebookId().empty()) mergeCloudSave();
-    }
+    pass ? onLoggedIn() : retryMissedBackend();
     Util::log("connected db");
     Util::timed("init lad", [this] { initLeaderboard(); });
     Util::timed("init fac", [this] { fu = std::make_shared<FacebookUtil>(); });
+}
+
+void Main::onLoggedIn() {
+    takeAccountIdentity();
+    if (!me->facebookId().empty()) mergeCloudSave();
+}
+
+// Unlike the retry after a start without network, this is no new launch: the client and the social login stay.
+void Main::retryMissedBackend() {
+    if (!db->missedBackend()) return;
+    after(kLoginRetrySeconds, db->guard([this] {
+        if (!db->missedBackend() || !Util::hasNet()) return retryMissedBackend();
+        loginDB([this](bool pass) {
+            if (!pass) return retryMissedBackend();
+            onLoggedIn();
+            initLeaderboard();
+        });
+    }));
 }
 
 void Main::takeAccountIdentity() {
@@ -86,11 +106,8 @@ void Main::tryLoginToNetwork() {
 }
 
 void Main::onFacebookLogin(const std::string& id, const std::string& name, const std::string& mail) {
+    if (!me->stats2.connectedFacebook || Prefs::hasKey(Prefs::key_account_search_pending)) lookForOtherAccount(id);
     if (!me->stats2.connectedFacebook) {
-        const auto found = [this](const std::optional<DBParse::UserRow>& row) {
-            if (row) facebookUserAlreadyExistsGetPrefs({*row});
-        };
-        db->queryUserWithFacebookId(*db, found, id);
         me->stats2.connectedFacebook = true;
         me->checkAchievementsByCategory(Milestone::Category::connectFacebook);
         Util::log("facebook first login {0} => {1}", name, id);
@@ -99,8 +116,19 @@ void Main::onFacebookLogin(const std::string& id, const std::string& name, const
     me->toPrefs();
 }
 
+// A search that breaks off anywhere before the player's choice has taken effect is repeated at the next social login,
+// or the online progress would never be offered.
+void Main::lookForOtherAccount(const std::string& socialId) {
+    Prefs::setBool(Prefs::key_account_search_pending, true);
+    const auto searched = [this](const DBParse::UserSearch& search) {
+        if (search.found) return facebookUserAlreadyExistsGetPrefs({*search.found});
+        if (search.answered) settleAccountSearch();
+    };
+    db->queryUserWithFacebookId(*db, searched, socialId);
+}
+
 void Main::facebookUserAlreadyExistsGetPrefs(const OtherAccount& account) {
-    if (account.prefs.empty()) return;
+    if (account.prefs.empty()) return settleAccountSearch();
     const auto downloaded = [this, account](const std::optional<std::string>& text) {
         facebookUserAlreadyExists(account, text.value_or(""));
     };
@@ -116,9 +144,16 @@ void Main::facebookUserAlreadyExists(const OtherAccount& account, const std::str
 void Main::replaceUser(const OtherAccount& account, bool keepDevice) {
     showBusy(true);
     Util::warn("replacing user");
-    const auto replaced = [this](bool pass) {
+    if (keepDevice) settleAccountSearch();
+    const auto replaced = [this, online = account.username](bool pass) {
         showBusy(false);
-        if (pass) takeAccountIdentity();
+        // The account is adopted before the login to it, which may fail alone.
+        if (me->id() == online) settleAccountSearch();
+        if (pass) {
+            takeAccountIdentity();
+        } else if (me->id() == online) {
+            retryMissedBackend();
+        }
         Util::warn(pass ? "user replace pass" : "user replace fail, a popup mabe?");
     };
     db->replaceUserWithInternal(*db, replaced, account, keepDevice);

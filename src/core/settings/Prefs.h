@@ -49,6 +49,8 @@ public:
     static constexpr const char* key_user = "user-data";
     /// Where a player record that could not be read is kept, so that a new one never overwrites it.
     static constexpr const char* key_user_unreadable = "user-data-unreadable";
+    /// Present from the first social login until the search for the player's other account has been settled.
+    static constexpr const char* key_account_search_pending = "account-search-pending";
     static constexpr const char* key_cached_state = "user-cached-state";
     static constexpr const char* key_difficulty = "difficulty";
     static constexpr const char* key_puzzle_mode = "puzzle-mode";

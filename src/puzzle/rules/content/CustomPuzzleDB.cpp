@@ -18,3 +18,18 @@ const CustomBoardItem* CustomPuzzleDB::GetCustomBoardItemByLanguageCode(std::str
     }
     return nullptr;
 }
+
+std::vector<PuzzleGen::Item> CustomPuzzleDB::GetWordItemsByLanguageCode(std::string_view code, bool isTablet) const {
+    const CustomBoardItem* board = GetCustomBoardItemByLanguageCode(code, isTablet);
+    return board ? board->wordItems : std::vector<PuzzleGen::Item>();
+}
+
+std::vector<std::string> CustomPuzzleDB::GetCustomBoardWords(std::string_view code, bool isTablet) const {
+    const CustomBoardItem* board = GetCustomBoardItemByLanguageCode(code, isTablet);
+    return board ? board->words() : std::vector<std::string>();
+}
+
+std::vector<std::string> CustomPuzzleDB::GetCustomBoardLettersByCode(std::string_view code, bool isTablet) const {
+    const CustomBoardItem* board = GetCustomBoardItemByLanguageCode(code, isTablet);
+    return board ? board->letters() : std::vector<std::string>();
+}

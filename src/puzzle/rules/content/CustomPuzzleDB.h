@@ -31,4 +31,9 @@ struct CustomPuzzleDB {
     bool CanPlayCustomBoard(std::string_view code, bool isTablet) const {
         return GetCustomBoardItemByLanguageCode(code, isTablet) != nullptr;
     }
+
+    // The parts of that board; each is empty when there is no board.
+    std::vector<PuzzleGen::Item> GetWordItemsByLanguageCode(std::string_view code, bool isTablet) const;
+    std::vector<std::string> GetCustomBoardWords(std::string_view code, bool isTablet) const;
+    std::vector<std::string> GetCustomBoardLettersByCode(std::string_view code, bool isTablet) const;
 };
