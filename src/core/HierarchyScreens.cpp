@@ -24,6 +24,10 @@
 #include "lobby/mosaic/SubCatScreenMosaic.h"
 #include "lobby/newLobby.h"
 #include "services/EarnCoin.h"
+#include "lobby/menu/MainProfile.h"
+#include "lobby/settings/MainSettings.h"
+#include "daily/stats/StatsScreen.h"
+#include "lobby/help/MmHelp.h"
 
 void Hierarchy::pushLobby() {
     newLobby->asFramePush();
@@ -69,13 +73,13 @@ Leaderboard& Hierarchy::leaderboard() {
     return frame<Leaderboard>("daily/Leaderboard");
 }
 
-// PENDING: MainProfile& Hierarchy::profile() { return frame<MainProfile>("area/MainProfile"); }
+MainProfile& Hierarchy::profile() { return frame<MainProfile>("lobby/MainProfile"); }
 
-// PENDING: MainSettings& Hierarchy::settings() { return frame<MainSettings>("area/MainSettings"); }
+MainSettings& Hierarchy::settings() { return frame<MainSettings>("lobby/MainSettings"); }
 
-// PENDING: StatsScreen& Hierarchy::stats() { return frame<StatsScreen>("area/StatsScreen"); }
+StatsScreen& Hierarchy::stats() { return frame<StatsScreen>("daily/StatsScreen"); }
 
-// PENDING: MmHelp& Hierarchy::help() { return frame<MmHelp>("area/MmHelp"); }
+MmHelp& Hierarchy::help() { return frame<MmHelp>("lobby/MmHelp"); }
 
 ScrollingText& Hierarchy::scrollingText() {
     return frame<ScrollingText>("core/ScrollingText");

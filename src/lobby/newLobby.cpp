@@ -206,7 +206,7 @@ void newLobby::syncQuestBadges() {
 }
 
 void newLobby::ShowSideMenu() {
-    mainMenu.load(activeCategory()->themeForLobby->color);
+    mainMenu.load();
 }
 
 void newLobby::punchLevelBar() {

@@ -13,8 +13,6 @@ class LeaderboardOverview;
 
 class PuzzleOption {
 public:
-    /// Scratch value of the statistics screen.
-    int tag = 0;
     std::shared_ptr<LeaderboardOverview> dailyOverview;
     /// The option whose rules the current level plays by (see `Puzzle::setSubSpec`).
     PuzzleOption* subSpec = nullptr;

@@ -6,6 +6,7 @@
 #include "core/settings/FirebaseAbTest.h"
 #include "core/util/Ext.h"
 #include "engine/anim/Tween.h"
+#include "lobby/menu/MainProfile.h"
 
 namespace {
 
@@ -32,5 +33,5 @@ void MainScreenLevelBar::Animate() {
 }
 
 void MainScreenLevelBar::OpenProfileMenu() {
-    // PENDING: hierarchy().profile().asFramePush()
+    hierarchy().profile().asFramePush();
 }

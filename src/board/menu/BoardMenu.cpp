@@ -17,6 +17,7 @@
 #include "multiplayer/Multiplayer.h"
 #include "puzzle/Puzzle.h"
 #include "services/Analytics.h"
+#include "lobby/settings/PopupColors.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ void BoardMenu::onCreate() {
     Ext::onClickAdd(find<Button>("btnClose"), [this] { hide(); });
     Ext::onClickAdd(
         find<Button>("btnCloseTap"), [this] { hide(); }, false);
-    Ext::onClickAdd(find<Button>("btnColors"), [] {
-        // PENDING: hierarchy().popup->popupColors().show();
-    });
+    Ext::onClickAdd(find<Button>("btnColors"), [] { hierarchy().popup->popupColors().show(); });
 }
 
 void BoardMenu::onUpdate() {

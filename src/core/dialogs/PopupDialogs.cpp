@@ -11,6 +11,8 @@
 #include "multiplayer/screens/PopupGameResultMulti.h"
 #include "multiplayer/screens/PopupWaiting.h"
 #include "services/social/PopupFacebook.h"
+#include "lobby/settings/PopupColors.h"
+#include "lobby/settings/TickPickers.h"
 
 PopupMsg& Popup::popupMsg() {
     return dialog<PopupMsg>("core/PopupMsg");
@@ -32,11 +34,11 @@ PopupWaiting& Popup::popupWaiting() {
     return dialog<PopupWaiting>("multiplayer/PopupWaiting");
 }
 
-// PENDING: PopupColors& Popup::popupColors() { return dialog<PopupColors>("area/PopupColors"); }
+PopupColors& Popup::popupColors() { return dialog<PopupColors>("lobby/PopupColors"); }
 
-// PENDING: PopupFonts& Popup::popupFonts() { return dialog<PopupFonts>("area/PopupFonts"); }
+PopupFonts& Popup::popupFonts() { return dialog<PopupFonts>("lobby/PopupFonts"); }
 
-// PENDING: PopupLanguages& Popup::popupLanguages() { return dialog<PopupLanguages>("area/PopupLanguages"); }
+PopupLanguages& Popup::popupLanguages() { return dialog<PopupLanguages>("lobby/PopupLanguages"); }
 
 PopupDifficulty& Popup::popupDifficulty() {
     return dialog<PopupDifficulty>("lobby/PopupDifficulty");

@@ -9,6 +9,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "multiplayer/screens/MultiplayerScreen.h"
 #include "multiplayer/screens/ProfileItems.h"
+#include "lobby/menu/MainMenu.h"
+#include "lobby/newLobby.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ std::string tileName(int idx) {
 
 /// Puts the picture wherever the player's own is on show.
 void showEverywhere([[maybe_unused]] const Avatar& avatar) {
-    // PENDING (menus): avatar.setImage into the side menu's imgAvatar and hierarchy().profile().imgAvatar
+    // The profile catches up as it returns to the top.
+    MonoBehave::hierarchy().newLobby->mainMenu.syncAvatar();
 
     avatar.setImage(MonoBehave::hierarchy().multiplayerScreen->slot.avatar.imgAvatar);
 }

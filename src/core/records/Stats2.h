@@ -29,6 +29,7 @@ public:
         /// Bit (1 << difficulty) for each difficulty played.
         std::uint32_t maskDifficulty = 0;
 
+        std::uint32_t numLosses() const { return numPlayed > numWins ? numPlayed - numWins : 0; }
         bool hasBestTime() const { return bestTimeMillis != kNone; }
         /// Takes a won round's time; true when it is a new best.
         bool evaluateBestTime(std::uint32_t candidate);

@@ -7,6 +7,8 @@
 #include "core/widgets/BusyIndicator.h"
 #include "services/social/BrowserLoginHint.h"
 #include "services/social/FacebookUtil.h"
+#include "lobby/menu/MainMenu.h"
+#include "lobby/newLobby.h"
 
 FacebookBtn::FacebookBtn() : offered_(FacebookUtil::available()) {}
 
@@ -48,7 +50,7 @@ void FacebookBtn::click() {
 
 void FacebookBtn::loggedIn(bool success) {
     if (success) main().me->setFacebookUser(main().fu->myID(), main().fu->name(), main().fu->mail());
-    // PENDING: hierarchy().newLobby->mainMenu.syncAvatar()
+    hierarchy().newLobby->mainMenu.syncAvatar();
     refresh();
     if (fnLogin) fnLogin(success);
 }

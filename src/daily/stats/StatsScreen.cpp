@@ -1,0 +1,215 @@
+#include "daily/stats/StatsScreen.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <optional>
+
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/look/Colors.h"
+#include "core/records/CachedState.h"
+#include "core/records/FatUser.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "daily/stats/RadarPolygon.h"
+#include "daily/stats/StatCircleChart.h"
+#include "multiplayer/screens/LastGameItem.h"
+#include "puzzle/I18n.h"
+#include "puzzle/Logic.h"
+#include "services/Analytics.h"
+
+namespace {
+
+struct Tab {
+    const char* key;
+    /// None for the overview.
+    std::optional<PuzzleMode> mode;
+};
+
+constexpr std::array<Tab, 7> kTabs{{{"STATS#OVERVIEW", std::nullopt},
+                                    {"STATS#CLASSIC", PuzzleMode::classic},
+                                    {"STATS#BLITZ", PuzzleMode::blitz},
+                                    {"STATS#MARATHON", PuzzleMode::marathon},
+                                    {"STATS#FREE DRAW", PuzzleMode::freeDraw},
+                                    {"STATS#STORY", PuzzleMode::story},
+                                    {"STATS#MULTIPLAYER", PuzzleMode::multiplayer}}};
+constexpr float kStripScrollSeconds = 0.3f;
+
+// Pictures, from content/art/pictures.txt.
+constexpr const char* sprWordFound = "stat-words";
+constexpr const char* sprCompleted = "stat-completed";
+constexpr const char* sprDailyPuzzle = "stat-dailies";
+constexpr const char* sprRounds = "stat-rounds";
+constexpr const char* sprWins = "stat-wins";
+constexpr const char* sprLosts = "stat-losses";
+constexpr const char* sprTotalTime = "stat-time";
+constexpr const char* sprStories = "stat-stories";
+
+struct Category {
+    std::string key;
+    std::string name;
+};
+
+/// Look it up again after every wait: a login may replace the player record.
+Stats2::ByLanguage& languageNode() {
+    return MonoBehave::main().me->stats2.byCurrentLanguage();
+}
+
+std::vector<Category> categoriesOf(PuzzleMode mode) {
+    const LangItem& language = *MonoBehave::main().i18n->now;
+    std::vector<Category> categories;
+    if (mode == PuzzleMode::story) {
+        for (const auto& stories : language.storyCats()) categories.push_back({stories->type, stories->nameCapital});
+    } else {
+        for (const auto& words : language.subCats()) categories.push_back({words->categoryType(), words->categoryName()});
+    }
+    return categories;
+}
+
+StatGridItem::Counter counter(const char* picture, const char* captionKey, std::uint32_t count) {
+    return {picture, captionKey, std::to_string(count)};
+}
+
+StatGridItem::Counter wordsFound(const Stats2::Slot& stats) {
+    return counter(sprWordFound, "STAT#WordFound", stats.numWordsFound);
+}
+
+StatGridItem::Counter completed(const Stats2::Slot& stats) {
+    return counter(sprCompleted, "STAT#Completed", stats.numPlayed);
+}
+
+StatGridItem::Counter totalTime(const Stats2::Slot& stats) {
+    const auto millis = static_cast<int>(std::min<std::uint32_t>(stats.totalMillis, INT_MAX));
+    return {sprTotalTime, "STAT#TotalTime", Util::fmtDurShort(millis)};
+}
+
+}  // namespace
+
+void StatsScreen::initTabs() {
+    for (const Tab& spec : kTabs) {
+        auto& tab = hscrollTabs.content().make<StatTabItem>("daily/StatsScreen#Tab");
+        tab.node().setName(spec.mode ? std::string(nameOf(*spec.mode)) : "overview");
+        tab.key = spec.key;
+        if (spec.mode) tab.colorCurBG(hierarchy().logic->puzzleSpecByMode(*spec.mode)->themeForLobby->color);
+        Ext::onClickAdd(tab.btn, [this, idx = tabs.size()] { loadTab(idx); });
+        tabs.push_back(&tab);
+    }
+}
+
+void StatsScreen::onAsFramePush(bool byPop) {
+    if (!byPop) Analytics::evStatsScreenOpened();
+    loadTab(0);
+}
+
+void StatsScreen::loadTab(std::size_t idx) {
+    for (StatTabItem* tab : tabs) tab->setState(tab == tabs[idx]);
+    stopRoutines();
+    Ext::destroyChildren(vscrollMain.content());
+    vscrollMain.setOffset(0);
+    revealTab(idx);
+
+    const std::optional<PuzzleMode> mode = kTabs[idx].mode;
+    if (!mode) {
+        start(loadOverview());
+        return;
+    }
+    const PuzzleOption& po = *hierarchy().logic->puzzleSpecByMode(*mode);
+    Analytics::evStatsScreenOpenedTab(po.key);
+    start(mode == PuzzleMode::multiplayer ? loadMultiplayer() : loadMode(po));
+}
+
+void StatsScreen::revealTab(std::size_t idx) {
+    if (idx == 0) {
+        start(scrollTabsTo(0));
+    } else if (idx == tabs.size() - 1) {
+        start(scrollTabsTo(hscrollTabs.maxOffset()));
+    } else if (kTabs[idx].mode == PuzzleMode::story) {
+        const float offCentre = tabs[idx]->node().canvasRect().center().x - hscrollTabs.node().canvasRect().center().x;
+        start(scrollTabsTo(std::min(hscrollTabs.offset() + offCentre, hscrollTabs.maxOffset())));
+    }
+}
+
+Routine StatsScreen::scrollTabsTo(float offset) {
+    const float from = hscrollTabs.offset();
+    if (from == offset) co_return;
+    co_await engine::over(kStripScrollSeconds,
+                          [this, from, offset](float k) { hscrollTabs.setOffset(engine::lerp(from, offset, k)); });
+}
+
+Routine StatsScreen::loadOverview() {
+    auto& chart = vscrollMain.content().make<StatCircleChart>("daily/StatCircleChart");
+    chart.reload();
+    if (!chart.activeSelf()) pushEmptyOverview();
+    co_await engine::nextFrame();
+
+    const Stats2::Slot& all = languageNode();
+    push3stats({wordsFound(all), completed(all), counter(sprDailyPuzzle, "STAT#DailyPuzzle", all.numPlayedDailies)});
+    push3stats({counter(sprRounds, "STAT#Rounds", all.numPlayed), counter(sprWins, "STAT#Wins", all.numWins),
+                counter(sprLosts, "STAT#Losts", all.numLosses())});
+}
+
+Routine StatsScreen::loadMode(const PuzzleOption& po) {
+    const Stats2::Slot stats = languageNode().find(po.mode);
+    const bool story = po.mode == PuzzleMode::story;
+    push3stats({wordsFound(stats), story ? counter(sprStories, "STAT#Stories", stats.numPlayed) : completed(stats),
+                totalTime(stats)});
+    co_await engine::nextFrame();
+    if (stats.numPlayed == 0) {
+        pushEmptyState(po, "STAT#No rounds in this mode");
+    } else {
+        co_await pushBestTime(po.mode);
+    }
+}
+
+Routine StatsScreen::loadMultiplayer() {
+    const Stats2::Slot stats = languageNode().find(PuzzleMode::multiplayer);
+    push3stats({wordsFound(stats), counter(sprWins, "STAT#TotalWins", stats.numWins),
+                counter(sprLosts, "STAT#TotalLosts", stats.numLosses())});
+    co_await engine::nextFrame();
+    if (main().cached->lastPlayed.empty()) {
+        pushEmptyState(*hierarchy().logic->puzzleSpecByMode(PuzzleMode::multiplayer), "STAT#No matches");
+    } else {
+        co_await pushLastGames();
+    }
+}
+
+Node& StatsScreen::push(const std::string& block) {
+    return vscrollMain.content().instantiate("daily/StatsScreen#" + block);
+}
+
+void StatsScreen::push3stats(std::initializer_list<StatGridItem::Counter> counters) {
+    Node& row = push("Grid3");
+    for (const auto& each : counters) row.make<StatGridItem>("daily/StatsScreen#Cell").load(each);
+}
+
+Routine StatsScreen::pushBestTime(PuzzleMode mode) {
+    Node& block = push("BestTime");
+    for (const Category& category : categoriesOf(mode)) {
+        Stats2::BySubCat& stats = languageNode().find(mode).find(category.key);
+        if (stats.numPlayed == 0) continue;
+        block.make<StatBestTimeItem>("daily/StatsScreen#BestTimeItem").load(category.name, stats);
+        co_await engine::nextFrame();
+    }
+}
+
+Routine StatsScreen::pushLastGames() {
+    Node& block = push("LastGames");
+    const std::vector<LastPlayed> games = main().cached->lastPlayed;
+    int number = 0;
+    for (auto game = games.rbegin(); game != games.rend(); ++game) {
+        block.make<LastGameItem>(LastGameItem::kTemplate).load(*game, ++number);
+        co_await engine::nextFrame();
+    }
+}
+
+void StatsScreen::pushEmptyState(const PuzzleOption& po, const char* textKey) {
+    const Node& block = push("Empty");
+    block.find<Image>("picture").setPicture(po.themeForLobby->spriteIcon);
+    block.find<Text>("txtEmpty").setText(Ext::tr(textKey));
+}
+
+void StatsScreen::pushEmptyOverview() {
+    const Color accent = hierarchy().colors->colorGradientLower;
+    for (Node* layer : push("EmptyOverview").find("radar").children()) layer->add<RadarPolygon>().setColor(accent);
+}

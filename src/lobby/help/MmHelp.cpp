@@ -1,0 +1,82 @@
+#include "lobby/help/MmHelp.h"
+
+#include <array>
+
+#include "core/Hierarchy.h"
+#include "core/look/Colors.h"
+#include "core/settings/Conf.h"
+#include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "puzzle/Logic.h"
+
+namespace {
+
+struct ModeTopic {
+    const char* button;
+    PuzzleMode mode;
+};
+
+constexpr std::array<ModeTopic, 7> kModeTopics{{{"btnBlitz", PuzzleMode::blitz},
+                                                {"btnMarathon", PuzzleMode::marathon},
+                                                {"btnStory", PuzzleMode::story},
+                                                {"btnFreeDraw", PuzzleMode::freeDraw},
+                                                {"btnMultiplayer", PuzzleMode::multiplayer},
+                                                {"btnArcade", PuzzleMode::arcade},
+                                                {"btnChallange", PuzzleMode::challange}}};
+
+const PuzzleOption& optionOf(PuzzleMode mode) {
+    return *MonoBehave::hierarchy().logic->puzzleSpecByMode(mode);
+}
+
+}  // namespace
+
+void MmHelp::onCreate() {
+    Ext::onClickAdd(find<Button>("btnClose"), [this] { hideBack(); });
+    Ext::onClickAdd(btnBack, [this] { back(); });
+    for (const ModeTopic& topic : kModeTopics) {
+        auto& button = find<Button>(topic.button);
+        Ext::onClickAdd(button, [this, mode = topic.mode] { howTo(mode); });
+        const PuzzleTheme& theme = *optionOf(topic.mode).theme;
+        button.find<Image>("disc").setColor(theme.color);
+        button.find<Image>("picture").setPicture(theme.spriteIcon);
+    }
+    Ext::onClickAdd(find<Button>("btnTips"), [this] { butts("tips"); });
+    Ext::onClickAdd(find<Button>("btnTerms"), [this] { butts("terms"); });
+    Ext::onClickAdd(find<Button>("btnContact"), Conf::contactUs);
+    find<Image>("imgHeaderBG").setColor(hierarchy().colors->colorGradientLower);
+}
+
+void MmHelp::onUpdate() {
+    if (!hideByBackKey || !hasBackKey()) return;
+    Util::injectBackButton([this] { scroll.activeSelf() ? hideBack() : back(); });
+}
+
+void MmHelp::back() {
+    scroll.setActive(true);
+    btnBack.setActive(false);
+    layHowTo.setActive(false);
+}
+
+void MmHelp::hideBack() {
+    asFramePop();
+    back();
+}
+
+void MmHelp::howTo(PuzzleMode mode) {
+    const PuzzleOption& option = optionOf(mode);
+    butts(option.key);
+    Ext::withGradientVertical(imgHowTo, option.theme->colorGradientLower, option.theme->colorGradientUpper);
+    Ext::destroyChildren(imgHowTo.node());
+    imgHowTo.node().instantiate("lobby/MmHelp#" + std::string(nameOf(mode)));
+    imgHowTo.setActive(true);
+}
+
+void MmHelp::butts(const std::string& key) {
+    scroll.setActive(false);
+    layHowTo.setActive(true);
+    btnBack.setActive(true);
+    imgHowTo.setActive(false);
+    txtHowToUpper.setText(Ext::tr("HELP#Detail-" + key + "-subject"));
+    txtHowToLower.setText(Ext::tr("HELP#Detail-" + key + "-contents"));
+    scrollHowTo.setOffset(0);
+}
