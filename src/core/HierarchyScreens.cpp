@@ -18,16 +18,16 @@
 #include "daily/rankings/CategoryLeaderboard.h"
 #include "daily/rankings/DailyLeaderboard.h"
 #include "daily/rankings/Leaderboard.h"
+#include "daily/stats/StatsScreen.h"
 #include "lobby/categories/SubCatScreen.h"
+#include "lobby/help/MmHelp.h"
+#include "lobby/menu/MainProfile.h"
 #include "lobby/mosaic/PopUpMosaicGame.h"
 #include "lobby/mosaic/PopupWhatsNewMosaic.h"
 #include "lobby/mosaic/SubCatScreenMosaic.h"
 #include "lobby/newLobby.h"
-#include "services/EarnCoin.h"
-#include "lobby/menu/MainProfile.h"
 #include "lobby/settings/MainSettings.h"
-#include "daily/stats/StatsScreen.h"
-#include "lobby/help/MmHelp.h"
+#include "services/EarnCoin.h"
 
 void Hierarchy::pushLobby() {
     newLobby->asFramePush();
@@ -73,13 +73,21 @@ Leaderboard& Hierarchy::leaderboard() {
     return frame<Leaderboard>("daily/Leaderboard");
 }
 
-MainProfile& Hierarchy::profile() { return frame<MainProfile>("lobby/MainProfile"); }
+MainProfile& Hierarchy::profile() {
+    return frame<MainProfile>("lobby/MainProfile");
+}
 
-MainSettings& Hierarchy::settings() { return frame<MainSettings>("lobby/MainSettings"); }
+MainSettings& Hierarchy::settings() {
+    return frame<MainSettings>("lobby/MainSettings");
+}
 
-StatsScreen& Hierarchy::stats() { return frame<StatsScreen>("daily/StatsScreen"); }
+StatsScreen& Hierarchy::stats() {
+    return frame<StatsScreen>("daily/StatsScreen");
+}
 
-MmHelp& Hierarchy::help() { return frame<MmHelp>("lobby/MmHelp"); }
+MmHelp& Hierarchy::help() {
+    return frame<MmHelp>("lobby/MmHelp");
+}
 
 ScrollingText& Hierarchy::scrollingText() {
     return frame<ScrollingText>("core/ScrollingText");

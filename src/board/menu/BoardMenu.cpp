@@ -14,10 +14,10 @@
 #include "core/util/Util.h"
 #include "core/widgets/CustomToggle2.h"
 #include "daily/calendar/Calendar.h"
+#include "lobby/settings/PopupColors.h"
 #include "multiplayer/Multiplayer.h"
 #include "puzzle/Puzzle.h"
 #include "services/Analytics.h"
-#include "lobby/settings/PopupColors.h"
 
 namespace {
 

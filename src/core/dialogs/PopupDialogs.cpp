@@ -7,12 +7,12 @@
 #include "lobby/pregame/PopupDifficulty.h"
 #include "lobby/pregame/PreGameDialogs.h"
 #include "lobby/prizes/PopupClaimGift.h"
+#include "lobby/settings/PopupColors.h"
+#include "lobby/settings/TickPickers.h"
 #include "multiplayer/friends/PopupChallangeFriend.h"
 #include "multiplayer/screens/PopupGameResultMulti.h"
 #include "multiplayer/screens/PopupWaiting.h"
 #include "services/social/PopupFacebook.h"
-#include "lobby/settings/PopupColors.h"
-#include "lobby/settings/TickPickers.h"
 
 PopupMsg& Popup::popupMsg() {
     return dialog<PopupMsg>("core/PopupMsg");
@@ -34,11 +34,17 @@ PopupWaiting& Popup::popupWaiting() {
     return dialog<PopupWaiting>("multiplayer/PopupWaiting");
 }
 
-PopupColors& Popup::popupColors() { return dialog<PopupColors>("lobby/PopupColors"); }
+PopupColors& Popup::popupColors() {
+    return dialog<PopupColors>("lobby/PopupColors");
+}
 
-PopupFonts& Popup::popupFonts() { return dialog<PopupFonts>("lobby/PopupFonts"); }
+PopupFonts& Popup::popupFonts() {
+    return dialog<PopupFonts>("lobby/PopupFonts");
+}
 
-PopupLanguages& Popup::popupLanguages() { return dialog<PopupLanguages>("lobby/PopupLanguages"); }
+PopupLanguages& Popup::popupLanguages() {
+    return dialog<PopupLanguages>("lobby/PopupLanguages");
+}
 
 PopupDifficulty& Popup::popupDifficulty() {
     return dialog<PopupDifficulty>("lobby/PopupDifficulty");

@@ -7,10 +7,10 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "engine/ui/LayoutGroup.h"
-#include "multiplayer/screens/MultiplayerScreen.h"
-#include "multiplayer/screens/ProfileItems.h"
 #include "lobby/menu/MainMenu.h"
 #include "lobby/newLobby.h"
+#include "multiplayer/screens/MultiplayerScreen.h"
+#include "multiplayer/screens/ProfileItems.h"
 
 namespace {
 

@@ -57,8 +57,8 @@ void StatCircleChart::addSlice(const ChartShare& slice, Color color) {
     auto& ring = trConCircle.instantiate("daily/StatCircleChart#Ring").require<Image>();
     ring.setColor(color);
     ring.node().setRotation(-kDegreesPerTurn * slice.start);
-    start(coruCircle(ring, ChartShares::sliceFill(slice.share), slice.start * kTurnSeconds,
-                     slice.share * kTurnSeconds));
+    start(
+        coruCircle(ring, ChartShares::sliceFill(slice.share), slice.start * kTurnSeconds, slice.share * kTurnSeconds));
 }
 
 Routine StatCircleChart::coruCircle(Image& ring, float fill, float durWait, float dur) {

@@ -62,7 +62,8 @@ std::vector<Category> categoriesOf(PuzzleMode mode) {
     if (mode == PuzzleMode::story) {
         for (const auto& stories : language.storyCats()) categories.push_back({stories->type, stories->nameCapital});
     } else {
-        for (const auto& words : language.subCats()) categories.push_back({words->categoryType(), words->categoryName()});
+        for (const auto& words : language.subCats())
+            categories.push_back({words->categoryType(), words->categoryName()});
     }
     return categories;
 }

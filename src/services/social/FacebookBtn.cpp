@@ -5,10 +5,10 @@
 #include "core/records/FatUser.h"
 #include "core/util/Ext.h"
 #include "core/widgets/BusyIndicator.h"
-#include "services/social/BrowserLoginHint.h"
-#include "services/social/FacebookUtil.h"
 #include "lobby/menu/MainMenu.h"
 #include "lobby/newLobby.h"
+#include "services/social/BrowserLoginHint.h"
+#include "services/social/FacebookUtil.h"
 
 FacebookBtn::FacebookBtn() : offered_(FacebookUtil::available()) {}
 
