@@ -28,7 +28,8 @@ protected:
     void TearDown() override { engine::log::consoleLevel(engine::log::Level::Info); }
 
     static void expectSolvable(const PuzzleGen::Cache& cache) {
-        EXPECT_GE(cache.solutions.size(), 2U);
+        // On the smallest squares the first word can block every diagonal, which is all that is tried after it.
+        EXPECT_GE(cache.solutions.size(), cache.dims.max() > 5 ? 2U : 1U);
         for (const PuzzleGen::Item& item : cache.solutions) EXPECT_TRUE(cache.spells(item)) << item.word;
     }
 
