@@ -1,13 +1,8 @@
 #include "support/LiveServices.h"
 
 #include <fmt/core.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -25,17 +20,6 @@ namespace {
 constexpr auto kPoll = 10ms;
 constexpr int kRedirectPolls = 500;
 
-pid_t spawn(std::vector<std::string> arguments) {
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    pid_t process = 0;
-    if (posix_spawnp(&process, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0) {
-        throw std::runtime_error("cannot run " + arguments[0]);
-    }
-    return process;
-}
-
 }  // namespace
 
 LiveServices& LiveServices::shared() {
@@ -44,20 +28,12 @@ LiveServices& LiveServices::shared() {
 }
 
 LiveServices::LiveServices(std::vector<std::string> options) {
-    const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    // The death signal ends the services also when a test crashes.
-    options.insert(options.begin(), {"setpriv", "--pdeathsig=TERM", "env", "LUMIGRID_BIN=" + programs,
-                                     sourceRoot() + "/scripts/serve", "--data", folder_.path()});
-    process_ = spawn(std::move(options));
+    options.insert(options.begin(), {"env", "LUMIGRID_BIN=" + ChildProcess::program(""), sourceRoot() + "/scripts/serve", "--data", folder_.path()});
+    process_.emplace(std::move(options));
     while (!std::filesystem::exists(settingsFile())) {
-        if (waitpid(process_, nullptr, WNOHANG) != 0) throw std::runtime_error("scripts/serve did not start");
+        if (!process_->running()) throw std::runtime_error("scripts/serve did not start");
         std::this_thread::sleep_for(kPoll);
     }
-}
-
-LiveServices::~LiveServices() {
-    kill(process_, SIGTERM);
-    waitpid(process_, nullptr, 0);
 }
 
 std::string LiveServices::setting(std::string_view name) const {
@@ -74,13 +50,7 @@ std::string LiveServices::sql(const std::string& statements, const std::string& 
     const std::string url = fmt::format("postgres://lumigrid:{}@127.0.0.1:{}/{}",
                                         engine::Settings(folder_.path("keys.json")).get("databasePassword"),
                                         engine::Settings(folder_.path("ports.json")).get("database"), database);
-    int status = 0;
-    waitpid(spawn({"psql", "-XqAt", "-v", "ON_ERROR_STOP=1", "-o", folder_.path("rows.txt"), "-c", statements, url}),
-            &status, 0);
-    if (status != 0) throw std::runtime_error("the database refused: " + statements);
-    std::string rows = engine::Content(folder_.path()).read("rows.txt").value_or("");
-    if (rows.ends_with('\n')) rows.pop_back();
-    return rows;
+    return ChildProcess::run({"psql", "-XqAt", "-v", "ON_ERROR_STOP=1", "-c", statements, url});
 }
 
 void LiveServices::clearScores() const {

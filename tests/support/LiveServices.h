@@ -1,13 +1,12 @@
 // The real local services (database, backend, stand-in social network, relay), run by scripts/serve for the tests.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/platform/PlatformOptions.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 class LiveServices {
@@ -18,7 +17,6 @@ public:
 
     /// Services of one's own, which take some seconds to start. Throws `std::runtime_error` when they do not.
     explicit LiveServices(std::vector<std::string> options = {});
-    ~LiveServices();
     LiveServices(const LiveServices&) = delete;
     LiveServices& operator=(const LiveServices&) = delete;
 
@@ -42,5 +40,5 @@ public:
 
 private:
     TempDir folder_;
-    pid_t process_ = 0;
+    std::optional<ChildProcess> process_;
 };

@@ -65,7 +65,9 @@ Window::Window(const std::string& title, Vec2 screenSize) {
 Window::Window(Offscreen offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot draw off screen");
+    const int failure = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (failure != 0) fail("cannot draw off screen");
     open("", offscreen.size, false);
 }
 

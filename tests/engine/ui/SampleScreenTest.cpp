@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/Protocol.h"
+#include "engine/app/Window.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "support/GameTest.h"
+#include "support/VirtualDisplay.h"
 
 using namespace engine;
 
@@ -119,6 +121,22 @@ TEST_F(SampleScreen, ACaptureShowsTheScreenAndAStillOneDoesNotChange) {
     const Bitmap after = shot();
     EXPECT_EQ(colorAt(after, 1079, 0), "#3c8f7aff");
     EXPECT_EQ(colorAt(after, 540, 960), colorAt(before, 540, 960));
+}
+
+TEST_F(SampleScreen, ARealWindowShowsTheSameAsACapture) {
+    const Bitmap captured = shot();
+    launch();
+    const VirtualDisplay display;
+    setenv("DISPLAY", display.name().c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    Window window("Sample", scene().screenSize());
+    unsetenv("DISPLAY");
+    EXPECT_NO_THROW(waitUntil(
+        [&] {
+            window.present(scene());
+            return display.differenceFrom(captured) < 0.0001;
+        },
+        "the window", 3));
 }
 
 TEST_F(SampleScreen, TheProtocolAnswersEveryLine) {
