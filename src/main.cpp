@@ -7,6 +7,7 @@
 #include "engine/app/Window.h"
 #include "engine/draw/Assets.h"
 #include "engine/draw/Picture.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@ constexpr int kUsageError = 2;
 void play(const engine::PlatformOptions& options) {
     engine::Platform platform(options);
     engine::Window window(engine::Device::productName(), platform.device().screenSize());
+    platform.audio().openDevices();
     engine::Scene scene(platform.device().screenSize());
     if (const engine::Picture* icon = scene.assets().picture("app-icon")) window.setIcon(icon->bitmap(kIconSize));
     loadGameScene();

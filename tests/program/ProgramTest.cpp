@@ -62,7 +62,8 @@ protected:
         tap("btnPlay");
         tap("btnYes");
         wait(5);
-        return static_cast<int>(std::ranges::count_if(drive::roundCommand()["words"], [](const auto& word) { return word["found"] == true; }));
+        return static_cast<int>(std::ranges::count_if(drive::roundCommand()["words"],
+                                                      [](const auto& word) { return word["found"] == true; }));
     }
 
     std::vector<Step> steps;
@@ -88,8 +89,8 @@ TEST_F(ProgramTest, TheInstalledGameOpensAWindowInWhichTheMouseFindsAWord) {
     const std::string prefix = folder().path("prefix");
     ChildProcess::run({"cmake", "--install", ChildProcess::program(".."), "--prefix", prefix});
     const VirtualDisplay display;
-    ChildProcess game({"env", "--chdir=/", "DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", prefix + "/bin/lumigrid", "--data", data,
-                       "--settings", folder().write("offline.json", "{}")},
+    ChildProcess game({"env", "--chdir=/", "DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", prefix + "/bin/lumigrid",
+                       "--data", data, "--settings", folder().write("offline.json", "{}")},
                       folder().path("log"));
     const auto log = [this] { return engine::Content(folder().path()).read("log").value_or(""); };
     for (const Step& step : steps) {
@@ -112,8 +113,9 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
         {{}, "display"},
     };
     for (auto [arguments, named] : cases) {
-        arguments.insert(arguments.begin(), {"env", "-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=" + folder().path(),
-                                             ChildProcess::program("lumigrid"), "--data", folder().path("data")});
+        arguments.insert(arguments.begin(), {"env", "-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none",
+                                             "XDG_RUNTIME_DIR=" + folder().path(), ChildProcess::program("lumigrid"),
+                                             "--data", folder().path("data")});
         EXPECT_THAT(ChildProcess(arguments, folder().path("log")).stop(0), testing::AnyOf(1, 2)) << named;
         const std::string log = engine::Content(folder().path()).read("log").value();
         EXPECT_THAT(log, HasSubstr(named));

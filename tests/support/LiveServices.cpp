@@ -28,7 +28,8 @@ LiveServices& LiveServices::shared() {
 }
 
 LiveServices::LiveServices(std::vector<std::string> options) {
-    options.insert(options.begin(), {"env", "LUMIGRID_BIN=" + ChildProcess::program(""), sourceRoot() + "/scripts/serve", "--data", folder_.path()});
+    options.insert(options.begin(), {"env", "LUMIGRID_BIN=" + ChildProcess::program(""),
+                                     sourceRoot() + "/scripts/serve", "--data", folder_.path()});
     process_.emplace(std::move(options));
     while (!std::filesystem::exists(settingsFile())) {
         if (!process_->running()) throw std::runtime_error("scripts/serve did not start");

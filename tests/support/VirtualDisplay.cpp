@@ -25,12 +25,14 @@ VirtualDisplay::VirtualDisplay()
 double VirtualDisplay::differenceFrom(const engine::Bitmap& screenshot) const {
     // The server's picture ends the file: four bytes a pixel, blue first.
     const std::string file = engine::Content(folder_.path()).read("Xvfb_screen0").value();
-    const auto* pixel = reinterpret_cast<const std::uint8_t*>(file.data() + file.size()) - (kHeight - kWindowTop) * kWidth * 4;
+    const auto* pixel =
+        reinterpret_cast<const std::uint8_t*>(file.data() + file.size()) - (kHeight - kWindowTop) * kWidth * 4;
     int differing = 0;
     for (int y = 0; y < screenshot.height; ++y) {
         for (int x = 0; x < kWidth; ++x, pixel += 4) {
             const std::uint8_t* wanted = screenshot.at(x, y);
-            const int distance = std::abs(pixel[2] - wanted[0]) + std::abs(pixel[1] - wanted[1]) + std::abs(pixel[0] - wanted[2]);
+            const int distance =
+                std::abs(pixel[2] - wanted[0]) + std::abs(pixel[1] - wanted[1]) + std::abs(pixel[0] - wanted[2]);
             if (distance > kClearDifference) ++differing;
         }
     }
@@ -40,7 +42,8 @@ double VirtualDisplay::differenceFrom(const engine::Bitmap& screenshot) const {
 void VirtualDisplay::drag(const std::vector<engine::Vec2>& points) const {
     std::vector<std::string> command{"env", "DISPLAY=" + name_, "xdotool"};
     for (const engine::Vec2& point : points) {
-        command.insert(command.end(), {"mousemove", std::to_string(std::lround(point.x)), std::to_string(std::lround(point.y) + kWindowTop)});
+        command.insert(command.end(), {"mousemove", std::to_string(std::lround(point.x)),
+                                       std::to_string(std::lround(point.y) + kWindowTop)});
         if (&point == &points.front()) command.insert(command.end(), {"mousedown", "1"});
         command.insert(command.end(), {"sleep", "0.05"});
     }

@@ -59,9 +59,7 @@ SDL_Haptic* openRumble() {
 
 }  // namespace
 
-Audio::Audio(const Content& content, const Clock& clock, bool useDevice) : content_(content), clock_(clock) {
-    if (useDevice) openDevices();
-}
+Audio::Audio(const Content& content, const Clock& clock) : content_(content), clock_(clock) {}
 
 Audio::~Audio() {
     // Whoever owns the window may have shut SDL down already.

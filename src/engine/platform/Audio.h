@@ -20,8 +20,11 @@ enum class Haptic { Selection, Warning, Failure, LightImpact };
 /// Without a sound device everything behaves the same, in silence.
 class Audio : public Lifetime {
 public:
-    Audio(const Content& content, const Clock& clock, bool useDevice);
+    Audio(const Content& content, const Clock& clock);
     ~Audio();
+
+    /// Until this is called, before any clip is used, there is no device.
+    void openDevices();
 
     /// In seconds; 0 for a clip that does not exist, which is logged once.
     float length(const std::string& clip) { return find(clip).seconds; }
@@ -47,7 +50,6 @@ private:
     /// Returns the mixer channel, or -1 when nothing can be heard.
     int start(const std::string& name, float volume, bool loop, const void* source);
     bool owns(int channel, const void* source) const;
-    void openDevices();
 
     const Content& content_;
     const Clock& clock_;

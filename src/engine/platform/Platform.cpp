@@ -59,7 +59,7 @@ struct Platform::Services {
           store(files.path("preferences.db")),
           credentials(files, !options.headless && options.dataDir.empty()),
           device(options, files, settings),
-          audio(content, clock, !options.headless) {}
+          audio(content, clock) {}
 
     PlatformOptions options;
     Settings settings;
