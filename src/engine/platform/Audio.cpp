@@ -20,6 +20,9 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 512;
 constexpr int kChannels = 16;
+/// Stands for the mixer's one music stream.
+constexpr int kStreamChannel = kChannels;
+constexpr float kLongestInMemory = 10;  ///< Seconds.
 /// A replaced clip fades out on its own channel: cutting it off would click.
 constexpr int kFadeOutMilliseconds = 60;
 
@@ -65,7 +68,11 @@ Audio::~Audio() {
     // Whoever owns the window may have shut SDL down already.
     if (rumble_ && SDL_WasInit(SDL_INIT_HAPTIC)) SDL_HapticClose(static_cast<SDL_Haptic*>(rumble_));
     if (!open_) return;
-    for (const auto& [name, clip] : clips_) Mix_FreeChunk(clip.samples);
+    Mix_HaltMusic();
+    for (const auto& [name, clip] : clips_) {
+        Mix_FreeChunk(clip.samples);
+        Mix_FreeMusic(clip.stream);
+    }
     Mix_CloseAudio();
 }
 
@@ -73,14 +80,17 @@ void Audio::openDevices() {
     rumble_ = openRumble();
     open_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
     if (open_) {
-        channelOwners_.resize(Mix_AllocateChannels(kChannels));
+        channelOwners_.resize(kStreamChannel + 1);
+        Mix_AllocateChannels(kChannels);
     } else {
         log::info("No sound device, playing in silence: {}", Mix_GetError());
     }
 }
 
 void Audio::pause(bool paused) {
-    if (open_) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (!open_) return;
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void Audio::haptic(Haptic kind) {
@@ -97,6 +107,8 @@ Audio::Clip& Audio::find(const std::string& name) {
     clip.seconds = wavSeconds(path);
     if (clip.seconds <= 0) {
         log::error("Missing sound {}", fileOf(name));
+    } else if (open_ && clip.seconds > kLongestInMemory) {
+        clip.stream = Mix_LoadMUS(path.c_str());
     } else if (open_) {
         clip.samples = Mix_LoadWAV(path.c_str());
     }
@@ -104,12 +116,26 @@ Audio::Clip& Audio::find(const std::string& name) {
 }
 
 int Audio::start(const std::string& name, float volume, bool loop, const void* source) {
-    Mix_Chunk* samples = find(name).samples;
-    const int channel = samples ? Mix_GroupAvailable(-1) : -1;
+    const Clip& clip = find(name);
+    const int channel = clip.stream ? kStreamChannel : clip.samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return -1;
-    Mix_Volume(channel, mixerVolume(volume));
+    setVolume(channel, volume);
     channelOwners_[channel] = source;
-    return Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+    if (!clip.stream) return Mix_PlayChannel(channel, clip.samples, loop ? -1 : 0);
+    Mix_HaltMusic();  // Starting would wait for a fade to end.
+    return Mix_PlayMusic(clip.stream, loop ? -1 : 1) == 0 ? channel : -1;
+}
+
+void Audio::setVolume(int channel, float volume) {
+    channel == kStreamChannel ? Mix_VolumeMusic(mixerVolume(volume)) : Mix_Volume(channel, mixerVolume(volume));
+}
+
+void Audio::stop(int channel) {
+    if (channel == kStreamChannel) {
+        Mix_FadeOutMusic(kFadeOutMilliseconds);
+    } else if (Mix_FadeOutChannel(channel, kFadeOutMilliseconds) == 0) {
+        Mix_HaltChannel(channel);  // The mixer does not fade a silent channel, and would let it play on.
+    }
 }
 
 bool Audio::owns(int channel, const void* source) const {
@@ -134,8 +160,7 @@ void SoundSource::play(const std::string& clip, float volume) {
 }
 
 void SoundSource::stop() {
-    // The mixer does not fade a silent channel, and would let it play on.
-    if (hasChannel() && Mix_FadeOutChannel(channel_, kFadeOutMilliseconds) == 0) Mix_HaltChannel(channel_);
+    if (hasChannel()) Audio::stop(channel_);
     channel_ = -1;
     endTime_ = 0;
 }
@@ -146,7 +171,7 @@ bool SoundSource::isPlaying() const {
 
 void SoundSource::volume(float value) {
     volume_ = value;
-    if (hasChannel()) Mix_Volume(channel_, mixerVolume(audibleVolume()));
+    if (hasChannel()) Audio::setVolume(channel_, audibleVolume());
 }
 
 void SoundSource::mute(bool value) {

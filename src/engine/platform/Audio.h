@@ -9,6 +9,7 @@
 #include "engine/base/Signal.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace engine {
 
@@ -44,12 +45,16 @@ private:
     struct Clip {
         float seconds = 0;
         Mix_Chunk* samples = nullptr;
+        /// Instead of the samples, for a long clip: it is read from disk as it plays, and only one plays at a time.
+        _Mix_Music* stream = nullptr;
     };
 
     Clip& find(const std::string& name);
     /// Returns the mixer channel, or -1 when nothing can be heard.
     int start(const std::string& name, float volume, bool loop, const void* source);
     bool owns(int channel, const void* source) const;
+    static void setVolume(int channel, float volume);
+    static void stop(int channel);
 
     const Content& content_;
     const Clock& clock_;
