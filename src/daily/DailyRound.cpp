@@ -54,6 +54,7 @@ void DailyRound::start() {
         return registry.scrollingText().ShowTryAgainLaterPopUp();
     }
     puzzle_ = puzzle;
+    // The board clears it when the round ends or is left.
     option_.logic->isDailyGame = true;
     readServerClock([key = key_](int reading) {
         if (reading != DBParse::invalidEpochTime) checkScore(key, reading);
@@ -93,7 +94,6 @@ int DailyRound::evalScore(const std::string& key, int localMillis, int serverTim
 }
 
 void DailyRound::finish(int localMillis, bool isWin) {
-    option_.logic->isDailyGame = false;
     if (!isWin) return;
     DailyTab& button = MonoBehave::hierarchy().subCatScreen().tabDaily;
     --button.remaining;

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "board/Board.h"
+#include "core/settings/Prefs.h"
+#include "daily/DailyLive.h"
+#include "daily/rules/DailyRules.h"
+#include "drive/RoundCommand.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/ScrollView.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+const std::array<std::string, 4> kCards{"classic", "blitz", "freedraw", "marathon"};
+constexpr const char* kSumKey = "DailyCumulativeScore-en-2024-6-12";
+
+class DailyTabLive : public DailyLive {
+protected:
+    void openTab(const std::string& player) {
+        arrive(player);
+        tap("Daily");
+    }
+
+    /// The sum of the player's times in the tables that `where` picks.
+    int stored(const std::string& where) {
+        return std::stoi(live.sql("SELECT coalesce(sum(score), 0) FROM daily_scores WHERE username = '" + me().id() +
+                                  "' AND " + where));
+    }
+    int postedSum() { return stored("board = 'DailyPuzzleLeaderboard'"); }
+    int sumOfTimes() { return stored("board <> 'DailyPuzzleLeaderboard'"); }
+    int sumPosts() { return proxy.count("setDailyScore", "DailyPuzzleLeaderboard"); }
+
+    /// Gives the player a time without the round.
+    void plant(const std::string& table, int millis) {
+        live.sql("INSERT INTO daily_scores SELECT 'DailyPuzzle" + table + "', 'en', '" + kToday + "', \"objectId\", " +
+                 std::to_string(millis) + ", username, '', 'Ada', 1, '0' FROM \"_User\" WHERE username = '" + me().id() +
+                 "'");
+    }
+};
+
+TEST_F(DailyTabLive, TwoPlayersShareEachGridEarnTheirPointsAndPostTheirSumOnce) {
+    std::map<std::string, nlohmann::ordered_json> grids;
+    for (const std::string player : {"Ada", "Bob"}) {
+        const bool second = player == "Bob";
+        openTab(player);
+        int points = 0;
+        for (const std::string& card : kCards) {
+            SCOPED_TRACE(player + " " + card);
+            EXPECT_EQ(postedSum(), 0);
+            const int before = sumOfTimes();
+            tap(card + "/actionButton");
+            waitForRound();
+            const nlohmann::ordered_json round = drive::roundCommand();
+            EXPECT_EQ(round["columns"], card == "freedraw" ? 8 : 9);
+            EXPECT_EQ(grids.try_emplace(card, round["cells"]).first->second, round["cells"]);
+            win(second ? 5 : 0);
+            EXPECT_EQ(textOf("txtYourRank"), second ? "2" : "1");
+            points += daily::calculateGlobalLeaderPointForDaily(sumOfTimes() - before);
+            tap("btnLowerR");
+        }
+        settle();
+        EXPECT_EQ(Prefs::globalLanguagePoint(), points);
+        EXPECT_EQ(Prefs::globalLDPoint(), 50 + points);
+        EXPECT_EQ(postedSum(), sumOfTimes());
+        EXPECT_EQ(Prefs::getInt(kSumKey), sumOfTimes());
+    }
+    EXPECT_NE(grids["classic"], grids["blitz"]);
+
+    openTab("Ada");
+    EXPECT_EQ(sumPosts(), 2);
+    EXPECT_THAT(textsOf("playerRank"), ElementsAre("1st", "1st", "1st", "1st"));
+    tap("cumulativeLeaderboardButton");
+    settle();
+    wait(1);
+    EXPECT_THAT(textsOf("txtName"), ElementsAre("Ada", "Bob"));
+    EXPECT_EQ(textOf("txtPlayerPosition"), "1.");
+}
+
+TEST_F(DailyTabLive, ASumThatFailsAtAnyStepIsNeitherPostedShortNorGivenUp) {
+    arrive("Ada");
+    for (const char* table : {"Classic", "Blitz", "FreeDraw", "Marathon"}) plant(table, 40'000);
+
+    proxy.fail("getDailyScoresForFriends", "DailyPuzzleBlitz");
+    arrive("Ada");
+    dismiss("NOS#Unable To Load Leaderboard");
+    EXPECT_EQ(sumPosts(), 0);
+
+    proxy.fail("setDailyScore");
+    arrive("Ada");
+    EXPECT_GT(sumPosts(), 0);
+    EXPECT_EQ(Prefs::getInt(kSumKey), 0);
+
+    proxy.restore();
+    arrive("Ada");
+    EXPECT_EQ(postedSum(), 160'000);
+}
+
+TEST_F(DailyTabLive, AWinThatCannotBePostedSaysSoAndLeavesTheDayPlayable) {
+    openTab("Ada");
+    for (const char* step : {"getServerTime", "setDailyScore"}) {
+        SCOPED_TRACE(step);
+        proxy.fail(step);
+        tap("classic/actionButton");
+        win();
+        EXPECT_EQ(textOf("txtYourRank"), "-");
+        EXPECT_TRUE(see("txtRankFailed"));
+        EXPECT_FALSE(board().puzzle->spec->logic->isDailyGame);
+        EXPECT_EQ(Prefs::globalLanguagePoint(), 0);
+        tap("btnLowerR");
+    }
+
+    // The server measures from the first start that it saw, here an hour back.
+    proxy.restore();
+    const char* stamp = "classic-en-2024-6-12";
+    ASSERT_TRUE(Prefs::hasKey(stamp));
+    Prefs::setInt(stamp, daily::serverSpan(3'600'000, Prefs::getInt(stamp)));
+    tap("classic/actionButton");
+    win();
+    EXPECT_FALSE(see("txtRankFailed"));
+    EXPECT_NEAR(sumOfTimes(), 615'000, 15'000);
+    EXPECT_EQ(Prefs::globalLanguagePoint(), 50);
+
+    proxy.fail();
+    tap("btnLowerL");
+    dismiss("NOS#Unable To Load Leaderboard");
+    back();
+    waitFor("newLobby");
+    tap("cumulativeLeaderboardButton");
+    dismiss("NOS#Unable To Load Leaderboard");
+    tap("dailyPuzzleInfos/marathon");
+    waitForRound();
+    EXPECT_EQ(board().puzzle->spec->mode, PuzzleMode::marathon);
+}
+
+TEST_F(DailyTabLive, TheTabIsBuiltAgainAfterAFailureAtMidnightAndInAnotherLanguage) {
+    live.addRivals("DailyPuzzleClassic", "en", kToday, 7);
+    live.addRivals("DailyPuzzleClassic", "de", "2024-06-13", 3);
+    const auto playersOnReopening = [this] {
+        tap("Home_GroupG");
+        tap("Daily");
+        settle();
+        wait(2);
+        return textsOf("classic/backgroundImage/column/row/totalPlayerCountImage/node/totalPlayerCount");
+    };
+
+    proxy.fail();
+    arrive("Ada");
+    dismiss("WARN#Something-went-wrong");
+    tap("Daily");
+    dismiss("WARN#Something-went-wrong");
+    proxy.restore();
+    EXPECT_THAT(playersOnReopening(), ElementsAre("7"));
+
+    // A win after midnight belongs to the day that it was started for.
+    tap("blitz/actionButton");
+    engine::platform().clock().skip(24 * 60 * 60);
+    win();
+    tap("btnLowerR");
+    EXPECT_THAT(playersOnReopening(), ElementsAre("0"));
+    EXPECT_EQ(textOf("2024-06-13"), "Today");
+    EXPECT_THAT(textsOf("playerRank"), testing::IsEmpty());
+    drag({{200, 900}, {400, 900}, {600, 900}, {800, 900}});
+    wait(1);
+    EXPECT_THAT(textsOf("playerRank"), ElementsAre("1st")) << "a swipe turns to yesterday";
+
+    MonoBehave::main().setLanguage("de", true);
+    EXPECT_THAT(playersOnReopening(), ElementsAre("3"));
+}
+
+TEST_F(DailyTabLive, TheCardRankingNeedsFivePlayersAndPinsTheOwnRowUntilItIsReached) {
+    arrive("Ada");
+    live.addRivals("DailyPuzzleClassic", "en", kToday, 99);
+    live.addRivals("DailyPuzzleBlitz", "en", kToday, 3);
+    plant("Classic", 68'500);
+    plant("Blitz", 68'500);
+    openTab("Ada");
+
+    tap("blitz/actionButton");
+    waitUntil([this] { return seesText("Not enough players"); }, "the ranking");
+    EXPECT_EQ(textOf("txtPlayerPosition"), "4.");
+    EXPECT_FALSE(see("txtName"));
+    tap("btnBack");
+
+    tap("classic/actionButton");
+    settle();
+    wait(2);
+    EXPECT_EQ(textOf("place1/txtName"), "Rival 1");
+    EXPECT_EQ(textOf("txtPlayerPosition"), "40.");
+    auto& list = FrameBase::frameTop()->find<engine::ScrollView>("ladderScroll");
+    EXPECT_EQ(list.content().childCount(), 97);
+    for (const float position : {0.6f, 0.0f, 1.0f}) {
+        list.setNormalizedPosition(position);
+        wait(0.1);
+        EXPECT_EQ(see("txtPlayerPosition").has_value(), position == 1.0f) << position;
+    }
+}
+
+TEST_F(DailyTabLive, GroupGLocksTheTabBelowLevelFour) {
+    arrive("Ada", "GroupG");
+    tap("Daily");
+    EXPECT_TRUE(seesText("Reach level 4"));
+    EXPECT_FALSE(see("classic/actionButton")->tappable);
+    me().gameCount(200);
+    tap("Daily");
+    EXPECT_TRUE(see("classic/actionButton")->tappable);
+}
+
+}  // namespace
