@@ -92,6 +92,8 @@ public:
     void loginDB(std::function<void(bool)> callback = {});
     void dbConnectResult(const std::string& via, bool pass);
     void tryLoginToNetwork();
+    /// For a screen that needs the backend now, ahead of the timed retry. Calls made next wait for the answer.
+    void retryFailedLogin();
     void onFacebookLogin(const std::string& id, const std::string& name, const std::string& mail);
 
     // Services to screens

@@ -22,11 +22,6 @@ std::string dateText(engine::DateTime date, std::string_view pattern) {
     return date.format(pattern, Ext::languageCode());
 }
 
-void retryFailedLogin() {
-    Main& main = MonoBehave::main();
-    if (!main.db->isLoggedIn() && !main.db->isLoggingIn()) main.loginDB();
-}
-
 void postTime(const engine::Lifetime& owner, const std::string& table, const std::string& language,
               engine::DateTime day, std::int64_t millis, std::function<void(std::optional<DBParse::Standing>)> done) {
     const auto answered = [done = std::move(done)](std::optional<DBParse::Standing> standing) {

@@ -13,8 +13,6 @@ engine::DateTime today();
 /// By an ICU pattern, in the interface language.
 std::string dateText(engine::DateTime date, std::string_view pattern);
 
-/// Logs in again when the backend was away at the start. Calls made next wait for the answer.
-void retryFailedLogin();
 /// Posts a time under the player's name, picture and level. A failure is logged.
 void postTime(const engine::Lifetime& owner, const std::string& table, const std::string& language,
               engine::DateTime day, std::int64_t millis, std::function<void(std::optional<DBParse::Standing>)> done);

@@ -83,7 +83,8 @@ TEST_F(CalendarLive, TheFriendsTabListsOnlyFriendsWhileAllKeepsItsCount) {
     friends->front().facebookId("1002");
     tap("btnDaily");
     tap("btnFriends");
-    EXPECT_THAT(textsOf("txtName"), testing::AllOf(testing::Contains("Rival 4"), Not(testing::Contains("Rival 1"))));
+    EXPECT_THAT(textsOf("txtName"),
+                testing::AllOf(testing::Contains("Rival 4"), testing::Not(testing::Contains("Rival 1"))));
     EXPECT_EQ(textOf("btnAll"), "All (7)");
 }
 

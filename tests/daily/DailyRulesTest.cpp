@@ -28,8 +28,9 @@ TEST(DailyRulesTest, TheServersTimeCountsFromTenSecondsOverUpToTenMinutesOver) {
 }
 
 TEST(DailyRulesTest, PointsFallWithTheTime) {
-    const std::pair<int, int> cases[] = {{0, 390},       {60'000, 312},  {100'000, 260}, {110'000, 246}, {120'490, 233},
-                                         {120'500, 196}, {200'000, 110}, {250'000, 55},  {251'000, 50},  {9'000'000, 50}};
+    const std::pair<int, int> cases[] = {{0, 390},       {60'000, 312},  {100'000, 260}, {110'000, 246},
+                                         {120'490, 233}, {120'500, 196}, {200'000, 110}, {250'000, 55},
+                                         {251'000, 50},  {9'000'000, 50}};
     for (const auto& [millis, points] : cases) EXPECT_EQ(calculateGlobalLeaderPointForDaily(millis), points) << millis;
 }
 

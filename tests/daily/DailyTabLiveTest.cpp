@@ -37,8 +37,8 @@ protected:
     /// Gives the player a time without the round.
     void plant(const std::string& table, int millis) {
         live.sql("INSERT INTO daily_scores SELECT 'DailyPuzzle" + table + "', 'en', '" + kToday + "', \"objectId\", " +
-                 std::to_string(millis) + ", username, '', 'Ada', 1, '0' FROM \"_User\" WHERE username = '" + me().id() +
-                 "'");
+                 std::to_string(millis) + ", username, '', 'Ada', 1, '0' FROM \"_User\" WHERE username = '" +
+                 me().id() + "'");
     }
 };
 

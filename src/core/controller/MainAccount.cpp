@@ -70,6 +70,13 @@ void Main::retryMissedBackend() {
     }));
 }
 
+void Main::retryFailedLogin() {
+    if (db->isLoggedIn() || db->isLoggingIn()) return;
+    // Without a network at the start there was no first attempt.
+    if (!fu) return loginDB();
+    loginDB([this](bool pass) { pass ? onLoggedIn() : retryMissedBackend(); });
+}
+
 void Main::takeAccountIdentity() {
     me->id(db->fieldUsername);
     me->name(db->fieldName);

@@ -1,12 +1,12 @@
 #include "daily/calendar/Calendar.h"
 
 #include "core/Hierarchy.h"
+#include "core/Main.h"
 #include "core/dialogs/ScrollingText.h"
 #include "core/settings/Conf.h"
 #include "core/util/Ext.h"
 #include "core/widgets/BusyIndicator.h"
 #include "daily/DailyRound.h"
-#include "daily/DailyServices.h"
 #include "daily/LeaderboardOverview.h"
 #include "daily/calendar/CalendarDayItem.h"
 #include "daily/rankings/Leaderboard.h"
@@ -29,7 +29,7 @@ void Calendar::load(PuzzleOption& po, bool isFromTodaysDailyPuzzleButton) {
     if (!overview_) return;
 
     hierarchy().busyIndicator().show();
-    daily::retryFailedLogin();
+    main().retryFailedLogin();
     overview_->download(po, loading_.guard([this](bool ok) { downloaded(ok); }));
 }
 

@@ -50,7 +50,7 @@ GlobalLeaderBoard::GlobalLeaderBoard()
 
 void GlobalLeaderBoard::setGlobalBoard() {
     const FatUser& me = *main().me;
-    daily::retryFailedLogin();
+    main().retryFailedLogin();
     main().db->setScoreGlobalLeaderBoard(*this, {}, me.lang(), me.nameForMultiplayer(), me.avatar().asDBInfo(),
                                          Prefs::globalLDPoint(), Prefs::globalLanguagePoint(), me.level());
     Util::log("set globalboard");

@@ -74,7 +74,7 @@ bool DailyTabHandler::isUpToDate() const {
 void DailyTabHandler::rebuild(std::function<void()> ready) {
     whenReady_ = std::move(ready);
     hierarchy().busyIndicator().show();
-    daily::retryFailedLogin();
+    main().retryFailedLogin();
     // Empty overviews, or a failed download would pass the old days off as new.
     main().initLeaderboard();
     download();
