@@ -55,5 +55,11 @@ OPEN_SCREEN(SubCatScreenMosaic, "Baseline", "mosaic", "btnChooseCategory");
 OPEN_SCREEN(MosaicBoard, "Baseline", "mosaic", "btnChooseCategory", "ANIMALS");
 OPEN_SCREEN(StatsScreen, "Baseline", "Stats");
 OPEN_SCREEN(MainMenu, "Baseline", "btnSideMenu");
+OPEN_SCREEN(MainProfile, "Baseline", "btnSideMenu", "btnProfile");
+OPEN_SCREEN(MainSettings, "Baseline", "btnSideMenu", "btnSettings");
+OPEN_SCREEN(PopupLanguages, "Baseline", "btnSideMenu", "btnSettings", "optLanguage");
+OPEN_SCREEN(PopupFonts, "Baseline", "btnSideMenu", "btnSettings", "optFont");
+OPEN_SCREEN(MmHelp, "Baseline", "btnSideMenu", "btnHelp");
+OPEN_SCREEN(HelpTopic, "Baseline", "btnSideMenu", "btnHelp", "btnBlitz");
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
+#include "core/util/Ext.h"
 #include "core/util/Util.h"
 
 namespace {
@@ -25,7 +26,8 @@ void PlayerCard::showAvatar() {
 
 void PlayerCard::showLevel() {
     const FatUser& me = *main().me;
-    txtName.setText(me.name());
+    // The name comes with the first login.
+    txtName.setText(me.name().empty() ? Ext::tr("PROFILE#Nameless") : me.name());
     txtLocation.setText(me.location());
     txtLocation.setActive(!me.location().empty());
     txtLevel.setText(Util::format("LEVEL {0}", me.level()));

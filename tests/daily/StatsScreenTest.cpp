@@ -1,0 +1,86 @@
+// The statistics screen and the arithmetic of its charts.
+#include "core/records/CachedState.h"
+#include "daily/stats/ChartShares.h"
+#include "daily/stats/RadarPolygon.h"
+#include "lobby/LobbyFixture.h"
+
+namespace {
+
+using StatsScreenTest = LobbyFixture;
+
+void expectShares(const std::vector<ChartShare>& actual, const std::vector<ChartShare>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i].index, expected[i].index);
+        EXPECT_NEAR(actual[i].start, expected[i].start, 1e-5);
+        EXPECT_NEAR(actual[i].share, expected[i].share, 1e-5);
+    }
+}
+
+TEST(ChartSharesTest, ShortBarsGrowAtTheCostOfTheLongest) {
+    expectShares(ChartShares::bars({1, 19, 0}), {{1, 0, 0.9f}, {0, 0.9f, 0.1f}, {2, 1, 0}});
+    expectShares(ChartShares::bars({1, 1, 1, 97}), {{3, 0, 0.7f}, {0, 0.7f, 0.1f}, {1, 0.8f, 0.1f}, {2, 0.9f, 0.1f}});
+    expectShares(ChartShares::bars({0, 0}), {{0, 0, 0}, {1, 0, 0}});
+}
+
+TEST(ChartSharesTest, SlicesRunFromTheFewestAndAThinOneIsNeverNegative) {
+    expectShares(ChartShares::slices({2, 1, 2, 0}), {{3, 0, 0}, {1, 0, 0.2f}, {0, 0.2f, 0.4f}, {2, 0.6f, 0.4f}});
+    EXPECT_FLOAT_EQ(ChartShares::sliceFill(0.25f), 0.246f);
+    EXPECT_EQ(ChartShares::sliceFill(0.001f), 0);
+}
+
+TEST_F(StatsScreenTest, ARadarBandKeepsItsInnerEdgeAndHasASpokeForEachCorner) {
+    enterLobby();
+    auto& radar = lobby().node().addChild("radar").add<RadarPolygon>();
+    radar.isFill = false;
+    radar.param({1, 0.1f});
+    const auto quads = radar.quads({200, 200});
+    ASSERT_EQ(quads.size(), 6U);
+    EXPECT_NEAR(quads[0].corners[0].x, 100, 1e-3);
+    EXPECT_NEAR(quads[0].corners[3].x, 80, 1e-3);
+    EXPECT_NEAR(quads[1].corners[3].length(), 0, 1e-3);
+    EXPECT_NEAR(quads[2].corners[0].length(), 100, 1e-3);
+}
+
+TEST_F(StatsScreenTest, EachTabShowsTheCurrentLanguageOrItsEmptyState) {
+    const auto play = [](const char* code, PuzzleMode mode, const char* category, Difficulty difficulty) {
+        Stats2::countRound(me().stats2.byLanguage(code),
+                           {.mode = mode, .subCategory = category, .difficulty = difficulty, .millis = 65'000});
+    };
+    enterLobby();
+    play("de", PuzzleMode::classic, "FRUIT", Difficulty::easy);
+    tap("tabGroup/Stats");
+    EXPECT_TRUE(see("txtEmpty"));
+    EXPECT_FALSE(see("modesPlayed/txtName"));
+    tap("hscrollTabs/classic");
+    EXPECT_TRUE(see("txtEmpty") && seesText("00:00"));
+
+    play("en", PuzzleMode::classic, "FRUIT", Difficulty::easy);
+    for (const Difficulty each : {Difficulty::easy, Difficulty::advanced, Difficulty::advanced}) {
+        play("en", PuzzleMode::blitz, "ANIMALS", each);
+    }
+    tap("hscrollTabs/blitz");
+    EXPECT_EQ(textOf("txtCat"), "Animals");
+    EXPECT_EQ(textOf("advanced/txtCount"), "2");
+    EXPECT_EQ(textOf("easy/txtCount"), "1");
+    EXPECT_FALSE(see("beginner/txtCount") || see("txtEmpty"));
+    EXPECT_TRUE(seesText("03:15"));
+
+    for (const char* name : {"Older", "Newer"}) MonoBehave::main().cached->addLastPlayed({.name = name});
+    drag({{1000, 210}, {700, 210}, {400, 210}, {100, 210}});
+    wait(1);
+    tap("hscrollTabs/multiplayer");
+    EXPECT_EQ(lobby().find<Text>("vscrollMain/txtName").text(), "Newer");
+
+    // The page always opens on the overview.
+    tap("Home_Baseline");
+    tap("tabGroup/Stats");
+    wait(2);
+    EXPECT_EQ(textOf("pnlStats/txtCategory"), "Blitz");
+    const Node& rings = lobby().find("trConCircle");
+    ASSERT_EQ(rings.childCount(), 2);
+    EXPECT_NEAR(rings.child(1).rotation(), -90, 1e-3);
+    EXPECT_NEAR(rings.child(1).require<Image>().fillAmount(), 0.746, 1e-4);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The side menu and what it leads to: profile, settings, pickers and help.
+#include "backend/DBParse.h"
+#include "core/look/Colors.h"
+#include "core/records/CachedState.h"
+#include "core/settings/Conf.h"
+#include "core/widgets/CustomToggle2.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/menu/MainMenu.h"
+#include "lobby/menu/MainProfile.h"
+#include "lobby/settings/MainSettings.h"
+#include "support/LiveServices.h"
+
+namespace {
+
+class MenusTest : public LobbyFixture {
+protected:
+    static Hierarchy& screens() { return MonoBehave::hierarchy(); }
+    static bool switchIsOn(const char* row) {
+        return screens().settings().find(row).find<CustomToggle2>("trAct").value();
+    }
+
+    void openFromMenu(const std::string& button) {
+        if (!lobby().mainMenu.activeSelf()) tap("btnSideMenu");
+        tap(button);
+        wait(1);
+    }
+    void deleteAccount() {
+        tap("btnDeleteAccount");
+        tap("btnYes");
+    }
+    void pickLanguage(const std::string& code) {
+        tap("optLanguage");
+        tap("PopupLanguages/" + code);
+        tap("PopupLanguages/btnClose");
+    }
+};
+
+TEST_F(MenusTest, TheDrawerStaysOpenUnderItsFramesAndFollowsThePlayer) {
+    enterLobby([] { me().addXP(300, true); });
+    openFromMenu("btnSettings");
+    tap("btnResetScore");
+    tap("btnNo");
+    EXPECT_EQ(me().level(), 2U);
+    tap("btnResetScore");
+    tap("btnYes");
+    wait(3);
+    back();
+    wait(1);
+    EXPECT_EQ(textOf("mainMenu/txtLevel"), "LEVEL 1");
+    EXPECT_EQ(textOf("mainMenu/txtXP"), "0/250 XP");
+    EXPECT_TRUE(textOf("txtVersion").ends_with("/37 n"));
+
+    EXPECT_EQ(textOf("txtDQuestCount"), "5");
+    Prefs::dailyQuestCount(0);
+    EXPECT_FALSE(see("txtDQuestCount"));
+
+    tap("mainMenu/btnAvatar");
+    tap("avatar10000");
+    EXPECT_EQ(lobby().mainMenu.find<Image>("imgAvatar").picture(), screens().colors->avatarsMale.front());
+
+    back();
+    wait(1);
+    EXPECT_FALSE(lobby().mainMenu.activeSelf());
+    EXPECT_EQ(top(), "newLobby");
+}
+
+TEST_F(MenusTest, TheProfileListsVisibleAchievementsKeepsItsTabAndLeadsToTheStatistics) {
+    layoutGroup("GroupG");
+    enterLobby();
+    Stats2::Slot& totals = me().stats2.byCurrentLanguage();
+    totals.numPlayed = 7;
+    totals.numWins = 5;
+    tap("levelBar");
+    waitFor("MainProfile");
+    EXPECT_TRUE(see("MainProfile/levelText"));
+    EXPECT_FALSE(see("MainProfile/txtXP"));
+    const auto visible = std::ranges::count(me().milestones2, false, &Milestone::isShowing);
+    EXPECT_EQ(screens().profile().find("scrollTabAchievement/content").childCount(), visible);
+    EXPECT_EQ(textOf("btnAchievement/label"), "Achievements (" + std::to_string(me().milestones2.size()) + ")");
+
+    tap("btnOverview");
+    tap("MainProfile/btnAvatar");
+    tap("avatar10001");
+    wait(1);
+    EXPECT_EQ(textOf("ssLosts/txtCount"), "2");
+
+    tap("btnMoreStats");
+    EXPECT_FALSE(lobby().mainMenu.activeSelf());
+    EXPECT_TRUE(see("hscrollTabs/overview"));
+}
+
+TEST_F(MenusTest, DeletingTheAccountStartsANewPlayerWhoseSwitchesShowTheStoredValues) {
+    enterLobby([] { me().numCoins(777); });
+    openFromMenu("btnSettings");
+    for (const std::string row : {"optSound", "optMusic", "optBlindMode", "optNotifications"}) tap(row + "/btnToggle");
+    EXPECT_FALSE(Prefs::soundMode() || Prefs::musicMode() || Prefs::notifications());
+    EXPECT_TRUE(Prefs::blindMode() && Prefs::haptic());
+    tap("btnDeleteAccount");
+    tap("btnNo");
+    wait(2);
+    EXPECT_EQ(top(), "MainSettings");
+    EXPECT_EQ(me().numCoins(), 777U);
+
+    deleteAccount();
+    waitFor("Intro");
+    EXPECT_NE(me().numCoins(), 777U);
+    EXPECT_FALSE(Prefs::hasKey(Conf::whatsNewPopUpShown));
+    me().isClassicTutorialCompleted(true);
+    Prefs::setInt(Conf::whatsNewPopUpShown, 1);
+    tap("btnSkip");
+    waitFor("newLobby");
+    openFromMenu("btnSettings");
+    EXPECT_TRUE(switchIsOn("optSound") && switchIsOn("optMusic") && switchIsOn("optNotifications"));
+    EXPECT_FALSE(switchIsOn("optBlindMode"));
+}
+
+TEST_F(MenusTest, ANewLanguageClearsSavedRoundsAndRussianResetsTheFont) {
+    enterLobby();
+    option(PuzzleMode::blitz).datPersistent("{}");
+    openFromMenu("btnSettings");
+    tap("optFont");
+    tap("Lato");
+    back();
+    pickLanguage("en");
+    EXPECT_EQ(textOf("txtPickedFont"), "Lato");
+    EXPECT_EQ(option(PuzzleMode::blitz).datPersistent(), "{}");
+
+    pickLanguage("ru");
+    EXPECT_EQ(me().lang(), "ru");
+    EXPECT_EQ(textOf("MainSettings/txtHeader"), "Настройки");
+    EXPECT_EQ(textOf("txtPickedFont"), "Nunito");
+    EXPECT_EQ(lobby().find<Text>("leConType/txtName").text(), "Классика");
+    EXPECT_EQ(option(PuzzleMode::blitz).datPersistent(), "");
+
+    // The tick has moved with the font, so the earlier one can be chosen again.
+    tap("optFont");
+    tap("Lato");
+    EXPECT_EQ(Prefs::getInt(Colors::keyPreferredFont), 3);
+}
+
+TEST_F(MenusTest, LineColoursAreSavedHoweverThePickerClosesAndOneAlwaysRemains) {
+    enterLobby();
+    startRound(PuzzleMode::classic);
+    tap("btnMenu");
+    tap("btnColors");
+    tap("color0");
+    back();
+    wait(1);
+    const auto stored = [] { return CachedState::fromJson(Prefs::cachedState()).lineColors; };
+    std::vector<bool> expected(screens().colors->lineColors.size(), true);
+    expected[0] = false;
+    EXPECT_EQ(stored(), expected);
+
+    tap("btnColors");
+    for (std::size_t index = 1; index < expected.size(); ++index) tap("color" + std::to_string(index));
+    tap("PopupColors/btnClose");
+    expected.assign(expected.size(), false);
+    expected[1] = true;
+    EXPECT_EQ(stored(), expected);
+}
+
+TEST_F(MenusTest, EveryHelpTopicHasItsTextAndTheBackKeyGoesOneStep) {
+    enterLobby();
+    openFromMenu("btnHelp");
+    for (const std::string topic :
+         {"Blitz", "Marathon", "Story", "FreeDraw", "Multiplayer", "Arcade", "Challange", "Tips", "Terms"}) {
+        tap("btn" + topic);
+        EXPECT_FALSE(seesText("nokey")) << topic;
+        EXPECT_EQ(seesText("Tip\n"), topic != "Tips" && topic != "Terms") << topic;
+        back();
+        ASSERT_EQ(top(), "MmHelp");
+    }
+    tap("btnContact");
+    ASSERT_EQ(engine::platform().device().openedUrls().size(), 1U);
+    EXPECT_TRUE(engine::platform().device().openedUrls().front().starts_with("mailto:"));
+    back();
+    waitFor("newLobby");
+}
+
+class MenusLive : public MenusTest {
+protected:
+    /// Returns the account's id.
+    std::string openSettingsSignedIn() {
+        options.platform.settingsFile = LiveServices::shared().settingsFile();
+        enterLobby();
+        waitUntil([] { return MonoBehave::main().db->isLoggedIn(); }, "the login");
+        openFromMenu("btnSettings");
+        return MonoBehave::main().db->userObjectId;
+    }
+    static bool isOnServer(const std::string& id) {
+        return LiveServices::shared().sql(R"(SELECT "objectId" FROM "_User")").find(id) != std::string::npos;
+    }
+};
+
+TEST_F(MenusLive, DeletingTheAccountRemovesItFromTheServerAndSignsUpANewOne) {
+    const std::string id = openSettingsSignedIn();
+    ASSERT_TRUE(isOnServer(id));
+    deleteAccount();
+    waitFor("Intro");
+    EXPECT_FALSE(isOnServer(id));
+    waitUntil([] { return MonoBehave::main().db->isLoggedIn(); }, "the new account");
+    EXPECT_NE(MonoBehave::main().db->userObjectId, id);
+}
+
+TEST_F(MenusLive, WithoutTheServerThePlayerIsToldThatTheOnlineDataRemains) {
+    const std::string id = openSettingsSignedIn();
+    options.platform.settingsFile = {};
+    enterLobby();
+    openFromMenu("btnSettings");
+    deleteAccount();
+    waitFor("PopupMsg");
+    wait(2);
+    EXPECT_TRUE(seesText(Ext::tr("NOS#Online Data Remains")));
+    EXPECT_TRUE(isOnServer(id));
+    back();
+    waitFor("Intro");
+}
+
+}  // namespace
