@@ -13,6 +13,8 @@ lumigrid_library(lumigrid_test_support SOURCES ${support_sources} INCLUDE tests
 lumigrid_sources(test_sources tests/*.cpp EXCEPT ${support_sources})
 lumigrid_program(lumigrid-tests SOURCES ${test_sources} LINK lumigrid_test_support GTest::gmock_main)
 if(TARGET lumigrid-tests)
+    # Some tests run these beside themselves.
+    add_dependencies(lumigrid-tests lumigrid-drive lumigrid-relay)
     gtest_discover_tests(lumigrid-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endif()
 

@@ -53,6 +53,7 @@ OPEN_SCREEN(PopupBoardInfo, "GroupA", "arcade", "btnConfirm");
 OPEN_SCREEN(PopUpMosaicGame, "Baseline", "mosaic");
 OPEN_SCREEN(SubCatScreenMosaic, "Baseline", "mosaic", "btnChooseCategory");
 OPEN_SCREEN(MosaicBoard, "Baseline", "mosaic", "btnChooseCategory", "ANIMALS");
+OPEN_SCREEN(MultiplayerScreen, "Baseline", "Games_Baseline", "multiplayer");
 OPEN_SCREEN(StatsScreen, "Baseline", "Stats");
 OPEN_SCREEN(MainMenu, "Baseline", "btnSideMenu");
 OPEN_SCREEN(MainProfile, "Baseline", "btnSideMenu", "btnProfile");

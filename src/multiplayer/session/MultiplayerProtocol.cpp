@@ -170,6 +170,7 @@ void Multiplayer::otherJoined() const {
 }
 
 void Multiplayer::recvEmote(int index) {
+    Util::log("the opponent's emote {0}", index);
     if (BoardMultiplayer* header = shownHeader()) header->emoteOther(index);
 }
 

@@ -1,0 +1,222 @@
+// One game, on a clock of the test's own, against the bot and against a scripted peer on the real relay.
+#include <gmock/gmock.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "board/Board.h"
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/dialogs/Popup.h"
+#include "core/look/Colors.h"
+#include "core/records/CachedState.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
+#include "engine/base/Unicode.h"
+#include "engine/platform/Content.h"
+#include "engine/scene/Scene.h"
+#include "multiplayer/Multiplayer.h"
+#include "multiplayer/screens/PopupGameResultMulti.h"
+#include "puzzle/I18n.h"
+#include "puzzle/Logic.h"
+#include "puzzle/Puzzle.h"
+#include "relay/Ticket.h"
+#include "support/ChatUser.h"
+#include "support/GameTest.h"
+#include "support/LiveServices.h"
+
+using namespace std::chrono_literals;
+using enum ChatCode;
+
+namespace {
+
+Hierarchy& registry() {
+    return MonoBehave::hierarchy();
+}
+
+FatUser& me() {
+    return *MonoBehave::main().me;
+}
+
+class MatchSessionLive : public GameTest {
+protected:
+    void SetUp() override {
+        options.platform.settingsFile = services_.settingsFile();
+        enterLobby();
+        peer = connect("peer");
+        ASSERT_TRUE(peer->join("mm-en"));
+        openMode(PuzzleMode::multiplayer);
+        until("the connection", [] { return session().isReady(); });
+    }
+
+    static Multiplayer& session() { return *registry().multiplayer; }
+
+    std::unique_ptr<ChatUser> connect(const std::string& id) const {
+        const engine::Content folder(std::filesystem::path(services_.settingsFile()).parent_path());
+        const std::string secret = engine::unicode::trim(folder.read("relay.secret").value_or(""));
+        return std::make_unique<ChatUser>(services_.setting("chatAddress"), id,
+                                          relay::signTicket(secret, id, std::time(nullptr) + 60));
+    }
+
+    /// Slow enough for the relay to keep up with the game's clock.
+    void until(const std::string& what, const std::function<bool()>& condition, double limit = 30) {
+        const auto holds = [&] {
+            std::this_thread::sleep_for(8ms);
+            peer->client.service();
+            return condition();
+        };
+        waitUntil(holds, what, limit);
+    }
+
+    void say(ChatCode code, const std::string& data = {}) {
+        peer->client.sendPrivateMessage(me().id(), encodeChatCode(code, data));
+    }
+    /// Waits for that code from the game, and forgets all that has been heard.
+    void hear(ChatCode code) {
+        until("code " + std::to_string(static_cast<int>(code)), [&] {
+            return std::ranges::any_of(peer->privates, [&](const auto& each) { return each.second[0] == char(code); });
+        });
+        peer->privates.clear();
+    }
+    void untilLastRecordIs(ChatCode code) {
+        until("a record", [&] { return !peer->published.empty() && peer->published.back().second[0] == char(code); });
+        EXPECT_EQ(peer->published.back().first, me().id());
+    }
+    void beInvited() {
+        tap("btnChallangeRandom");
+        say(randomMatch);
+        hear(randomMatchAccepted);
+    }
+
+    std::unique_ptr<ChatUser> peer;
+
+private:
+    const LiveServices& services_ = LiveServices::shared();
+};
+
+TEST_F(MatchSessionLive, ALonePlayerMeetsTheBotAfter35SecondsAndTheMatchIsKept) {
+    tap("btnChallangeRandom");
+    untilLastRecordIs(randomCandidate);
+    const float since = engine::gameTime();
+    until(
+        "the bot", [] { return session().bot != nullptr; }, 40);
+    EXPECT_NEAR(engine::gameTime() - since, 34.5, 1);
+    untilLastRecordIs(randomCandidateNoLonger);
+    EXPECT_THAT(textOf("PopupWaiting/other/txtName"), testing::StartsWith("Player "));
+
+    waitFor("Board");
+    waitUntil([] { return registry().board->puzzle->scoreOther() > 0; }, "the bot's first word");
+    while (registry().board->puzzle->numWordsRemaining() > 1) findWord();
+    waitFor("PopupGameResultMulti");
+    EXPECT_EQ(textOf("txtInfoUpper"), "You Win");
+    const CachedState saved = CachedState::fromJson(Prefs::getStr(Prefs::key_cached_state));
+    ASSERT_EQ(saved.lastPlayed.size(), 1U);
+    EXPECT_FALSE(saved.lastPlayed[0].winsThisGame);
+
+    tap("btnRetry");
+    tap("btnTabLastGames");
+    EXPECT_EQ(textOf("btnTabLastGames"), "Last Games (1)");
+    EXPECT_EQ(textOf("LastGameItem/txtName"), saved.lastPlayed[0].name);
+    EXPECT_EQ(textOf("txtWins"), "1");
+    EXPECT_EQ(session().state(), MPState::lobby);
+}
+
+TEST_F(MatchSessionLive, CancellingLeavesTheListAndNoMatchFollows) {
+    tap("btnChallangeRandom");
+    untilLastRecordIs(randomCandidate);
+    back();
+    untilLastRecordIs(randomCandidateNoLonger);
+    EXPECT_EQ(textOf("txtState"), "Match cancelled");
+    tap("btnClose");
+
+    // Also when the set-up is agreed and the board is seconds away.
+    beInvited();
+    say(specGame, GameSpec::forMatch(7).toStr());
+    until("the launch", [this] { return seesText("Get ready"); });
+    tap("btnClose");
+    wait(40);
+    EXPECT_EQ(drive::frameName(), "MultiplayerScreen");
+    EXPECT_EQ(drive::dialogName(), std::nullopt);
+}
+
+TEST_F(MatchSessionLive, AHostilePeerGainsNothing) {
+    session().challangeFriends();
+    say(challangeAccepted);
+    hear(busy);
+    EXPECT_EQ(session().state(), MPState::mmFriend);
+
+    beInvited();
+    say(specUser, "<b>Eve</b>|x|../etc|2147483647|2147483647|-1|-1|99999");
+    say(specGame, "9|0|0|0|7|0");
+    hear(specUser);
+    EXPECT_EQ(session().state(), MPState::engaged);
+    EXPECT_EQ(textOf("PopupWaiting/other/txtName"), "<b>Eve</b>");
+
+    // The first move is sound, and comes before there is a board to play it on.
+    say(specGame, GameSpec::forMatch(7).toStr());
+    for (const char* move : {"0|0|1|1|2|0", "99|-5|7|7|2|0", "0|0|0|0|-1|0", "0|0|0|0|500|0"}) say(specMove, move);
+    until("the early move", [] { return registry().board->puzzle && registry().board->puzzle->numWordsFound() > 0; });
+    for (const char* index : {"12", "-1", "5"}) say(emote, index);
+    const Image& bubble = registry().board->find<Image>("other/imgEmote");
+    until("the emote", [&] { return bubble.activeSelf(); });
+    EXPECT_EQ(bubble.picture(), registry().colors->emotes.at(5));
+    EXPECT_EQ(registry().board->puzzle->numWordsFound(), 1);
+
+    const auto stranger = connect("stranger");
+    ASSERT_TRUE(stranger->connected());
+    for (const ChatCode code : {quit, challange}) stranger->client.sendPrivateMessage(me().id(), encodeChatCode(code));
+    until("the stranger's answer", [&] { return stranger->client.service(), !stranger->privates.empty(); });
+    EXPECT_TRUE(registry().board->acceptsTouches());
+
+    say(quit);
+    until("the result", [] { return drive::dialogName() == "PopupGameResultMulti"; });
+}
+
+TEST_F(MatchSessionLive, ClosingTheGameDuringAMatchTellsTheOpponent) {
+    beInvited();
+    say(specGame, GameSpec::forMatch(7).toStr());
+    until("the board", [] { return drive::frameName() == "Board"; });
+    driver().quit();
+    EXPECT_TRUE(
+        peer->until([&] { return !peer->privates.empty() && peer->privates.back().second == encodeChatCode(quit); }));
+}
+
+using MatchScreensTest = GameTest;
+
+TEST_F(MatchScreensTest, WithoutAServiceTheScreenSaysSoAndOffersNoMatch) {
+    enterLobby();
+    openMode(PuzzleMode::multiplayer);
+    wait(3);
+    EXPECT_TRUE(seesText("can't be reached"));
+    EXPECT_FALSE(see("btnChallangeRandom").value_or(drive::SeenNode{}).tappable);
+    tap("btnHeaderBack");
+    waitFor("newLobby");
+}
+
+TEST_F(MatchScreensTest, TheScoresDecideTheOutcomeAndItsRewards) {
+    struct Case {
+        int local, other;
+        const char *title, *line;
+        int coins, points;
+    };
+    enterLobby();
+    const Puzzle puzzle(Difficulty::medium, MonoBehave::main().i18n->now->mixSubCat,
+                        *registry().logic->puzzleSpecByMode(PuzzleMode::multiplayer), 1);
+    for (const Case& each : {Case{41, 7, "You Win", "41 - 07", 100, 20}, Case{1, 1, "It's a Tie!", "01 - 01", 50, 5},
+                             Case{0, 120, "You Lose", "00 - 120", 0, 0}}) {
+        SCOPED_TRACE(each.title);
+        const std::uint32_t coins = me().numCoins();
+        const int allTime = Prefs::globalLDPoint();
+        const int monthly = Prefs::globalLanguagePoint();
+        registry().popup->popupGameResultMulti().load(puzzle, each.local, each.other, me(), {}, 0, 0);
+        wait(8);
+        EXPECT_EQ(textOf("txtInfoUpper"), each.title);
+        EXPECT_EQ(textOf("txtScoreMid"), each.line);
+        EXPECT_EQ(static_cast<int>(me().numCoins() - coins), each.coins);
+        EXPECT_EQ(Prefs::globalLDPoint() - allTime, each.points);
+        EXPECT_EQ(Prefs::globalLanguagePoint() - monthly, each.points);
+        EXPECT_THAT(overflowing(), testing::IsEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Separate game processes meet through the real backend and relay, in real time.
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "backend/DBParse.h"
+#include "core/Main.h"
+#include "engine/platform/Platform.h"
+#include "services/social/FacebookUtil.h"
+#include "support/GameProcess.h"
+#include "support/LiveServices.h"
+#include "support/LossyProxy.h"
+#include "support/Player.h"
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+namespace {
+
+class TwoPlayersLive : public testing::Test {
+protected:
+    /// Starts the game of a player who is past the onboarding and, with an `account`, logged in to the social network.
+    GameProcess& join(const std::string& device, const std::string& language = "English",
+                      const std::string& account = {}) {
+        Player& owner = owners_.emplace_back();
+        owner.options.platform.settingsFile = settingsFile;
+        owner.options.platform.systemLanguage = language;
+        owner.options.platform.tickSeed = static_cast<int>(owners_.size());
+        owner.enterLobby();
+        owner.waitUntil([] { return MonoBehave::main().db->isLoggedIn(); }, "the backend");
+        if (!account.empty()) logIn(owner, account);
+        owner.kill();
+        games_.push_back(&processes_.emplace_back(std::vector<std::string>{
+            "--data", owner.options.platform.dataDir, "--settings", settingsFile, "--device", device}));
+        return *games_.back();
+    }
+
+    void until(const std::string& what, const std::function<bool()>& condition) {
+        for (double waited = 0; !condition(); waited += kStep) {
+            if (waited > kPatience) throw std::runtime_error("waited in vain for " + what);
+            GameProcess::wait(games_, kStep);
+        }
+    }
+    void tap(GameProcess& game, const std::string& name, const std::string& within = {}) {
+        until(name, [&] { return game.tryTap(name, within); });
+    }
+    void untilText(GameProcess& game, const std::string& text) {
+        until(text, [&] { return game.seesText(text); });
+    }
+    void untilTop(GameProcess& game, const std::string& className) {
+        until(className, [&] { return game.top() == className; });
+    }
+    void openMultiplayer() {
+        for (GameProcess* game : games_) tap(*game, "Games_Baseline");
+        for (GameProcess* game : games_) tap(*game, "multiplayer", "gameTypes");
+    }
+
+    /// A phone and a tablet search, trade emotes and find every word between them.
+    void playRandomMatch();
+
+    std::optional<LiveServices> services{std::in_place};
+    std::string settingsFile = services->settingsFile();
+
+private:
+    static constexpr double kStep = 0.1;
+    static constexpr double kPatience = 30;
+
+    static void logIn(Player& owner, const std::string& account) {
+        bool loggedIn = false;
+        MonoBehave::main().fu->loginFetchName(MonoBehave::main(), [&](bool success) { loggedIn = success; });
+        LiveServices::pickSocialAccount(account);
+        owner.waitUntil([&] { return loggedIn && !engine::platform().busy(); }, "the social login");
+    }
+
+    std::deque<Player> owners_;
+    std::deque<GameProcess> processes_;
+    std::vector<GameProcess*> games_;
+};
+
+std::vector<std::string> wordsOf(GameProcess& game, bool found) {
+    std::vector<std::string> words;
+    const Json round = game.round();
+    for (const Json& word : round["words"]) {
+        if (word["found"] == found) words.push_back(word["word"]);
+    }
+    return words;
+}
+
+void findWord(GameProcess& game, const std::string& wanted) {
+    const Json words = game.round()["words"];
+    const auto word = std::ranges::find_if(words, [&](const Json& each) { return each["word"] == wanted; });
+    game.trace(static_cast<int>(word - words.begin()));
+}
+
+int scoreOf(GameProcess& game, const std::string& slot) {
+    return std::stoi(game.texts("BoardMultiplayer/" + slot).back());
+}
+
+void TwoPlayersLive::playRandomMatch() {
+    GameProcess& phone = join("phone");
+    GameProcess& tablet = join("tablet");
+    openMultiplayer();
+    tap(phone, "btnChallangeRandom");
+    tap(tablet, "btnChallangeRandom");
+    until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
+
+    ASSERT_EQ(phone.round()["cells"], tablet.round()["cells"]);
+    const std::vector<std::string> listed = phone.texts("scrollWordsAny");
+    EXPECT_THAT(listed, testing::Contains(testing::HasSubstr(" +")));
+    EXPECT_THAT(tablet.texts("scrollWordList/"), UnorderedElementsAreArray(listed));
+    EXPECT_EQ(phone.texts("BoardMultiplayer/other"), tablet.texts("BoardMultiplayer/local"));
+
+    tap(phone, "btnEmote");
+    tap(phone, "emote3");
+    tap(tablet, "local");
+    tap(tablet, "emote11");
+    until("the emotes", [&] {
+        return tablet.log().find("the opponent's emote 3") != std::string::npos &&
+               phone.log().find("the opponent's emote 11") != std::string::npos;
+    });
+
+    // The phone takes two words for each of the tablet's, without waiting for the other side to hear of them.
+    const std::vector<std::string> words = wordsOf(phone, false);
+    for (std::size_t i = 1; i < words.size(); ++i) findWord(i % 3 == 0 ? tablet : phone, words[i]);
+    until("the moves", [&] { return wordsOf(phone, false).size() == 1 && wordsOf(tablet, false).size() == 1; });
+    findWord(phone, words.front());
+
+    untilTop(phone, "PopupGameResultMulti");
+    untilTop(tablet, "PopupGameResultMulti");
+    const int won = scoreOf(phone, "local");
+    const int lost = scoreOf(tablet, "local");
+    EXPECT_GT(lost, 0);
+    untilText(phone, std::to_string(won) + " - " + std::to_string(lost));
+    untilText(tablet, std::to_string(lost) + " - " + std::to_string(won));
+    EXPECT_THAT(phone.texts("txtInfoUpper"), ElementsAre("You Win"));
+    EXPECT_THAT(tablet.texts("txtInfoUpper"), ElementsAre("You Lose"));
+}
+
+TEST_F(TwoPlayersLive, APhoneAndATabletPlayTheSameGridToMirroredScores) {
+    playRandomMatch();
+}
+
+TEST_F(TwoPlayersLive, AMatchSurvivesATenthOfThePacketsLost) {
+    const std::string relay = services->setting("chatAddress");
+    const LossyProxy proxy(static_cast<std::uint16_t>(std::stoi(relay.substr(relay.find(':') + 1))), 0.1);
+    Json settings = Json::parse(std::ifstream(settingsFile));
+    settings["chatAddress"] = proxy.address();
+    const TempDir folder;
+    settingsFile = folder.write("settings.json", settings.dump());
+
+    playRandomMatch();
+    EXPECT_GT(proxy.dropped(), 0);
+}
+
+TEST_F(TwoPlayersLive, FriendsRefuseDeclineAcceptAndQuitUntilTheRelayStops) {
+    GameProcess& ada = join("phone", "English", "1001");
+    GameProcess& ben = join("tablet", "English", "1002");
+    join("phone", "German", "1003");
+    openMultiplayer();
+
+    tap(ada, "btnChallangeFriend");
+    tap(ada, "btnChallange", "/1003/");
+    untilText(ada, "Plays in another language");
+
+    tap(ada, "btnChallange", "/1002/");
+    untilText(ben, "Challenged by\nAda Marsh");
+    EXPECT_THAT(ben.texts("txtInviteCount"), ElementsAre("1"));
+    tap(ben, "btnChallangeFriend");
+    tap(ben, "btnDecline", "/1001/");
+    EXPECT_THAT(ben.texts("txtInviteCount"), testing::IsEmpty());
+    untilText(ada, "Challenge declined!");
+
+    tap(ada, "btnClose");
+    tap(ada, "btnChallangeFriend");
+    tap(ada, "btnChallange", "/1002/");
+    tap(ben, "btnAccept", "/1001/");
+    until("both boards", [&] { return ada.isPlaying() && ben.isPlaying(); });
+    EXPECT_EQ(ada.round()["cells"], ben.round()["cells"]);
+    EXPECT_THAT(ben.texts("BoardMultiplayer/other"), testing::Contains("Ada M."));
+
+    ben.trace(0);
+    tap(ada, "btnMenu");
+    tap(ada, "btnMainMenu");
+    tap(ada, "btnYes");
+    untilTop(ben, "PopupGameResultMulti");
+    EXPECT_THAT(ben.texts("txtInfoUpper"), ElementsAre("You Win"));
+
+    // Ada's connection is the one kept from before the match, and she is searching when it goes.
+    tap(ada, "btnChallangeRandom");
+    services.reset();
+    untilText(ada, "No connection");
+    tap(ada, "btnDismiss");
+    untilTop(ada, "newLobby");
+}
+
+}  // namespace
