@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -42,6 +43,15 @@ bool nobodyWouldSee() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// Left alone, the allocator keeps the room of every large bitmap that has come and gone, and a heap for each thread
+/// that has drawn one.
+void keepTheHeapSmall() {
+    constexpr int kOwnPagesFromBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
+    mallopt(M_TRIM_THRESHOLD, 8 * kOwnPagesFromBytes);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, Vec2 screenSize) {
@@ -72,6 +82,7 @@ Window::Window(Offscreen offscreen) {
 }
 
 void Window::open(const std::string& title, Vec2 size, bool shown) {
+    keepTheHeapSmall();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -93,8 +104,7 @@ Window::~Window() {
 }
 
 void Window::close() {
-    dropTextures();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);  // And with it the textures.
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (currentWindow == this) currentWindow = nullptr;
@@ -133,21 +143,21 @@ Vec2 Window::toCanvas(const Scene& scene, Vec2 windowPoint) const {
     return Vec2{pixel.x - viewport.min.x, viewport.max.y - pixel.y} * (scene.canvasSize().x / viewport.width());
 }
 
-void Window::dropTextures() {
-    for (SDL_Texture* texture : std::exchange(textures_, {})) SDL_DestroyTexture(texture);
-}
-
 void Window::syncTextures(Atlas& atlas) {
-    if (std::exchange(atlasGeneration_, atlas.generation()) != atlas.generation()) dropTextures();
-    while (textures_.size() < atlas.pages().size()) {
-        const Atlas::Page& page = atlas.pages()[textures_.size()];
-        textures_.push_back(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
-        SDL_SetTextureBlendMode(textures_.back(), SDL_BLENDMODE_BLEND);
+    textures_.resize(atlas.pages().size());
+    for (std::size_t i = 0; i < textures_.size(); ++i) {
+        const Atlas::Page& page = atlas.pages()[i];
+        Texture& texture = textures_[i];
+        if (std::exchange(texture.serial, page.serial) == page.serial) continue;
+        if (texture.handle) SDL_DestroyTexture(std::exchange(texture.handle, nullptr));
+        if (page.width == 0) continue;
+        texture.handle =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+        SDL_SetTextureBlendMode(texture.handle, SDL_BLENDMODE_BLEND);
     }
     for (const Atlas::Upload& upload : atlas.takeUploads()) {
         const SDL_Rect place{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
-        SDL_UpdateTexture(textures_[static_cast<std::size_t>(upload.texture)], &place, upload.bitmap.bytes.data(),
+        SDL_UpdateTexture(textures_[upload.texture].handle, &place, upload.bitmap.bytes.data(),
                           place.w * Bitmap::kChannels);
     }
 }
@@ -173,7 +183,7 @@ void Window::draw(Scene& scene, const Rect& viewport, Drafts drafts) {
                             whole(batch.clip.max.y) - whole(batch.clip.min.y)};
         if (clip.w <= 0 || clip.h <= 0) continue;
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_RenderGeometry(renderer_, textures_[static_cast<std::size_t>(batch.texture)],
+        SDL_RenderGeometry(renderer_, textures_[batch.texture].handle,
                            reinterpret_cast<const SDL_Vertex*>(list_.vertices.data() + batch.firstVertex),
                            next.firstVertex - batch.firstVertex, list_.indices.data() + batch.firstIndex,
                            next.firstIndex - batch.firstIndex);

@@ -48,17 +48,21 @@ public:
     Vec2 sizeInPoints() const;
 
 private:
+    /// The mirror of an atlas page.
+    struct Texture {
+        SDL_Texture* handle = nullptr;
+        int serial = 0;
+    };
+
     void open(const std::string& title, Vec2 size, bool shown);
     void close();
     void draw(Scene& scene, const Rect& viewport, Drafts drafts = Drafts::allowed);
     void syncTextures(Atlas& atlas);
-    void dropTextures();
     Vec2 sizeInPixels() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::vector<SDL_Texture*> textures_;
-    int atlasGeneration_ = -1;
+    std::vector<Texture> textures_;
     DrawList list_;
 };
 

@@ -16,6 +16,13 @@ constexpr std::string_view kIconPrefix = "icon/";
 Assets::Assets() : atlas_(std::make_unique<Atlas>()) {}
 Assets::~Assets() = default;
 
+// Also those no longer on screen, whose pixels would otherwise stay in memory for good.
+void Assets::collectDrawnPictures() {
+    for (const auto& [name, picture] : pictures_) {
+        if (picture) picture->collect(*atlas_);
+    }
+}
+
 Font& Assets::font(const std::string& name) {
     std::unique_ptr<Font>& font = fonts_[name];
     if (!font) font = std::make_unique<Font>(platform().content().path("fonts/" + name + ".ttf"));

@@ -32,6 +32,8 @@ public:
     Picture* picture(const std::string& name);
 
     Atlas& atlas() const { return *atlas_; }
+    /// Puts the pictures that workers have finished into the atlas.
+    void collectDrawnPictures();
 
 private:
     std::unique_ptr<Picture> loadPicture(const std::string& name);

@@ -5,30 +5,42 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
 /// A larger picture gets a texture of its own.
 constexpr int kLargestShared = 640;
 /// Shelves come in steps of this height, so that glyphs of about one size share them.
 constexpr int kShelfStep = 16;
-/// Room for large pictures beside what one screen needs.
-constexpr std::int64_t kSpareTexels = std::int64_t{kPageSide} * kPageSide * 3 / 4;
+/// Large pictures that are off screen are kept up to this size in all, in case they come back.
+constexpr std::int64_t kSpareTexels = std::int64_t{kPageWidth} * kPageHeight / 2;
+
+/// Over all atlases, since a window may outlive one.
+int pagesMade = 0;
 
 }  // namespace
 
 Atlas::Atlas() {
-    clear();
+    restartSharedPages();
 }
 
 void Atlas::clear() {
-    entries_.clear();
-    pages_.clear();
+    for (TextureId texture = 0; texture < std::ssize(pages_); ++texture) dropPage(texture);
+    restartSharedPages();
+}
+
+void Atlas::dropPage(TextureId texture) {
+    pages_[texture] = {};
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.sprite.texture == texture; });
+    std::erase_if(uploads_, [&](const Upload& upload) { return upload.texture == texture; });
+}
+
+void Atlas::restartSharedPages() {
+    for (TextureId texture = 0; texture < std::ssize(pages_); ++texture) {
+        if (pages_[texture].shared) dropPage(texture);
+    }
     shelves_.clear();
-    uploads_.clear();
-    texels_ = 0;
-    ++generation_;
-    justCleared_ = true;
-    openPage_ = addPage(kPageSide, kPageSide);
-    openPageUsed_ = 0;
+    sharedPagesAllowed_ = 0;
+    openPage();
 
     Bitmap texel(1, 1);
     texel.bytes.assign(texel.bytes.size(), 0xFF);
@@ -36,10 +48,28 @@ void Atlas::clear() {
     white_.uv = {white_.uv.center(), white_.uv.center()};
 }
 
-// The budget follows what the first frame after a clearing needed, so that a heavy screen never clears every frame.
-void Atlas::trim() {
-    if (std::exchange(justCleared_, false)) budget_ = texels_ + kSpareTexels;
-    if (texels_ > budget_) clear();
+void Atlas::dropUnusedPictures(const DrawList& list) {
+    std::int64_t kept = 0;
+    for (TextureId texture = 0; texture < std::ssize(pages_); ++texture) {
+        const Page& page = pages_[texture];
+        if (page.shared || std::ranges::count(list.batches, texture, &Batch::texture) > 0) continue;
+        const std::int64_t texels = std::int64_t{page.width} * page.height;
+        if (kept + texels > kSpareTexels) {
+            dropPage(texture);
+        } else {
+            kept += texels;
+        }
+    }
+}
+
+bool Atlas::trim(const DrawList& list) {
+    dropUnusedPictures(list);
+    const auto sharedPages = static_cast<int>(std::ranges::count(pages_, true, &Page::shared));
+    // A screen that nearly fills its pages gets another, or scrolling it would restart them again and again.
+    if (sharedPagesAllowed_ == 0) sharedPagesAllowed_ = sharedPages + (openPageUsed_ > kPageHeight * 2 / 3 ? 1 : 0);
+    if (sharedPages <= sharedPagesAllowed_) return false;
+    restartSharedPages();
+    return true;
 }
 
 const Atlas::Entry* Atlas::find(const Key& key) const {
@@ -63,26 +93,29 @@ const Atlas::Entry& Atlas::add(const Key& key, const Stamp& stamp) {
 }
 
 Atlas::Upload Atlas::reserve(int width, int height) {
-    if (width > kLargestShared || height > kLargestShared) return {addPage(width, height)};
+    if (width > kLargestShared || height > kLargestShared) return {addPage(width, height, false)};
 
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == shelfHeight && shelf.used + width <= kPageSide) {
+        if (shelf.height == shelfHeight && shelf.used + width <= kPageWidth) {
             return {shelf.texture, std::exchange(shelf.used, shelf.used + width), shelf.y};
         }
     }
-    if (openPageUsed_ + shelfHeight > kPageSide) {
-        openPage_ = addPage(kPageSide, kPageSide);
-        openPageUsed_ = 0;
-    }
+    if (openPageUsed_ + shelfHeight > kPageHeight) openPage();
     shelves_.push_back({openPage_, openPageUsed_, shelfHeight, width});
     return {openPage_, 0, std::exchange(openPageUsed_, openPageUsed_ + shelfHeight)};
 }
 
-TextureId Atlas::addPage(int width, int height) {
-    pages_.push_back({width, height});
-    texels_ += std::int64_t{width} * height;
-    return static_cast<TextureId>(pages_.size()) - 1;
+void Atlas::openPage() {
+    openPage_ = addPage(kPageWidth, kPageHeight, true);
+    openPageUsed_ = 0;
+}
+
+TextureId Atlas::addPage(int width, int height, bool shared) {
+    const auto slot = std::ranges::find(pages_, 0, &Page::width) - pages_.begin();
+    if (slot == std::ssize(pages_)) pages_.emplace_back();
+    pages_[slot] = {width, height, shared, ++pagesMade};
+    return static_cast<TextureId>(slot);
 }
 
 std::vector<Atlas::Upload> Atlas::takeUploads() {

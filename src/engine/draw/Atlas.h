@@ -40,9 +40,13 @@ public:
         Bitmap bitmap;
     };
 
+    /// One texture: shared by small things, or a large picture's own. A free slot has no size.
     struct Page {
         int width = 0;
         int height = 0;
+        bool shared = false;
+        /// Differs whenever the slot holds another page.
+        int serial = 0;
     };
 
     Atlas();
@@ -51,12 +55,11 @@ public:
     const Entry& add(const Key& key, const Stamp& stamp);
     Sprite white() const { return white_; }
 
-    /// Between frames: starts afresh when too much has piled up. What is still shown is simply added again.
-    void trim();
+    /// After painting: lets go of what has piled up. True when that took some of what `list` shows, so that it has
+    /// to be painted again.
+    bool trim(const DrawList& list);
     void clear();
 
-    /// Changes whenever the textures are to be thrown away.
-    int generation() const { return generation_; }
     const std::vector<Page>& pages() const { return pages_; }
     std::vector<Upload> takeUploads();
 
@@ -75,7 +78,11 @@ private:
     };
 
     Upload reserve(int width, int height);
-    TextureId addPage(int width, int height);
+    TextureId addPage(int width, int height, bool shared);
+    void openPage();
+    void dropPage(TextureId texture);
+    void dropUnusedPictures(const DrawList& list);
+    void restartSharedPages();
 
     std::unordered_map<Key, Entry, Hash> entries_;
     std::vector<Page> pages_;
@@ -84,10 +91,7 @@ private:
     Sprite white_;
     TextureId openPage_ = 0;
     int openPageUsed_ = 0;
-    std::int64_t texels_ = 0;
-    std::int64_t budget_ = 0;
-    int generation_ = 0;
-    bool justCleared_ = false;
+    int sharedPagesAllowed_ = 0;  ///< 0 until the first painting after a restart has shown what a screen needs.
 };
 
 }  // namespace engine

@@ -12,11 +12,8 @@ namespace {
 
 constexpr float kFaintestAlpha = 0.003f;
 
-}  // namespace
-
-void paintScene(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts) {
+void paintOnce(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts) {
     Atlas& atlas = scene.assets().atlas();
-    atlas.trim();
     const float scale = viewport.width() / scene.canvasSize().x;
     const Transform toScreen{{scale, 0}, {0, -scale}, {viewport.min.x, viewport.max.y}};
     Painter painter(list, atlas.white(), scale);
@@ -30,6 +27,15 @@ void paintScene(Scene& scene, const Rect& viewport, DrawList& list, Drafts draft
         // Hidden after a failure, or the same error would be logged every frame.
         if (!log::guarded("drawing", [&] { graphic->draw(painter, placed.rect); })) graphic->setVisible(false);
     });
+}
+
+}  // namespace
+
+void paintScene(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts) {
+    scene.assets().collectDrawnPictures();
+    do {
+        paintOnce(scene, viewport, list, drafts);
+    } while (scene.assets().atlas().trim(list));
 }
 
 }  // namespace engine

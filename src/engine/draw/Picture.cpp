@@ -138,16 +138,17 @@ Sprite Picture::sprite(Atlas& atlas, Vec2 pixelSize, bool grayscale) const {
     return add(atlas, side, grayscale, bitmap(sizeAt(side)));
 }
 
+void Picture::collect(Atlas& atlas) {
+    if (!job_ || job_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::unique_ptr<Job> done = std::move(job_);
+    if (!atlas.find(keyOf(done->side, done->grayscale))) add(atlas, done->side, done->grayscale, done->result.get());
+}
+
 bool Picture::prepare(Atlas& atlas, Vec2 pixelSize, bool grayscale) {
     const int side = sideFor(pixelSize);
     const Vec2 size = sizeAt(side);
     if (!drawsOnAnyThread_ || size.x * size.y <= kMostPixelsInAFrame) return true;
 
-    if (job_ && job_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const std::unique_ptr<Job> done = std::move(job_);
-        if (!atlas.find(keyOf(done->side, done->grayscale)))
-            add(atlas, done->side, done->grayscale, done->result.get());
-    }
     if (atlas.find(keyOf(side, grayscale))) return true;
     if (!job_) {
         auto result = std::async(std::launch::async, [this, size] { return bitmap(size); });

@@ -28,6 +28,8 @@ public:
     Sprite sprite(Atlas& atlas, Vec2 pixelSize, bool grayscale) const;
     /// False while a worker draws the sprite, which a large SVG is given to because it would hold up the frame.
     bool prepare(Atlas& atlas, Vec2 pixelSize, bool grayscale);
+    /// Puts what the worker has finished into the atlas.
+    void collect(Atlas& atlas);
 
 private:
     struct Job;

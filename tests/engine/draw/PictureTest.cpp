@@ -15,7 +15,10 @@ TEST(PictureTest, OnlyALargeSvgIsLeftToAWorker) {
     EXPECT_FALSE(picture->prepare(atlas, {1024, 1024}, false));
 
     atlas.takeUploads();
-    while (!picture->prepare(atlas, {1024, 1024}, false)) std::this_thread::yield();
+    while (!picture->prepare(atlas, {1024, 1024}, false)) {
+        std::this_thread::yield();
+        picture->collect(atlas);
+    }
     const std::vector<Atlas::Upload> uploads = atlas.takeUploads();
     ASSERT_EQ(uploads.size(), 1U);
     EXPECT_EQ(uploads.front().bitmap.at(512, 512)[0], 255);
