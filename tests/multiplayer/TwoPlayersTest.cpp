@@ -86,6 +86,7 @@ std::vector<std::string> wordsOf(GameProcess& game, bool found) {
     for (const Json& word : round["words"]) {
         if (word["found"] == found) words.push_back(word["word"]);
     }
+    std::ranges::sort(words);
     return words;
 }
 
@@ -125,8 +126,9 @@ void TwoPlayersLive::playRandomMatch() {
     // The phone takes two words for each of the tablet's, without waiting for the other side to hear of them.
     const std::vector<std::string> words = wordsOf(phone, false);
     for (std::size_t i = 1; i < words.size(); ++i) findWord(i % 3 == 0 ? tablet : phone, words[i]);
-    until("the moves", [&] { return wordsOf(phone, false).size() == 1 && wordsOf(tablet, false).size() == 1; });
-    findWord(phone, words.front());
+    until("both sides to agree on the finds", [&] { return wordsOf(phone, true) == wordsOf(tablet, true); });
+    // More than the first may be left: a shorter word on the way ends a trace, as EAR does for EARLY.
+    for (const std::string& word : wordsOf(phone, false)) findWord(phone, word);
 
     untilTop(phone, "PopupGameResultMulti");
     untilTop(tablet, "PopupGameResultMulti");

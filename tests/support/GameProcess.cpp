@@ -1,15 +1,7 @@
 #include "support/GameProcess.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <csignal>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -26,56 +18,27 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+std::vector<std::string> commandLine(std::vector<std::string> options) {
+    options.insert(options.begin(), {ChildProcess::program("lumigrid-drive"), "--realtime"});
+    return options;
+}
+
 }  // namespace
 
-GameProcess::GameProcess(std::vector<std::string> options) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("lumigrid-drive");
-    options.insert(options.begin(), {program, "--realtime"});
-    std::vector<char*> arguments(options.size() + 1);
-    std::ranges::transform(options, arguments.begin(), [](std::string& option) { return option.data(); });
-
-    // The game ends with its input, so it does not outlive a test that crashes.
-    std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) throw std::runtime_error("no sockets");
-    socket_ = ends[0];
-    const std::string logFile = folder_.path(kLogFile);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
-    const int failure = posix_spawn(&process_, program.c_str(), &files, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    close(ends[1]);
-    if (failure == 0) return;
-    close(socket_);
-    throw std::runtime_error("cannot run " + program);
-}
-
-GameProcess::~GameProcess() {
-    close(socket_);
-    kill(process_, SIGKILL);
-    waitpid(process_, nullptr, 0);
-}
+GameProcess::GameProcess(std::vector<std::string> options)
+    : process_(commandLine(std::move(options)), folder_.path(kLogFile)) {}
 
 void GameProcess::send(const Json& command) const {
-    const std::string line = command.dump() + '\n';
-    ::send(socket_, line.data(), line.size(), MSG_NOSIGNAL);
+    process_.write(command.dump() + '\n');
 }
 
 Json GameProcess::receive() {
-    std::string line;
-    std::array<char, BUFSIZ> buffer{};
-    while (!line.ends_with('\n')) {
-        const ssize_t count = recv(socket_, buffer.data(), buffer.size(), 0);
-        if (count <= 0) {
-            const std::string lines = log();
-            throw std::runtime_error("the game ended: " +
-                                     lines.substr(lines.size() - std::min(lines.size(), kLogTail)));
-        }
-        line.append(buffer.data(), static_cast<std::size_t>(count));
+    const std::optional<std::string> line = process_.readLine();
+    if (!line) {
+        const std::string lines = log();
+        throw std::runtime_error("the game ended: " + lines.substr(lines.size() - std::min(lines.size(), kLogTail)));
     }
-    Json answer = Json::parse(line);
+    Json answer = Json::parse(*line);
     if (!answer["errors"].empty()) throw std::runtime_error("the game logged " + answer["errors"].dump());
     return answer;
 }

@@ -1,22 +1,17 @@
 // A game in a process of its own: lumigrid-drive, running in real time. For tests with more than one player.
 #pragma once
 
-#include <sys/types.h>
-
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/base/Json.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 /// Its clock moves only while it runs a command. An error that the game logs throws `std::runtime_error`.
 class GameProcess {
 public:
     explicit GameProcess(std::vector<std::string> options);
-    ~GameProcess();
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
 
     /// Lets the same time pass in all of them at once.
     static void wait(const std::vector<GameProcess*>& games, double seconds);
@@ -43,6 +38,5 @@ private:
     engine::Json receive();
 
     TempDir folder_;
-    pid_t process_ = 0;
-    int socket_ = -1;
+    ChildProcess process_;
 };
