@@ -7,9 +7,13 @@
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
+#include "core/util/ImageExt.h"
+#include "engine/draw/Assets.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
 #include "puzzle/I18n.h"
 #include "puzzle/Logic.h"
 #include "puzzle/Puzzle.h"
@@ -80,6 +84,51 @@ TEST_F(MainTest, StartsOverWhenInitRunsOnAnEmptiedStore) {
     main().init();
     frames(2);
     EXPECT_EQ(FatUser::parse(Prefs::user())->numCoins(), 0U);
+}
+
+TEST_F(MainTest, ImportsTheEarlierVersionsSettingsOnce) {
+    launch();
+    engine::platform().files().write("settings", R"(return {
+-- Table: {1}
+{
+   ["username"]="Ada",
+   ["sound"]="OFF",
+   ["game_played_count"]=6,
+   ["selected_language"]="tr",
+},
+})");
+    launch();
+    EXPECT_FALSE(me().giderosUser());
+
+    me().giderosRecovered(false);
+    frames(1);
+    launch();
+    EXPECT_TRUE(me().giderosUser() && me().giderosRecovered());
+    EXPECT_EQ(std::tuple(me().nameGideros(), me().level(), me().xp()), std::tuple("Ada", 2U, 50U));
+    EXPECT_EQ(main().i18n->now->spec.code, "tr");
+    EXPECT_FALSE(Prefs::soundMode());
+}
+
+TEST_F(MainTest, APictureIsDownloadedOnceAndAFailureNeverAnswers) {
+    launch();
+    std::string png;
+    main().screenshot(main(), [&png](std::string bytes) { png = std::move(bytes); });
+    frames(2);
+    ASSERT_TRUE(png.starts_with("\x89PNG"));
+
+    HttpListener host([&png](const HttpListener::Request& request) {
+        return HttpListener::Reply{request.path == "/missing" ? 404 : 200, request.path == "/text" ? "hello" : png};
+    });
+    std::vector<std::string> pictures;
+    const auto download = [&](const std::string& key) {
+        const auto keep = [&pictures](const std::string& picture) { pictures.push_back(picture); };
+        ImageExt::downloadSprite(main(), host.url("/" + key), keep, key);
+        engine::platform().settle(5);
+    };
+    for (const char* key : {"missing", "text", "face", "face"}) download(key);
+    EXPECT_EQ(host.requests().size(), 3U);
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_TRUE(engine::scene().assets().hasPicture(pictures[1]));
 }
 
 TEST_F(MainTest, AnActionEndsAtExactlyOneAndNeverOutlivesItsOwner) {

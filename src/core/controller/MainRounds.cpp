@@ -57,11 +57,12 @@ engine::Json reportOf(const Puzzle& p, int numWords, int score) {
             {"gameType", mode == PuzzleMode::challange ? "inspect" : nameOf(mode)}};
 }
 
+/// Unlike the statistics, the events name the story itself.
 Analytics::Round eventOf(const Puzzle& p) {
     return {.language = Ext::languageCode(),
             .mode = p.spec->mode,
             .metaMode = p.spec->metaMode,
-            .category = subCategoryKey(p),
+            .category = p.subCat && p.subCat->asStory() ? p.subCat->type : subCategoryKey(p),
             .difficulty = difficultyOf(p),
             .mapLevel = p.mapLevel,
             .isDaily = p.isDaily,

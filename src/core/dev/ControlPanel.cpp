@@ -9,6 +9,8 @@
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
 #include "core/util/Ext.h"
+#include "engine/platform/Credentials.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "services/Analytics.h"
 
@@ -37,7 +39,6 @@ void addCoins() {
     me.toPrefs();
 }
 
-/// The layout group is read at start-up, so the game ends here.
 void forceMainMenuGroup(Group group) {
     Prefs::setInt("MainMenuGroup", static_cast<int>(group));
     engine::scene().requestQuit();
@@ -45,19 +46,22 @@ void forceMainMenuGroup(Group group) {
 
 void deleteAccount() {
     Prefs::deleteAll();
+    engine::platform().credentials().deleteAll();
     MonoBehave::main().init();
 }
 
 }  // namespace
 
 void ControlPanel::onCreate() {
-    Ext::onClickAdd(btnInputField, [this] {
-        main().me->name(inputFieldName.text());
-        setActive(false);
-    });
+    Ext::onClickAdd(btnInputField, [this] { EditName(); });
     addTestOptions();
     addFurtherOptions();
     langCode = Ext::languageCode();
+}
+
+void ControlPanel::EditName() {
+    main().me->name(inputFieldName.text());
+    setActive(false);
 }
 
 void ControlPanel::addTestOptions() {

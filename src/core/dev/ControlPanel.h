@@ -13,6 +13,7 @@ private:
     void onCreate() override;
     void onUpdate() override;
 
+    void EditName();
     void addTestOptions();
     void addFurtherOptions();
     /// The button is named and labelled after its operation, and hides the panel.

@@ -1,5 +1,8 @@
 #include "core/frames/FrameBase.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/Hierarchy.h"
 #include "core/anim/CircularAnim.h"
 #include "core/anim/Ease.h"
@@ -52,7 +55,9 @@ void FrameBase::framePush(FrameBase& frame, bool atOnce) {
     frame.setActive(false);
     if (frame.presentWithCircle) {
         frame.wipeWith(*below, [&frame, below] {
-            frame.appear(false);
+            // It may have been taken off the stack while the circle was closing.
+            if (std::ranges::count(std::span(frameStack.begin(), frameStack.begin() + numFrames), &frame) > 0)
+                frame.appear(false);
             below->hideIfCovered();
         });
     } else {

@@ -33,6 +33,11 @@ bool Loading::inProgress() const {
     return engine::gameTime() < durMax;
 }
 
+void Loading::releasePictures(const Node& root) {
+    if (auto* image = root.get<Image>(); image && !image->picture().empty()) image->setPicture({});
+    for (const Node* child : root.children()) releasePictures(*child);
+}
+
 Routine Loading::coruTxtFoundAnim(float duration, float delay) {
     const std::u32string title = engine::utf8::decode(txtMain.text());
     txtMain.setText({});

@@ -10,8 +10,11 @@ public:
     /// The intro clip is still playing.
     bool inProgress() const;
     void hide() { setActive(false); }
+    /// Takes the picture off every image of the screen.
+    void DestroySelf() { releasePictures(node()); }
 
 private:
+    static void releasePictures(const Node& root);
     Routine coruTxtFoundAnim(float duration, float delay);
 
     engine::Animator& animator = node().require<engine::Animator>();

@@ -72,6 +72,8 @@ private:
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request_.timeout * 1000)));
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        // Otherwise a time-out waits for a name lookup that hangs, and the frame with it.
+        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
         if (network::isLoopback(network::hostOf(request_.url))) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);

@@ -71,6 +71,7 @@ void checkForUpdate(AnalyticsServices& services) {
 }
 
 void FetchComplete(const RemoteConfig& config, RemoteConfig::Status status) {
+    Util::log(status == RemoteConfig::Status::success ? "Fetch completed." : "Fetch encountered an error.");
     switch (status) {
         case RemoteConfig::Status::success:
             Util::log("Remote data loaded and ready (last fetch time {0}).", config.fetchTime().toIso());

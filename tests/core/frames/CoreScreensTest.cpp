@@ -27,6 +27,8 @@ TEST_F(CoreScreensTest, TheLoadingScreenTypesItsTitleAndRunsForItsClip) {
     wait(1.6);
     EXPECT_EQ(textOf("Loading/txtMain"), "LUMIGRID");
     EXPECT_FALSE(loading.inProgress());
+    loading.DestroySelf();
+    EXPECT_EQ(loading.find<Image>("glass").picture(), "");
 }
 
 TEST_F(CoreScreensTest, TheOnboardingTurnsBySwipesAndStartsOnlyFromItsLastPage) {

@@ -76,6 +76,13 @@ TEST_F(FrameStackTest, AWipeExchangesTheFramesWhenTheScreenIsCovered) {
     wait(1.5);
     EXPECT_TRUE(!a.activeSelf() && stage->activeSelf());
     EXPECT_FALSE(hierarchy().circularAnim->activeSelf());
+
+    // A frame that is taken off before the circle has closed never appears.
+    a.asFramePush();
+    wait(0.3);
+    FrameBase::frameHideWithoutAnim();
+    wait(1.5);
+    EXPECT_TRUE(!a.activeSelf() && stage->activeSelf());
 }
 
 TEST_F(FrameStackTest, AnInterruptedSlideLeavesTheTopFrameInPlace) {

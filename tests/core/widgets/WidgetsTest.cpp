@@ -1,10 +1,13 @@
 #include "core/anim/Ease.h"
 #include "core/anim/TextAnimator.h"
+#include "core/dev/LayoutTools.h"
 #include "core/layout/FlexLo.h"
 #include "core/layout/GridCells.h"
+#include "core/layout/OverrideScroll.h"
 #include "core/layout/ScrollRectNested.h"
 #include "core/util/Ext.h"
 #include "core/widgets/BusyIndicator.h"
+#include "core/widgets/CustomToggle.h"
 #include "core/widgets/CustomToggle2.h"
 #include "core/widgets/Flip.h"
 #include "support/StageTest.h"
@@ -67,6 +70,17 @@ TEST_F(WidgetsTest, AToggleReportsOnlyTaps) {
     toggle.setState(true);
     EXPECT_FALSE(toggle.find("trGray").activeSelf());
     EXPECT_THAT(journal, ElementsAre("off"));
+}
+
+TEST_F(WidgetsTest, AFillingToggleRunsToTheEndOfItsTrack) {
+    auto& toggle = make<CustomToggle>(stage->node(), R"(<node w="150" h="50"><node name="trToggle0"/>
+        <node name="trToggle1" size="1"/><node name="trToggle2" size="1"/><button name="btnToggle"/></node>)");
+    toggle.init(false, [this](bool value) { journal.emplace_back(value ? "on" : "off"); });
+    EXPECT_EQ(toggle.find("trToggle1").size(), Vec2(50, 50));
+    tap("btnToggle");
+    EXPECT_EQ(toggle.find("trToggle1").size(), Vec2(150, 50));
+    EXPECT_EQ(toggle.find("trToggle2").position(), Vec2(100, 0));
+    EXPECT_THAT(journal, ElementsAre("on"));
 }
 
 TEST_F(WidgetsTest, AnEaseStepsToItsEndAndDiesWithItsTarget) {
@@ -144,6 +158,30 @@ TEST_F(WidgetsTest, ANestedViewHandsOnDragsAcrossItsAxis) {
     drag({kMiddle, {520, 860}, {500, 660}});
     EXPECT_NEAR(pages.require<engine::ScrollView>().offset(), 200, 1);
     EXPECT_NEAR(list.offset(), 300, 1);
+}
+
+TEST_F(WidgetsTest, AnOverriddenViewReportsDragsAndStaysPut) {
+    auto& view = make<OverrideScroll>(stage->node(), "<scroll custom='true'><node h='4000'/></scroll>");
+    std::vector<OverrideScroll::Phase> phases;
+    view.fn = [&phases](OverrideScroll::Phase phase, const engine::PointerEvent&) { phases.push_back(phase); };
+    drag({kMiddle, {540, 800}, {540, 700}});
+    ASSERT_GE(phases.size(), 3U);
+    EXPECT_EQ(std::pair(phases.front(), phases.back()),
+              std::pair(OverrideScroll::Phase::beg, OverrideScroll::Phase::end));
+    EXPECT_EQ(view.offset(), 0);
+}
+
+TEST_F(WidgetsTest, TheLayoutToolsDescribeANodeAndShowSetsInTurn) {
+    Node& measured = build(stage->node(), "<node w='120' h='80'/>");
+    measured.add<::Test>();
+    Node& other = stage->node().addChild("other");
+    stage->node().add<DumbUIController>().Sets = {{{&measured}}, {{&other}}};
+    wait(1);
+    EXPECT_TRUE(seesText("size-delta     (120.0, 80.0)"));
+    EXPECT_FALSE(other.activeSelf());
+    wait(3);
+    EXPECT_FALSE(seesText("size-delta"));
+    EXPECT_TRUE(other.activeSelf());
 }
 
 }  // namespace
