@@ -21,7 +21,8 @@ constexpr int kScaleTimes = 3;
 constexpr float kScaleAmount = 0.3f;
 
 constexpr int kFlyUpCount = 4;
-constexpr float kFlyUpSeconds = 1.6f;
+/// Brief, because the label hides letters that the player is reading.
+constexpr float kFlyUpSeconds = 0.7f;
 constexpr float kFlyUpRise = 200;
 constexpr float kFlyUpMargin = 20;
 

@@ -11,7 +11,7 @@ namespace {
 
 /// A safe area wider than this, for its height, has room for the word list inside the match header.
 constexpr float kWideAspect = 0.7f;
-constexpr float kScrollBarAlpha = 0.3f;
+constexpr float kScrollBarAlpha = 0.5f;
 constexpr float kScrollBarInset = 14;
 constexpr float kUncoverSeconds = 0.6f;
 constexpr float kUncoveredMargin = 48;

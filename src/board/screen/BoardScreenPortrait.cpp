@@ -56,7 +56,7 @@ void BoardScreenPortrait::showBars(const Puzzle& puzzle) {
     const bool hints = option.showCoins || puzzle.isMultiplayer() || puzzle.isDaily;
     trConLowerHelp.setActive(hints && !reveal);
     trConLowerHelpEvent.setActive(reveal);
-    trConLowerSpace.setActive(puzzle.wordListPosition == Position::left);
+    trConLowerSpace.setActive(puzzle.wordListPosition == Position::left || !(hints || reveal));
     for (const char* button : {"btnHint", "btnHintEvent"}) find<Image>(button).setColor(option.theme->color);
 }
 

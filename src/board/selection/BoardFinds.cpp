@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kUncoverSeconds = 0.5f;
+constexpr float kUncoverShrink = 0.6f;
 constexpr float kRevealLineSeconds = 0.2f;
 constexpr float kDevLineAlpha = 0.16f;
 
@@ -73,9 +74,13 @@ void Board::uncoverCells(const Word& word) {
         Cell& cell = getCell(index);
         cell.state = Cell::Found;
         Node& tile = *cell.tile->node().parent();
-        engine::tween::run(tile, kUncoverSeconds, [&tile](float k) { tile.setAlpha(1 - Ext::fifth(k)); })
-            .ease(engine::Curve::linear)
-            .onComplete(tile, [&tile] { tile.setActive(false); });
+        const auto fall = [&tile](float k) {
+            tile.setAlpha(1 - Ext::fifth(k));
+            tile.setScale(1 - kUncoverShrink * k * k);
+        };
+        engine::tween::run(tile, kUncoverSeconds, fall).ease(engine::Curve::linear).onComplete(tile, [&tile] {
+            tile.setActive(false);
+        });
     }
 }
 

@@ -22,7 +22,7 @@ constexpr std::string_view kNowYouTry = "TUT-FREEDRAW#Now You Try!";
 
 /// The view of the words to find, whichever the round has.
 Node& wordList(BoardScreen& screen) {
-    return screen.scroll ? screen.scroll->node() : screen.remoteWordList;
+    return screen.scroll && !screen.remoteWordList.activeSelf() ? screen.scroll->node() : screen.remoteWordList;
 }
 
 }  // namespace

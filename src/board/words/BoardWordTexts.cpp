@@ -37,7 +37,9 @@ std::string Board::listText(const Word& word) const {
     }
     if (!wallOfText) return theme().fmt({text, word.item->bonus, word.found}, nightModeOn);
     if (nightModeOn && !word.found) text = coloured(text, "storyNightInk");
-    return "<b>" + theme().fmtstory({text, word.item->bonus, word.found}) + "</b>";
+    // Only the words that are still to be found stand out.
+    text = theme().fmtstory({text, word.item->bonus, word.found});
+    return word.found ? text : "<b>" + text + "</b>";
 }
 
 void Board::syncWordText(const Word& word) {
