@@ -75,6 +75,7 @@ void Board::drawLineForHint(Word& word, int letters) {
         item.wordLineList = {item.wordLineIndex - 1};
     }
     Image3Slices& capsule = lineAccumForhint.line(item.wordLineIndex - 1);
+    capsule.setOutlined(true);
     lineAccumForhint.realign(capsule, from, to);
     engine::tween::scale(capsule.node(), kPulseScale, kPulseSeconds);
     engine::tween::scale(capsule.node(), 1.f, kPulseSeconds).delay(kPulseHold);

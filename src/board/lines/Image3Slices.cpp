@@ -5,6 +5,8 @@
 namespace {
 
 constexpr float kDarkBoardStrength = 0.52f;
+constexpr float kOutlineToHeight = 0.09f;
+constexpr float kOutlinedFillAlpha = 0.25f;
 
 }  // namespace
 
@@ -14,6 +16,11 @@ void Image3Slices::draw(engine::Painter& painter, const engine::Rect& rect) {
         // The overlapping stretches of a bending path are opaque and must stay so, or their joints would show.
         shown = shown.a >= 1 ? engine::lerp(*darkBoard_, shown, kDarkBoardStrength)
                              : shown.withAlpha(shown.a * kDarkBoardStrength);
+    }
+    if (outlined_) {
+        painter.outline(rect, engine::Corners::round(), rect.height() * kOutlineToHeight,
+                        {shown, std::nullopt, std::nullopt, rect});
+        shown = shown.withAlpha(shown.a * kOutlinedFillAlpha);
     }
     painter.box(rect, engine::Corners::round(), {shown, std::nullopt, std::nullopt, rect});
 }

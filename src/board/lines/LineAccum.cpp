@@ -80,6 +80,7 @@ void LineAccum::clear() {
     for (Image3Slices* capsule : lines) {
         engine::tween::kill(capsule->node());
         capsule->node().setScale(1);
+        capsule->setOutlined(false);
         capsule->setActive(false);
     }
     numEnabled_ = numApplied_ = 0;
