@@ -15,6 +15,10 @@ void OwedCoins::add(int coins) {
     Prefs::save();
 }
 
+void OwedCoins::handOver(int coins) {
+    Prefs::setInt(kKey, std::max(amount() - coins, 0));
+}
+
 void OwedCoins::pay(FatUser& player, int coins) {
     const int paid = std::min(coins, amount());
     if (paid <= 0) return;

@@ -12,6 +12,8 @@ public:
 
     static int amount();
     static void add(int coins);
+    /// Takes a promise back, for a screen that is about to pay the same coins itself. Saved with that payment.
+    static void handOver(int coins);
     /// Moves coins into the balance, never more than are owed, and saves both in one step.
     static void pay(FatUser& player, int coins);
     static void payAll(FatUser& player) { pay(player, amount()); }

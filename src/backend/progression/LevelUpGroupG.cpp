@@ -48,6 +48,7 @@ void LevelUpGroupG::load() {
     filling_ = start(fillBars());
 
     main().me->addCoins(coins);
+    main().me->toPrefs();
     Main::syncCoinDisplay();
     EarnCoin::report(coins, "LevelUp");
 }

@@ -9,9 +9,11 @@
 #include "core/Main.h"
 #include "core/look/Sfx.h"
 #include "core/records/FatUser.h"
+#include "core/settings/Conf.h"
 #include "core/settings/FirebaseAbTest.h"
 #include "daily/quests/PopupDailyQuest.h"
 #include "puzzle/Puzzle.h"
+#include "services/OwedCoins.h"
 
 namespace {
 
@@ -68,10 +70,17 @@ void Board::ShowEventImage() {
 std::function<void()> Board::levelUpBefore(std::function<void()> result) {
     const bool groupG = main().AbTest->isGroupG();
     if (!std::exchange(groupG ? puzzle->levelUpGroupG : puzzle->levelUp, false)) return result;
-    if (groupG) {
-        hierarchy().levelUpGroupG().delHideOnce.add(*this, std::move(result));
-        return [] { main().me->levelUpGroupG(); };
-    }
-    hierarchy().levelUp().delHideOnce.add(*this, std::move(result));
-    return [] { main().me->levelUp(); };
+
+    // The level is saved together with its coins, so that closing the game before the frame shows loses neither.
+    FatUser& me = *main().me;
+    const auto coins = static_cast<int>(groupG ? Conf::coinRewardForLevellingUp : Conf::coinRewardForLevel(me.level()));
+    OwedCoins::add(coins);
+    me.toPrefs();
+
+    FrameBase& frame = groupG ? static_cast<FrameBase&>(hierarchy().levelUpGroupG()) : hierarchy().levelUp();
+    frame.delHideOnce.add(*this, std::move(result));
+    return [groupG, coins] {
+        OwedCoins::handOver(coins);
+        groupG ? main().me->levelUpGroupG() : main().me->levelUp();
+    };
 }

@@ -40,13 +40,22 @@ void TabGroup::OnTabSelected(TabButton& button) {
     if (isDaily && !canOpenDailyTab()) return;
 
     selectedTab = &button;
-    for (TabButton* other : tabButtons) {
-        if (other != &button) other->Deselect();
-    }
+    ResetTabs();
     button.Select();
     Analytics::tabScreen(button.node().name());
     for (TabButton* each : tabButtons) each->panelToOpen.setActive(each == &button);
     if (isDaily) hierarchy().newLobby->dailyTabHandler.OnDailyTabOpened();
+}
+
+void TabGroup::ResetTabs() {
+    for (TabButton* button : tabButtons) {
+        if (button != selectedTab) button->Deselect();
+    }
+}
+
+void TabGroup::OnTabExit(TabButton& button) {
+    ResetTabs();
+    button.Deselect();
 }
 
 bool TabGroup::canOpenDailyTab() {

@@ -20,6 +20,10 @@ public:
     void OnTabSelected(TabButton& button);
     void SelectTabWithIndex(TabNames name);
     void OpenLastSelectedTab();
+    /// Gives every tab but the selected one its plain look.
+    void ResetTabs();
+    /// The same, and `button` too. The page on show stays.
+    void OnTabExit(TabButton& button);
     void SyncTranslations();
 
 private:

@@ -158,7 +158,11 @@ void Multiplayer::onDiagnostic(ChatDiagnostic level, const std::string& text) {
     Util::warn("chat report {0}: {1}", static_cast<int>(level), text);
     failed_ = true;
     hierarchy().busyIndicator().hideChecked();
-    if (!std::exchange(canQuitOnError, false)) return;
+    if (!std::exchange(canQuitOnError, false)) {
+        // The screen stays open, for its statistics and past games.
+        if (!Util::hasNet()) hierarchy().scrollingText().noConnection();
+        return;
+    }
 
     // A dialog would lie over the notice, and wait for a match that cannot come.
     hierarchy().multiplayerScreen->abandonArrangements();

@@ -98,6 +98,36 @@ TEST_F(RoundRewardsTest, ALevelReachedInARoundIsShownAtItsEndBeforeTheResult) {
     EXPECT_EQ(Prefs::getInt("classiceasy"), 1) << "the win counts for its quest";
 }
 
+TEST_F(RoundRewardsTest, ALevelsCoinsArePaidOnceWheneverTheGameIsKilled) {
+    for (const char* group : {"Baseline", "GroupG"}) {
+        for (const double secondsAfterTheRound : {0.0, 3.0}) {
+            options.platform.remoteOverrides = {{"UILayoutTestv1", group}};
+            enterLobby([] {
+                me().gameCount(2);
+                me().resetScore();
+                me().addXP(me().xpMax(), true);
+            });
+            startRound(PuzzleMode::classic);
+            finishRound();
+            const std::uint32_t coins = me().numCoins();
+            wait(secondsAfterTheRound);
+            enterLobby();
+            EXPECT_EQ(me().numCoins(), coins + 200) << group << secondsAfterTheRound;
+            EXPECT_GT(me().level(), 1U);
+            EXPECT_EQ(me().gameCount(), 3U);
+        }
+    }
+}
+
+TEST_F(RoundRewardsTest, TheTenthAdventureLevelEarnsItsAchievementAtOnce) {
+    enterLobby([] { me().stats2.byCurrentLanguage().find(PuzzleMode::adventure).numPlayed = 9; });
+    startRound(PuzzleMode::adventure);
+    finishRound();
+    waitFor("PopupGameResultAdventure");
+    EXPECT_TRUE(std::ranges::find(me().milestones2, "adventure-10", &Milestone::key)->completed());
+    waitUntil([this] { return seesText("Complete 10 Adventure levels"); }, "the toast");
+}
+
 TEST_F(RoundRewardsTest, GroupGShowsOnlyTheGameLevelAndWaitsForThePlayer) {
     options.platform.remoteOverrides = {{"UILayoutTestv1", "GroupG"}};
     enterLobby([] { me().gameCount(6); });
