@@ -1,0 +1,125 @@
+#include "tour/Tour.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/Hierarchy.h"
+#include "core/records/FatUser.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Walk.h"
+#include "engine/templates/Templates.h"
+#include "puzzle/I18n.h"
+#include "support/LiveServices.h"
+
+namespace {
+
+/// Labels are designed at 30 or more; a long translation may shrink this far.
+constexpr float kSmallestText = 26;
+constexpr float kSmallestTarget = 96;
+
+void hideDeveloperTab() {
+    if (Node* tab = engine::scene().canvas().findOptional("btnControlPanel")) tab->setActive(false);
+}
+
+}  // namespace
+
+std::string TourLive::pictureFolder() {
+    const char* folder = std::getenv("LUMIGRID_SCREENSHOTS");
+    return folder ? folder : "";
+}
+
+void TourLive::install(const std::string& layoutGroup, Network network) {
+    if (running()) EXPECT_EQ(driver().takeErrors(), std::vector<std::string>());
+    engine::PlatformOptions& platform = options.platform;
+    platform.dataDir = folder().path(std::to_string(++devices_));
+    platform.deviceClass = GetParam().device;
+    platform.systemLanguage = I18n::langSpecByCode(GetParam().language)->name;
+    platform.remoteOverrides = {{"UILayoutTestv1", layoutGroup}};
+    platform.settingsFile = network == Network::on ? LiveServices::shared().settingsFile() : "";
+}
+
+void TourLive::arrive(const std::string& layoutGroup, Network network) {
+    install(layoutGroup, network);
+    enterLobby([] {
+        me().level(24);
+        me().gameCount(1003);
+        me().numCoins(1250);
+        if (me().name().empty()) me().name("Ada");
+    });
+    awaitServer();
+}
+
+void TourLive::awaitServer() {
+    waitUntil([] { return !engine::platform().busy(); }, "the server's answers");
+}
+
+void TourLive::visit(const std::string& button, const std::string& name) {
+    tap(button);
+    awaitServer();
+    stop(name);
+}
+
+void TourLive::returnToLobby() {
+    waitUntil(
+        [this] {
+            if (!drive::dialogName() && drive::frameName() == "newLobby") return true;
+            back();
+            wait(1);
+            return false;
+        },
+        "the lobby", 2);
+}
+
+void TourLive::stop(const std::string& name, double rest) {
+    wait(rest);
+    hideDeveloperTab();
+    for (const drive::SeenNode& seen : drive::look()) {
+        const Vec2 size = seen.node->size();
+        if (!seen.text.empty()) {
+            checkLabel(seen, name);
+        } else if (seen.tappable && std::min(size.x, size.y) < kSmallestTarget - 0.5f) {
+            report(seen, name, fmt::format("is only {:.0f} x {:.0f} to tap", size.x, size.y));
+        }
+    }
+    seenNames_.insert({drive::frameName().value_or(""), drive::dialogName().value_or("")});
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) { seenNames_.insert(placed.node->name()); });
+
+    if (pictureFolder().empty()) return;
+    const std::string pictures = pictureFolder() + '/' + GetParam().name();
+    std::filesystem::create_directories(pictures);
+    driver().shot(fmt::format("{}/{:03}-{}.png", pictures, ++stops_, name));
+}
+
+void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopName) {
+    const Text& label = seen.node->require<Text>();
+    if (seen.text.find(" nokey)") != std::string::npos || seen.text.find(" empty)") != std::string::npos) {
+        report(seen, stopName, "has no translation");
+    }
+    if (seen.text.find("{0}") != std::string::npos) report(seen, stopName, "has an unfilled placeholder");
+    if (label.lacksGlyphs()) report(seen, stopName, "has a character that no font has");
+    if (seen.overflow) {
+        report(seen, stopName, "does not fit");
+    } else if (label.fittedSize() < kSmallestText) {
+        report(seen, stopName, fmt::format("is only {:.0f} high", label.fittedSize()));
+    }
+}
+
+void TourLive::report(const drive::SeenNode& seen, const std::string& stopName, const std::string& finding) {
+    const std::string what = fmt::format("{}/{} \"{}\" {}", seen.node->parent()->name(), seen.node->name(), seen.text, finding);
+    if (reported_.insert(what).second) ADD_FAILURE() << GetParam().name() << ", " << stopName << ": " << what;
+}
+
+std::set<std::string> TourLive::unseenScreens() const {
+    // A screen is a template that the registry or the dialog layer builds; both name its root after the class.
+    std::set<std::string> unseen;
+    for (const std::string& name : engine::scene().templates().packagedNames()) {
+        Node& built = engine::scene().canvas().instantiate(name, Born::inactive);
+        const bool isScreen = built.blocks() || built.findOptional("trMain");
+        if (isScreen && name != "core/ControlPanel" && !seenNames_.contains(built.name())) unseen.insert(name);
+        built.destroy();
+    }
+    return unseen;
+}

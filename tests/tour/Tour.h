@@ -1,0 +1,58 @@
+// A walk through every screen and dialog that checks how each is set, and can take a picture of it.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "support/RoundTest.h"
+
+struct TourCase {
+    std::string language;
+    engine::DeviceClass device;
+
+    std::string name() const { return language + (device == engine::DeviceClass::Tablet ? "_tablet" : "_phone"); }
+};
+
+class TourLive : public RoundTest, public testing::WithParamInterface<TourCase> {
+public:
+    /// From LUMIGRID_SCREENSHOTS. Without it no pictures are taken.
+    static std::string pictureFolder();
+
+protected:
+    enum class Network { off, on };
+
+    /// Sets up a device that the game has never run on.
+    void install(const std::string& layoutGroup, Network network = Network::off);
+    /// In the lobby of such a device, as a player with some rounds behind them.
+    void arrive(const std::string& layoutGroup, Network network = Network::off);
+
+    /// Lets the screen come to rest, checks it, and takes its picture.
+    void stop(const std::string& name, double rest = 1);
+    void visit(const std::string& button, const std::string& name);
+    void awaitServer();
+    void returnToLobby();
+    /// The screens that have a template but that no stop has shown.
+    std::set<std::string> unseenScreens() const;
+
+    void firstRun();
+    void lobbies();
+    void menus();
+    void boards();
+    void tutorials();
+    void rewards();
+    void notices();
+    void calendar();
+    void dailyTab();
+    void leaderPoints();
+    void matches();
+
+private:
+    void checkLabel(const drive::SeenNode& seen, const std::string& stopName);
+    /// Each finding is reported once, however many stops show it.
+    void report(const drive::SeenNode& seen, const std::string& stopName, const std::string& finding);
+
+    std::set<std::string> seenNames_;
+    std::set<std::string> reported_;
+    int devices_ = 0;
+    int stops_ = 0;
+};
