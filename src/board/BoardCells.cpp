@@ -21,8 +21,7 @@ constexpr int kScaleTimes = 3;
 constexpr float kScaleAmount = 0.3f;
 
 constexpr int kFlyUpCount = 4;
-/// Brief, because the label hides letters that the player is reading.
-constexpr float kFlyUpSeconds = 0.7f;
+constexpr float kFlyUpSeconds = 1.6f;
 constexpr float kFlyUpRise = 200;
 constexpr float kFlyUpMargin = 20;
 

@@ -20,6 +20,16 @@ namespace {
 constexpr float kSmallestText = 26;
 constexpr float kSmallestTarget = 96;
 
+std::string className(const engine::Behaviour& behaviour) {
+    const std::string mangled = typeid(behaviour).name();
+    return mangled.substr(mangled.find_first_not_of("0123456789"));
+}
+
+/// A strip along the whole edge of the screen is easy to hit however thin it is.
+bool hardToHit(Vec2 size) {
+    return std::min(size.x, size.y) < kSmallestTarget - 0.5f && size.y < engine::Scene::kDesignSize.y;
+}
+
 void hideDeveloperTab() {
     if (Node* tab = engine::scene().canvas().findOptional("btnControlPanel")) tab->setActive(false);
 }
@@ -80,12 +90,14 @@ void TourLive::stop(const std::string& name, double rest) {
         const Vec2 size = seen.node->size();
         if (!seen.text.empty()) {
             checkLabel(seen, name);
-        } else if (seen.tappable && std::min(size.x, size.y) < kSmallestTarget - 0.5f) {
+        } else if (seen.tappable && hardToHit(size)) {
             report(seen, name, fmt::format("is only {:.0f} x {:.0f} to tap", size.x, size.y));
         }
     }
-    seenNames_.insert({drive::frameName().value_or(""), drive::dialogName().value_or("")});
-    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) { seenNames_.insert(placed.node->name()); });
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
+        seenNames_.insert(placed.node->name());
+        for (const engine::Behaviour* behaviour : placed.node->behaviours()) seenNames_.insert(className(*behaviour));
+    });
 
     if (pictureFolder().empty()) return;
     const std::string pictures = pictureFolder() + '/' + GetParam().name();
@@ -113,7 +125,7 @@ void TourLive::report(const drive::SeenNode& seen, const std::string& stopName, 
 }
 
 std::set<std::string> TourLive::unseenScreens() const {
-    // A screen is a template that the registry or the dialog layer builds; both name its root after the class.
+    // A screen's template stops presses or has a dialog's panel, and its root is named after its class.
     std::set<std::string> unseen;
     for (const std::string& name : engine::scene().templates().packagedNames()) {
         Node& built = engine::scene().canvas().instantiate(name, Born::inactive);

@@ -61,10 +61,11 @@ void TourLive::lobbies() {
     install("GroupG");
     enterLobby();
     stop("home-groupG-locked");
-    visit("tabGroup/Daily", "daily-locked");
 
     arrive("GroupA");
     stop("home-groupA");
+    openMode(PuzzleMode::adventure);
+    stop("entry-groupA");
 
     arrive("Baseline");
     stop("home");
@@ -85,7 +86,7 @@ void TourLive::lobbies() {
 }
 
 void TourLive::menus() {
-    visit("tabGroup/Stats", "stats-starting");
+    tap("tabGroup/Stats");
     stop("stats", 2);
     visit("hscrollTabs/classic", "stats-classic");
     visit("hscrollTabs/story", "stats-story");

@@ -38,6 +38,11 @@ void TourLive::calendar() {
 }
 
 void TourLive::dailyTab() {
+    install("GroupG", Network::on);
+    enterLobby();
+    awaitServer();
+    visit("tabGroup/Daily", "daily-locked");
+
     live().addRivals("DailyPuzzleBlitz", GetParam().language, kToday, 3);
     arrive("GroupG", Network::on);
     visit("tabGroup/Daily", "daily-tab");
@@ -76,7 +81,7 @@ void TourLive::leaderPoints() {
     awaitServer();
     tap("btnGlobalBoard");
     waitFor("PopupClaimGift");
-    stop("points-claim");
+    stop("points-claim", 4);
 }
 
 void TourLive::matches() {
@@ -96,7 +101,7 @@ void TourLive::matches() {
     tap("btnTabMultiplayer");
     visit("btnChallangeRandom", "match-search");
     waitUntil([] { return MonoBehave::hierarchy().multiplayer->bot != nullptr; }, "the bot", 60);
-    stop("match-found");
+    stop("match-found", 0.5);
     waitForRound();
     findWord();
     stop("board-match", 8);
