@@ -10,11 +10,20 @@ lumigrid_sources(support_sources tests/support/*.cpp EXCEPT ${support_tests})
 lumigrid_library(lumigrid_test_support SOURCES ${support_sources} INCLUDE tests
     LINK lumigrid_drive lumigrid_pack lumigrid_synth lumigrid_relay GTest::gmock)
 
-lumigrid_sources(test_sources tests/*.cpp EXCEPT ${support_sources})
-lumigrid_program(lumigrid-tests SOURCES ${test_sources} LINK lumigrid_test_support GTest::gmock_main)
+lumigrid_library(lumigrid_monkey SOURCES tests/monkey/Monkey.cpp tests/monkey/MonkeyMoves.cpp
+    LINK lumigrid_test_support)
+lumigrid_program(lumigrid-monkey SOURCES tests/monkey/main.cpp LINK lumigrid_monkey)
+add_subdirectory(tests/fuzz)
+
+# Of these folders the test program takes only the tests.
+lumigrid_sources(stress_tests tests/fuzz/*Test.cpp tests/monkey/*Test.cpp)
+lumigrid_sources(stress_sources tests/fuzz/*.cpp tests/monkey/*.cpp EXCEPT ${stress_tests})
+
+lumigrid_sources(test_sources tests/*.cpp EXCEPT ${support_sources} ${stress_sources})
+lumigrid_program(lumigrid-tests SOURCES ${test_sources} LINK lumigrid_monkey lumigrid_fuzz_targets GTest::gmock_main)
 if(TARGET lumigrid-tests)
     # Some tests run these beside themselves.
-    add_dependencies(lumigrid-tests lumigrid-drive lumigrid-relay)
+    add_dependencies(lumigrid-tests lumigrid lumigrid-drive lumigrid-relay)
     gtest_discover_tests(lumigrid-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endif()
 

@@ -69,9 +69,19 @@ install_everything() {
     install_backend
 }
 
+# sanitized COMMAND...: runs a command that starts programs built with the sanitizers.
+sanitized() {
+    # Clang 16's sanitizers cannot start under the wide address randomisation of recent kernels.
+    local launcher=(setarch --addr-no-randomize)
+    "${launcher[@]}" true 2>/dev/null || launcher=()
+    UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0" \
+        "${launcher[@]}" "$@"
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset="$1"
     shift
-    (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null && cmake --build --preset "$preset" --target "${@:-all}")
+    (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null &&
+        sanitized cmake --build --preset "$preset" --target "${@:-all}")
 }

@@ -18,15 +18,16 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-std::vector<std::string> commandLine(std::vector<std::string> options) {
-    options.insert(options.begin(), {ChildProcess::program("lumigrid-drive"), "--realtime"});
+std::vector<std::string> commandLine(std::vector<std::string> options, GameProcess::Pace pace) {
+    options.insert(options.begin(), ChildProcess::program("lumigrid-drive"));
+    if (pace == GameProcess::Pace::realtime) options.emplace_back("--realtime");
     return options;
 }
 
 }  // namespace
 
-GameProcess::GameProcess(std::vector<std::string> options)
-    : process_(commandLine(std::move(options)), folder_.path(kLogFile)) {}
+GameProcess::GameProcess(std::vector<std::string> options, Pace pace)
+    : process_(commandLine(std::move(options), pace), folder_.path(kLogFile)) {}
 
 void GameProcess::send(const Json& command) const {
     process_.write(command.dump() + '\n');

@@ -1,4 +1,4 @@
-// A game in a process of its own: lumigrid-drive, running in real time. For tests with more than one player.
+// A game in a process of its own: lumigrid-drive. For tests with more than one player, or that kill the game.
 #pragma once
 
 #include <string>
@@ -11,12 +11,17 @@
 /// Its clock moves only while it runs a command. An error that the game logs throws `std::runtime_error`.
 class GameProcess {
 public:
-    explicit GameProcess(std::vector<std::string> options);
+    enum class Pace { realtime, stepped };
+
+    explicit GameProcess(std::vector<std::string> options, Pace pace = Pace::realtime);
+    void kill() { process_.stop(SIGKILL); }
 
     /// Lets the same time pass in all of them at once.
     static void wait(const std::vector<GameProcess*>& games, double seconds);
 
     engine::Json run(const engine::Json& command);
+    /// Does not wait for the answer.
+    void send(const engine::Json& command) const;
     /// The class name of the dialog on show, else of the top frame.
     std::string top();
     /// Of the visible labels whose path contains `part`, in drawing order.
@@ -34,7 +39,6 @@ public:
     std::string log() const;
 
 private:
-    void send(const engine::Json& command) const;
     engine::Json receive();
 
     TempDir folder_;

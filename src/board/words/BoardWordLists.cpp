@@ -93,7 +93,8 @@ void Board::fitGeneric(const std::function<float(const Word&)>& size, float line
     std::vector<float> widths;
     widths.reserve(words.size());
     for (const Word& word : words) widths.push_back(size(word));
-    const Vec2 margin{wordListHalfMarginHorizontal, 0};
+    // The list of a reveal round lies on a card, which has a margin of its own.
+    const Vec2 margin{wordListHalfMarginHorizontal * (mode() == PuzzleMode::reveal ? 2 : 1), 0};
     const wordLayout::Lines lines = wordLayout::fitWordsByLines(widths, bs.maxScrollSize - margin * 2,
                                                                 {challangeWordSpace, lineHeight, kLineGap}, minScale);
     for (std::size_t i = 0; i < words.size(); ++i) {

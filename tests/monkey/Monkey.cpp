@@ -1,0 +1,186 @@
+#include "monkey/Monkey.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/legacy/GiderosDataParser.h"
+#include "core/Hierarchy.h"
+#include "core/Main.h"
+#include "core/records/FatUser.h"
+#include "core/settings/Conf.h"
+#include "core/settings/Prefs.h"
+#include "core/util/Ext.h"
+#include "drive/RoundCommand.h"
+#include "engine/platform/Disk.h"
+#include "engine/ui/Button.h"
+#include "support/Player.h"
+
+namespace {
+
+// In moves.
+constexpr int kLifeOfAnInstallation = 1250;
+constexpr int kLongestOuting = 120;
+constexpr int kLongestWayHome = 400;
+constexpr std::size_t kJournalLength = 40;
+
+constexpr int kMostRoundsPlayed = 400;
+constexpr int kMostCoins = 3000;
+
+constexpr std::array kRemoteFlags{"hint_system_android", "global_button", "timer_stop", "remoteBoardSize", "remoteNewList", "remoteFindWord", "isSubCategoriesShuffled", "isSubCategoryCustomLayoutEnabled"};
+
+/// Templates are named after their classes, so the first step in capitals names the screen that holds a node.
+std::string screenOf(const std::string& path) {
+    for (std::size_t slash = 0; (slash = path.find('/', slash + 1)) != std::string::npos;) {
+        if (std::isupper(path[slash + 1])) return path.substr(slash + 1, path.find('/', slash + 1) - slash - 1);
+    }
+    return {};
+}
+
+std::string listed(const std::map<std::string, int>& counts) {
+    std::string text;
+    for (const auto& [name, count] : counts) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
+    return text;
+}
+
+}  // namespace
+
+Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed) {}
+
+Monkey::~Monkey() = default;
+
+std::optional<std::string> Monkey::run() {
+    try {
+        install();
+        while (made_ < options_.moves || goingHome_) step();
+        return std::nullopt;
+    } catch (const std::exception& fault) {
+        if (!options_.screenshotFile.empty() && player_->running()) player_->driver().shot(options_.screenshotFile);
+        return fault.what();
+    }
+}
+
+/// Starts afresh as a newcomer, a player of the earlier version or a veteran, under another remote configuration.
+void Monkey::install() {
+    player_.reset();
+    player_ = std::make_unique<Player>();
+    installedAt_ = made_;
+    engine::PlatformOptions& platform = player_->options.platform;
+    platform.deviceClass = options_.tablet ? engine::DeviceClass::Tablet : engine::DeviceClass::Phone;
+    platform.settingsFile = options_.settingsFile;
+    platform.notch = chance(0.3);
+    platform.remoteOverrides = {{"UILayoutTestv1", options_.layoutGroup},
+                                {"MosaicSpinGroup", chance(0.5) ? "Baseline" : "GroupA"}};
+    for (const char* flag : kRemoteFlags) {
+        if (chance(0.5)) platform.remoteOverrides.emplace_back(flag, chance(0.7) ? "true" : "false");
+    }
+
+    const bool veteran = chance(0.6);
+    if (!veteran && chance(0.4)) {
+        const auto oldFile = engine::disk::read(sourceRoot() + "/tests/fuzz/seeds/old-settings/played");
+        player_->folder().write(std::string("data/") + GiderosDataParser::GIDEROS_DATA_PATH, oldFile.value());
+    }
+    note(veteran ? "install as a veteran" : "install");
+    launch();
+    if (veteran) prepareVeteran();
+    gameCount_ = MonoBehave::main().me->gameCount();
+    language_ = Ext::languageCode();
+}
+
+void Monkey::launch() {
+    player_->options.platform.tickSeed = static_cast<std::int32_t>(random_());
+    player_->launch();
+    // Players do not have the developer's panel.
+    MonoBehave::hierarchy().btnControlPanel.node().setActive(false);
+    pagesSeen_ = 0;
+    ++events_["launches"];
+}
+
+void Monkey::prepareVeteran() {
+    FatUser& me = *MonoBehave::main().me;
+    me.introShown(true);
+    me.isClassicTutorialCompleted(true);
+    me.gameCount(static_cast<std::uint32_t>(below(kMostRoundsPlayed)));
+    me.numCoins(static_cast<std::uint32_t>(below(kMostCoins)));
+    for (const PuzzleMode mode : kPuzzleModes) {
+        if (chance(0.5)) continue;
+        me.stats2.byCurrentLanguage().find(mode).numPlayed = static_cast<std::uint32_t>(below(kMostRoundsPlayed));
+        Prefs::tutorialComplete(nameOf(mode));
+    }
+}
+
+void Monkey::step() {
+    const nlohmann::ordered_json round = drive::roundCommand();
+    const bool onBoard = !round.is_null() && round["accepting"] == true;
+    if (onBoard) ++reached_["(" + round["mode"].get<std::string>() + ")"];
+    std::vector<double> weights;
+    for (const Move& move : moves()) {
+        weights.push_back(goingHome_ ? move.goingHome : onBoard ? move.onBoard : move.inMenus);
+    }
+    ++made_;
+    (this->*moves()[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)].make)();
+    // Some moves follow at once, in the middle of whatever the last one set going.
+    if (chance(0.8)) pass(between(0.1, 0.9));
+    answerLoginPage();
+
+    if (const auto errors = player_->driver().takeErrors(); !errors.empty()) {
+        throw std::runtime_error("logged: " + errors.front());
+    }
+    if (player_->driver().quitRequested()) {
+        note("the game has asked to end");
+        player_->driver().quit();
+        launch();
+    }
+    observe();
+    checkWayHome();
+}
+
+void Monkey::observe() {
+    const std::string screen = drive::dialogName().value_or(drive::frameName().value_or("nothing"));
+    if (std::exchange(screen_, screen) != screen) screenChangedAt_ = made_;
+    std::map<std::string, int> shown{{screen, 1}};
+    for (const drive::SeenNode& seen : drive::look()) {
+        if (seen.path.find("/newLobby/") == std::string::npos) shown.try_emplace(screenOf(seen.path), 1);
+        if (seen.text.find("nokey)") != std::string::npos) throw std::runtime_error("no text for " + seen.text);
+    }
+    shown.erase("");
+    for (const auto& entry : shown) ++reached_[entry.first];
+
+    if (std::exchange(language_, Ext::languageCode()) != Ext::languageCode()) ++events_["language changes"];
+    const std::uint32_t gameCount = MonoBehave::main().me->gameCount();
+    if (std::exchange(gameCount_, gameCount) < gameCount) ++events_["finished rounds"];
+}
+
+bool Monkey::inLobby() const {
+    return screen_ == "newLobby" && std::ranges::any_of(buttons(), [](const drive::SeenNode& button) {
+               return button.path.find("/tabGroup/") != std::string::npos;
+           });
+}
+
+/// After each outing the player has to get back to the lobby, by taps and the back key alone.
+void Monkey::checkWayHome() {
+    if (inLobby()) {
+        homeAt_ = made_;
+        if (std::exchange(goingHome_, false)) ++events_["ways home"];
+        if (made_ - installedAt_ > kLifeOfAnInstallation && made_ < options_.moves) install();
+    } else if (made_ - homeAt_ > kLongestOuting + kLongestWayHome) {
+        throw std::runtime_error("there is no way from " + screen_ + " to the lobby");
+    } else if (made_ - homeAt_ > kLongestOuting || made_ >= options_.moves) {
+        goingHome_ = true;
+    }
+}
+
+void Monkey::note(const std::string& move) {
+    journal_.push_back(fmt::format("{:6} {}: {}", made_, screen_, move));
+    if (journal_.size() > kJournalLength) journal_.pop_front();
+}
+
+std::string Monkey::lastMoves() const {
+    std::string text;
+    for (const std::string& line : journal_) text += line + '\n';
+    return text;
+}
+
+std::string Monkey::summary() const {
+    return fmt::format("{} moves: {}\nreached: {}\n", made_, listed(events_), listed(reached_));
+}
