@@ -112,13 +112,12 @@ void newLobby::showMosaicWheel() {
 void newLobby::postInterstitial(bool cached) {
     PuzzleOption& option = *activeCategory();
     Analytics::evMainClickTo(nameOf(option.mode), "pn");
-    // A continued round saves itself again as it starts; a damaged one gives way to a new choice.
+    // A continued round stays in the store, also while the wipe closes; a damaged one gives way to a new choice.
     const std::shared_ptr<Puzzle> saved =
         cached ? Puzzle::resume(option.datPersistent().value_or(""), option) : nullptr;
+    if (saved) return toBoard(nullptr, saved);
     option.datPersistent("");
-    if (saved) {
-        toBoard(nullptr, saved);
-    } else if (option.mode == PuzzleMode::multiplayer) {
+    if (option.mode == PuzzleMode::multiplayer) {
         hierarchy().multiplayerScreen->asFramePushWithUpAnim();
     } else {
         hierarchy().subCatScreen().asFramePushWithUpAnim();

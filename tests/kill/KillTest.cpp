@@ -39,7 +39,8 @@ struct Earnings {
         levelAndXp = {me.level(), me.xp()};
         for (const PuzzleMode mode : kModes) {
             const std::string saved = prefs.value(std::string("round-state-3-") + nameOf(mode), "");
-            rounds[mode] = {english.find(mode).numPlayed, saved.empty() ? 0 : RoundState::fromJson(saved).numWordsFound};
+            rounds[mode] = {english.find(mode).numPlayed,
+                            saved.empty() ? 0 : RoundState::fromJson(saved).numWordsFound};
         }
     }
 
@@ -107,9 +108,20 @@ protected:
         const bool asksToContinue = std::ranges::any_of(screen["nodes"], [](const Json& node) {
             return node["text"].get<std::string>().find("ontinue") != std::string::npos;
         });
-        const std::vector<std::string> names{
-            asksToContinue ? "btnYes" : "btnNo", "beginner", "MISCELLANEOUS", "FABLES", "btnConfirm", "btnMainMenu",
-            "btnNextLevel", "btnNext", "btnContinue", nameOf(mode), "Games_Baseline", "btnPlay", "btnTake", "btnClose"};
+        const std::vector<std::string> names{asksToContinue ? "btnYes" : "btnNo",
+                                             "beginner",
+                                             "MISCELLANEOUS",
+                                             "FABLES",
+                                             "btnConfirm",
+                                             "btnMainMenu",
+                                             "btnNextLevel",
+                                             "btnNext",
+                                             "btnContinue",
+                                             nameOf(mode),
+                                             "Games_Baseline",
+                                             "btnPlay",
+                                             "btnTake",
+                                             "btnClose"};
         for (const std::string& name : names) {
             for (const Json& node : screen["nodes"]) {
                 if (node["tappable"] == false || !node["path"].get<std::string>().ends_with('/' + name)) continue;

@@ -27,7 +27,14 @@ constexpr std::size_t kJournalLength = 40;
 constexpr int kMostRoundsPlayed = 400;
 constexpr int kMostCoins = 3000;
 
-constexpr std::array kRemoteFlags{"hint_system_android", "global_button", "timer_stop", "remoteBoardSize", "remoteNewList", "remoteFindWord", "isSubCategoriesShuffled", "isSubCategoryCustomLayoutEnabled"};
+constexpr std::array kRemoteFlags{"hint_system_android",
+                                  "global_button",
+                                  "timer_stop",
+                                  "remoteBoardSize",
+                                  "remoteNewList",
+                                  "remoteFindWord",
+                                  "isSubCategoriesShuffled",
+                                  "isSubCategoryCustomLayoutEnabled"};
 
 /// Templates are named after their classes, so the first step in capitals names the screen that holds a node.
 std::string screenOf(const std::string& path) {

@@ -29,7 +29,8 @@ constexpr int kMostWordsInARound = 80;
 constexpr int kRestartWithinMoves = 10;
 
 constexpr std::array kExits{"btnMainMenu", "btnHeaderBack", "btnBack", "btnClose", "btnCancel", "btnMenu", "btnSkip"};
-constexpr std::array kTypedTexts{"Ada", " ", "İıß", "Жанна", "<b>x</color>", "{0}%s", "\"'\\|", "🙂", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::array kTypedTexts{
+    "Ada", " ", "İıß", "Жанна", "<b>x</color>", "{0}%s", "\"'\\|", "🙂", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 bool leadsOut(const SeenNode& button) {
     return std::ranges::find(kExits, button.node->name()) != kExits.end();
@@ -49,11 +50,14 @@ std::string text(Vec2 point) {
 
 const std::vector<Monkey::Move>& Monkey::moves() {
     static const std::vector<Move> all{
-        {&Monkey::tapButton, 56, 22, 50},     {&Monkey::tapTwice, 4, 2, 0},    {&Monkey::tapAnywhere, 5, 4, 5},
-        {&Monkey::holdButton, 2, 2, 0},       {&Monkey::swipe, 13, 3, 2},      {&Monkey::scribble, 1, 9, 0},
-        {&Monkey::pressBack, 5, 4, 20},       {&Monkey::type, 2, 0, 0},        {&Monkey::idle, 8, 5, 15},
-        {&Monkey::findWord, 1, 32, 4},        {&Monkey::finishRound, 0, 14, 4}, {&Monkey::changeLanguage, 0.7, 0, 0},
-        {&Monkey::suspend, 0.5, 1, 0},        {&Monkey::switchNetwork, 0.3, 0.3, 0}, {&Monkey::restart, 0.3, 1, 0},
+        {&Monkey::tapButton, 56, 22, 50}, {&Monkey::tapTwice, 4, 2, 0},
+        {&Monkey::tapAnywhere, 5, 4, 5},  {&Monkey::holdButton, 2, 2, 0},
+        {&Monkey::swipe, 13, 3, 2},       {&Monkey::scribble, 1, 9, 0},
+        {&Monkey::pressBack, 5, 4, 20},   {&Monkey::type, 2, 0, 0},
+        {&Monkey::idle, 8, 5, 15},        {&Monkey::findWord, 1, 32, 4},
+        {&Monkey::finishRound, 0, 14, 4}, {&Monkey::changeLanguage, 0.7, 0, 0},
+        {&Monkey::suspend, 0.5, 1, 0},    {&Monkey::switchNetwork, 0.3, 0.3, 0},
+        {&Monkey::restart, 0.3, 1, 0},
     };
     return all;
 }
@@ -197,7 +201,7 @@ void Monkey::changeLanguage() {
     const std::vector<std::string> codes = Conf::supportedLanguages();
     const std::string& code = codes[below(codes.size())];
     note("change the language to " + code);
-    for (const std::string name : {"btnSideMenu", "btnLanguage", code.c_str()}) tapNamed(name);
+    for (const std::string name : {"btnSideMenu", "btnSettings", "optLanguage", code.c_str()}) tapNamed(name);
 }
 
 /// The device sleeps, sometimes into another day or month.

@@ -16,7 +16,7 @@ void play(Monkey::Options options) {
     EXPECT_TRUE(monkey.reached("Board")) << monkey.summary();
 }
 
-class MonkeyTest : public testing::TestWithParam<std::tuple<bool, const char*>> {};
+class MonkeyTest : public testing::TestWithParam<std::tuple<bool, std::string>> {};
 
 TEST_P(MonkeyTest, MeetsNoFault) {
     const auto [tablet, layoutGroup] = GetParam();

@@ -188,6 +188,8 @@ TEST_F(MatchScreensTest, WithoutAServiceTheScreenSaysSoAndOffersNoMatch) {
     openMode(PuzzleMode::multiplayer);
     wait(3);
     EXPECT_TRUE(seesText("can't be reached"));
+    tap("btnDismiss");
+    wait(1);
     EXPECT_FALSE(see("btnChallangeRandom").value_or(drive::SeenNode{}).tappable);
     tap("btnHeaderBack");
     waitFor("newLobby");

@@ -120,7 +120,8 @@ void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopNa
 }
 
 void TourLive::report(const drive::SeenNode& seen, const std::string& stopName, const std::string& finding) {
-    const std::string what = fmt::format("{}/{} \"{}\" {}", seen.node->parent()->name(), seen.node->name(), seen.text, finding);
+    const std::string what =
+        fmt::format("{}/{} \"{}\" {}", seen.node->parent()->name(), seen.node->name(), seen.text, finding);
     if (reported_.insert(what).second) ADD_FAILURE() << GetParam().name() << ", " << stopName << ": " << what;
 }
 

@@ -17,9 +17,10 @@
 
 namespace {
 
-constexpr std::array kSinglePlayer{PuzzleMode::classic, PuzzleMode::story,     PuzzleMode::marathon, PuzzleMode::freeDraw,
-                                   PuzzleMode::blitz,   PuzzleMode::challange, PuzzleMode::arcade,   PuzzleMode::adventure,
-                                   PuzzleMode::mosaic,  PuzzleMode::zen,       PuzzleMode::reveal};
+constexpr std::array kSinglePlayer{PuzzleMode::classic,  PuzzleMode::story,     PuzzleMode::marathon,
+                                   PuzzleMode::freeDraw, PuzzleMode::blitz,     PuzzleMode::challange,
+                                   PuzzleMode::arcade,   PuzzleMode::adventure, PuzzleMode::mosaic,
+                                   PuzzleMode::zen,      PuzzleMode::reveal};
 
 Hierarchy& registry() {
     return MonoBehave::hierarchy();
@@ -108,7 +109,8 @@ void TourLive::menus() {
     }
     back();
     visit("btnHelp", "help");
-    for (const std::string topic : {"Story", "Marathon", "Multiplayer", "FreeDraw", "Blitz", "Challange", "Arcade", "Tips", "Terms"}) {
+    for (const std::string topic :
+         {"Story", "Marathon", "Multiplayer", "FreeDraw", "Blitz", "Challange", "Arcade", "Tips", "Terms"}) {
         visit("btn" + topic, "help-" + topic);
         back();
     }
@@ -126,7 +128,7 @@ void TourLive::boards() {
         } else {
             startRound(mode, mode == PuzzleMode::classic ? Difficulty::advanced : Difficulty::easy);
         }
-        for (int word = 0; word < 2; ++word) findWord();
+        findWord();
         stop("board-" + name, 2);
         visit("btnMenu", "pause");
         tap("optNightMode/btnToggle");

@@ -170,8 +170,14 @@ void Store::deleteAll() {
     values_.clear();
 }
 
+Store::Batch::~Batch() {
+    store_.batching_ = false;
+    if (store_.saveWaiting_) store_.save();
+}
+
 bool Store::save() {
-    if (changed_.empty()) return true;
+    saveWaiting_ = batching_;
+    if (batching_ || changed_.empty()) return true;
     int result = execute(database_.get(), "BEGIN IMMEDIATE");
     if (result == SQLITE_OK) result = writeChanges();
     if (result == SQLITE_OK) result = execute(database_.get(), "COMMIT");

@@ -40,6 +40,18 @@ public:
     /// Writes every change or none. After a failure, which is logged, the next save tries them again.
     bool save();
 
+    /// While it exists, saves wait and then go to disk as one, so that a kill never finds a step half stored.
+    class Batch {
+    public:
+        explicit Batch(Store& store) : store_(store) { store_.batching_ = true; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Store& store_;
+    };
+
 private:
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -61,6 +73,8 @@ private:
     Values values_;
     std::set<std::string> changed_;
     bool failing_ = false;
+    bool batching_ = false;
+    bool saveWaiting_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/draw/Assets.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scheduler.h"
@@ -70,6 +71,7 @@ Scene::~Scene() {
 }
 
 void Scene::runFrame(double deltaTime) {
+    const Store::Batch oneSave(platform().store());
     platform().clock().advance(deltaTime);
     platform().pump();
     input_->dispatch();

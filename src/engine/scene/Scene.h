@@ -41,7 +41,7 @@ public:
     Tweens& tweens() const { return *tweens_; }
 
     /// Advances the clock and runs, in order: the platform's completions, input, starts and updates, timed calls,
-    /// routines, tweens, layout, end-of-frame waits, `frameEnded`, destruction.
+    /// routines, tweens, layout, end-of-frame waits, `frameEnded`, destruction. What it saves is stored as one.
     void runFrame(double deltaTime);
 
     /// Does the deferred layout pass now.
