@@ -102,6 +102,17 @@ TEST_F(RoundStartTest, ADamagedSavedRoundGivesWayToTheCategories) {
     EXPECT_EQ(top(), "SubCatScreen");
 }
 
+TEST_F(RoundStartTest, TheLobbyTakesNoTapWhileAScreenSlidesOverIt) {
+    enterLobby();
+    const Vec2 otherMode = see("popularModes/mosaic")->rect.center();
+    tapAt(see("btnPlay")->rect.center());
+    EXPECT_FALSE(see("btnSideMenu")->tappable);
+    tapAt(otherMode);
+    back();
+    waitFor("newLobby");
+    EXPECT_TRUE(see("btnSideMenu")->tappable);
+}
+
 TEST_F(RoundStartTest, TwoQuickDifficultyPressesStartOneRound) {
     enterLobby([] {
         Stats2::BySubCat& animals = statsOf(PuzzleMode::classic).find("ANIMALS");

@@ -37,7 +37,12 @@ bool FrameBase::beginPush() {
         return false;
     }
     doHide();  // Completes a pop of this frame that is still under way.
-    if (FrameBase* below = frameTop()) drawUnder(*below, *this);
+    if (FrameBase* below = frameTop()) {
+        drawUnder(*below, *this);
+        // It stays in view during the slide, and a tap on it would start a second thing.
+        below->node().setInteractable(false);
+    }
+    node().setInteractable(true);
     frameStack.at(static_cast<std::size_t>(numFrames++)) = this;
     onAsFrameWillPush(false);
     return true;
@@ -94,6 +99,7 @@ FrameBase* FrameBase::beginPop() {
     leaving.leaving_ = true;
     // A second tap on it would pop the frame under it too.
     leaving.node().setInteractable(false);
+    returning.node().setInteractable(true);
     drawUnder(returning, leaving);
     leaving.onAsFrameWillPop();
     returning.onAsFrameWillPush(true);
