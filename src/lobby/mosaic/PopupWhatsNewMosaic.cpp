@@ -22,6 +22,8 @@ void PopupWhatsNewMosaic::onAsFrameWillPush(bool /*byPop*/) {
 void PopupWhatsNewMosaic::OpenMosaicSpinner() {
     if (!isFrameTop()) return;
     delHideOnce.add(*this, [] {
+        // The player may have opened something else while this frame slid away.
+        if (!hierarchy().newLobby->hasBackKey()) return;
         hierarchy().newLobby->ChangeActiveCategoryItem(PuzzleMode::mosaic);
         hierarchy().newLobby->OpenSubCategoryForActiveCategory();
     });
