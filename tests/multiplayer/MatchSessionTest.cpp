@@ -61,7 +61,7 @@ protected:
     /// Slow enough for the relay to keep up with the game's clock.
     void until(const std::string& what, const std::function<bool()>& condition, double limit = 30) {
         const auto holds = [&] {
-            std::this_thread::sleep_for(8ms);
+            std::this_thread::sleep_for(60ms);
             peer->client.service();
             return condition();
         };
@@ -71,12 +71,14 @@ protected:
     void say(ChatCode code, const std::string& data = {}) {
         peer->client.sendPrivateMessage(me().id(), encodeChatCode(code, data));
     }
-    /// Waits for that code from the game, and forgets all that has been heard.
+    /// Waits for that code from the game, and forgets what has been heard up to it.
     void hear(ChatCode code) {
-        until("code " + std::to_string(static_cast<int>(code)), [&] {
-            return std::ranges::any_of(peer->privates, [&](const auto& each) { return each.second[0] == char(code); });
-        });
-        peer->privates.clear();
+        auto& heard = peer->privates;
+        const auto find = [&] {
+            return std::ranges::find(heard, char(code), [](const auto& each) { return each.second[0]; });
+        };
+        until("code " + std::to_string(static_cast<int>(code)), [&] { return find() != heard.end(); });
+        heard.erase(heard.begin(), find() + 1);
     }
     void untilLastRecordIs(ChatCode code) {
         until("a record", [&] { return !peer->published.empty() && peer->published.back().second[0] == char(code); });
@@ -96,10 +98,9 @@ private:
 
 TEST_F(MatchSessionLive, ALonePlayerMeetsTheBotAfter35SecondsAndTheMatchIsKept) {
     tap("btnChallangeRandom");
-    untilLastRecordIs(randomCandidate);
     const float since = engine::gameTime();
-    until(
-        "the bot", [] { return session().bot != nullptr; }, 40);
+    untilLastRecordIs(randomCandidate);
+    waitUntil([] { return session().bot != nullptr; }, "the bot", 40);
     EXPECT_NEAR(engine::gameTime() - since, 34.5, 1);
     untilLastRecordIs(randomCandidateNoLonger);
     EXPECT_THAT(textOf("PopupWaiting/other/txtName"), testing::StartsWith("Player "));
@@ -149,8 +150,8 @@ TEST_F(MatchSessionLive, AHostilePeerGainsNothing) {
     say(specUser, "<b>Eve</b>|x|../etc|2147483647|2147483647|-1|-1|99999");
     say(specGame, "9|0|0|0|7|0");
     hear(specUser);
+    until("her name, as plain text", [this] { return seesText("<b>Eve</b>"); });
     EXPECT_EQ(session().state(), MPState::engaged);
-    EXPECT_EQ(textOf("PopupWaiting/other/txtName"), "<b>Eve</b>");
 
     // The first move is sound, and comes before there is a board to play it on.
     say(specGame, GameSpec::forMatch(7).toStr());

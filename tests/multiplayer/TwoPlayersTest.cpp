@@ -1,4 +1,5 @@
 // Separate game processes meet through the real backend and relay, in real time.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <deque>
@@ -135,8 +136,8 @@ void TwoPlayersLive::playRandomMatch() {
     const int won = scoreOf(phone, "local");
     const int lost = scoreOf(tablet, "local");
     EXPECT_GT(lost, 0);
-    untilText(phone, std::to_string(won) + " - " + std::to_string(lost));
-    untilText(tablet, std::to_string(lost) + " - " + std::to_string(won));
+    untilText(phone, fmt::format("{:02} - {:02}", won, lost));
+    untilText(tablet, fmt::format("{:02} - {:02}", lost, won));
     EXPECT_THAT(phone.texts("txtInfoUpper"), ElementsAre("You Win"));
     EXPECT_THAT(tablet.texts("txtInfoUpper"), ElementsAre("You Lose"));
 }

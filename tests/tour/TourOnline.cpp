@@ -90,7 +90,7 @@ void TourLive::matches() {
     // The relay answers in real time.
     const auto awaitRelay = [this] {
         const auto ready = [] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             return MonoBehave::hierarchy().multiplayer->isReady();
         };
         waitUntil(ready, "the relay");
