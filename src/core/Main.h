@@ -157,5 +157,7 @@ private:
     static constexpr int _dependentEventCount = 1;
     std::atomic<int> _triggeredEventCount = 0;
     bool _isGameStarted = false;
+    /// Owns the one login retry that may be waiting, however many screens have asked for it.
+    engine::Lifetime loginRetry_;
     bool atExitCalled = false;
 };

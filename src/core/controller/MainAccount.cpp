@@ -60,14 +60,16 @@ void Main::onLoggedIn() {
 // Unlike the retry after a start without network, this is no new launch: the client and the social login stay.
 void Main::retryMissedBackend() {
     if (!db->missedBackend()) return;
-    after(kLoginRetrySeconds, db->guard([this] {
+    loginRetry_.revoke();
+    const std::function<void()> retry = db->guard([this] {
         if (!db->missedBackend() || !Util::hasNet()) return retryMissedBackend();
         loginDB([this](bool pass) {
             if (!pass) return retryMissedBackend();
             onLoggedIn();
             initLeaderboard();
         });
-    }));
+    });
+    after(kLoginRetrySeconds, loginRetry_.guard(retry));
 }
 
 void Main::retryFailedLogin() {
