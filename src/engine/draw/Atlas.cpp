@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
+/// Making a texture takes time, and the first frame needs little room.
+constexpr int kFirstPageHeight = 256;
 /// A larger picture gets a texture of its own.
 constexpr int kLargestShared = 640;
 /// Shelves come in steps of this height, so that glyphs of about one size share them.
@@ -20,12 +22,12 @@ int pagesMade = 0;
 }  // namespace
 
 Atlas::Atlas() {
-    restartSharedPages();
+    restartSharedPages(kFirstPageHeight);
 }
 
 void Atlas::clear() {
     for (TextureId texture = 0; texture < std::ssize(pages_); ++texture) dropPage(texture);
-    restartSharedPages();
+    restartSharedPages(kFirstPageHeight);
 }
 
 void Atlas::dropPage(TextureId texture) {
@@ -34,13 +36,13 @@ void Atlas::dropPage(TextureId texture) {
     std::erase_if(uploads_, [&](const Upload& upload) { return upload.texture == texture; });
 }
 
-void Atlas::restartSharedPages() {
+void Atlas::restartSharedPages(int pageHeight) {
     for (TextureId texture = 0; texture < std::ssize(pages_); ++texture) {
         if (pages_[texture].shared) dropPage(texture);
     }
     shelves_.clear();
     sharedPagesAllowed_ = 0;
-    openPage();
+    openPage(pageHeight);
 
     Bitmap texel(1, 1);
     texel.bytes.assign(texel.bytes.size(), 0xFF);
@@ -68,7 +70,14 @@ bool Atlas::trim(const DrawList& list) {
     // A screen that nearly fills its pages gets another, or scrolling it would restart them again and again.
     if (sharedPagesAllowed_ == 0) sharedPagesAllowed_ = sharedPages + (openPageUsed_ > kPageHeight * 2 / 3 ? 1 : 0);
     if (sharedPages <= sharedPagesAllowed_) return false;
-    restartSharedPages();
+
+    // What this very frame has rendered moves over, instead of being rendered twice.
+    std::vector<Upload> fresh;
+    for (Upload& upload : uploads_) {
+        if (pages_[upload.texture].shared && upload.key != Key{this}) fresh.push_back(std::move(upload));
+    }
+    restartSharedPages(kPageHeight);
+    for (Upload& upload : fresh) place(upload.key, std::move(upload.bitmap), upload.offset);
     return true;
 }
 
@@ -82,14 +91,20 @@ const Atlas::Entry& Atlas::add(const Key& key, const Stamp& stamp) {
     if (bitmap.empty()) return entries_[key] = {white_};
 
     // A border that repeats the edge keeps the neighbours out of the filtering.
-    Upload& upload = uploads_.emplace_back(reserve(bitmap.width + 2, bitmap.height + 2));
-    upload.bitmap = bitmap.part(-1, -1, bitmap.width + 2, bitmap.height + 2);
+    return place(key, bitmap.part(-1, -1, bitmap.width + 2, bitmap.height + 2), stamp.offset);
+}
+
+const Atlas::Entry& Atlas::place(const Key& key, Bitmap bordered, Vec2 offset) {
+    const Vec2 size{static_cast<float>(bordered.width - 2), static_cast<float>(bordered.height - 2)};
+    Upload& upload = uploads_.emplace_back(reserve(bordered.width, bordered.height));
+    upload.bitmap = std::move(bordered);
+    upload.key = key;
+    upload.offset = offset;
 
     const Page& page = pages_[static_cast<std::size_t>(upload.texture)];
     const Vec2 texel{1 / static_cast<float>(page.width), 1 / static_cast<float>(page.height)};
     const Vec2 corner{static_cast<float>(upload.x + 1), static_cast<float>(upload.y + 1)};
-    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    return entries_[key] = {{upload.texture, {corner * texel, (corner + size) * texel}}, stamp.offset, size};
+    return entries_[key] = {{upload.texture, {corner * texel, (corner + size) * texel}}, offset, size};
 }
 
 Atlas::Upload Atlas::reserve(int width, int height) {
@@ -101,13 +116,13 @@ Atlas::Upload Atlas::reserve(int width, int height) {
             return {shelf.texture, std::exchange(shelf.used, shelf.used + width), shelf.y};
         }
     }
-    if (openPageUsed_ + shelfHeight > kPageHeight) openPage();
+    if (openPageUsed_ + shelfHeight > pages_[openPage_].height) openPage(kPageHeight);
     shelves_.push_back({openPage_, openPageUsed_, shelfHeight, width});
     return {openPage_, 0, std::exchange(openPageUsed_, openPageUsed_ + shelfHeight)};
 }
 
-void Atlas::openPage() {
-    openPage_ = addPage(kPageWidth, kPageHeight, true);
+void Atlas::openPage(int height) {
+    openPage_ = addPage(kPageWidth, height, true);
     openPageUsed_ = 0;
 }
 

@@ -37,7 +37,9 @@ public:
         TextureId texture = 0;
         int x = 0;
         int y = 0;
-        Bitmap bitmap;
+        Bitmap bitmap;  ///< With its border.
+        Key key;
+        Vec2 offset;
     };
 
     /// One texture: shared by small things, or a large picture's own. A free slot has no size.
@@ -77,12 +79,13 @@ private:
         }
     };
 
+    const Entry& place(const Key& key, Bitmap bordered, Vec2 offset);
     Upload reserve(int width, int height);
     TextureId addPage(int width, int height, bool shared);
-    void openPage();
+    void openPage(int height);
     void dropPage(TextureId texture);
     void dropUnusedPictures(const DrawList& list);
-    void restartSharedPages();
+    void restartSharedPages(int pageHeight);
 
     std::unordered_map<Key, Entry, Hash> entries_;
     std::vector<Page> pages_;

@@ -21,6 +21,9 @@ public:
     /// Draws into `rect`, in the node's own space.
     virtual void draw(Painter& painter, const Rect& rect) = 0;
 
+    /// Whether nothing shows through any part of its rectangle.
+    virtual bool isOpaque() const { return false; }
+
     virtual float preferredWidth() const { return 0; }
     virtual float preferredHeight(float /*width*/) const { return 0; }
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// Pixels along the longer side of a picture that stands in for a large one.
-constexpr float kDraftSide = 256;
+constexpr float kDraftSide = 160;
 
 /// The part of `whole` given in fractions from its minimum corner.
 Rect partOf(const Rect& whole, const Rect& fractions) {
@@ -64,6 +64,12 @@ void Image::draw(Painter& painter, const Rect& rect) {
     } else {
         drawBox(painter, rect, paint);
     }
+}
+
+bool Image::isOpaque() const {
+    const bool wholeBox =
+        !showsPictures_ && corners_ == Corners{} && stroke_ <= 0 && fill_ == Fill::horizontal && fillAmount_ >= 1;
+    return wholeBox && color().a >= 1 && (!gradient_ || (gradient_->from.a >= 1 && gradient_->to.a >= 1));
 }
 
 void Image::drawBox(Painter& painter, const Rect& rect, const Paint& paint) const {

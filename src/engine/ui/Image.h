@@ -68,6 +68,7 @@ public:
     void setFill(Fill fill) { update(fill_, fill); }
 
     void draw(Painter& painter, const Rect& rect) override;
+    bool isOpaque() const override;
 
 private:
     void drawBox(Painter& painter, const Rect& rect, const Paint& paint) const;
