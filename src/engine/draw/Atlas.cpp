@@ -22,12 +22,13 @@ int pagesMade = 0;
 }  // namespace
 
 Atlas::Atlas() {
-    restartSharedPages(kFirstPageHeight);
+    clear();
 }
 
 void Atlas::clear() {
     for (TextureId texture = 0; texture < std::ssize(pages_); ++texture) dropPage(texture);
     restartSharedPages(kFirstPageHeight);
+    sharedPagesAllowed_ = 1;
 }
 
 void Atlas::dropPage(TextureId texture) {
@@ -70,14 +71,7 @@ bool Atlas::trim(const DrawList& list) {
     // A screen that nearly fills its pages gets another, or scrolling it would restart them again and again.
     if (sharedPagesAllowed_ == 0) sharedPagesAllowed_ = sharedPages + (openPageUsed_ > kPageHeight * 2 / 3 ? 1 : 0);
     if (sharedPages <= sharedPagesAllowed_) return false;
-
-    // What this very frame has rendered moves over, instead of being rendered twice.
-    std::vector<Upload> fresh;
-    for (Upload& upload : uploads_) {
-        if (pages_[upload.texture].shared && upload.key != Key{this}) fresh.push_back(std::move(upload));
-    }
     restartSharedPages(kPageHeight);
-    for (Upload& upload : fresh) place(upload.key, std::move(upload.bitmap), upload.offset);
     return true;
 }
 
@@ -91,20 +85,14 @@ const Atlas::Entry& Atlas::add(const Key& key, const Stamp& stamp) {
     if (bitmap.empty()) return entries_[key] = {white_};
 
     // A border that repeats the edge keeps the neighbours out of the filtering.
-    return place(key, bitmap.part(-1, -1, bitmap.width + 2, bitmap.height + 2), stamp.offset);
-}
-
-const Atlas::Entry& Atlas::place(const Key& key, Bitmap bordered, Vec2 offset) {
-    const Vec2 size{static_cast<float>(bordered.width - 2), static_cast<float>(bordered.height - 2)};
-    Upload& upload = uploads_.emplace_back(reserve(bordered.width, bordered.height));
-    upload.bitmap = std::move(bordered);
-    upload.key = key;
-    upload.offset = offset;
+    Upload& upload = uploads_.emplace_back(reserve(bitmap.width + 2, bitmap.height + 2));
+    upload.bitmap = bitmap.part(-1, -1, bitmap.width + 2, bitmap.height + 2);
 
     const Page& page = pages_[static_cast<std::size_t>(upload.texture)];
     const Vec2 texel{1 / static_cast<float>(page.width), 1 / static_cast<float>(page.height)};
     const Vec2 corner{static_cast<float>(upload.x + 1), static_cast<float>(upload.y + 1)};
-    return entries_[key] = {{upload.texture, {corner * texel, (corner + size) * texel}}, offset, size};
+    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    return entries_[key] = {{upload.texture, {corner * texel, (corner + size) * texel}}, stamp.offset, size};
 }
 
 Atlas::Upload Atlas::reserve(int width, int height) {

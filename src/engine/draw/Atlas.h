@@ -37,9 +37,7 @@ public:
         TextureId texture = 0;
         int x = 0;
         int y = 0;
-        Bitmap bitmap;  ///< With its border.
-        Key key;
-        Vec2 offset;
+        Bitmap bitmap;
     };
 
     /// One texture: shared by small things, or a large picture's own. A free slot has no size.
@@ -79,7 +77,6 @@ private:
         }
     };
 
-    const Entry& place(const Key& key, Bitmap bordered, Vec2 offset);
     Upload reserve(int width, int height);
     TextureId addPage(int width, int height, bool shared);
     void openPage(int height);
