@@ -28,4 +28,4 @@ lumigrid_content_step(sound TOOL lumigrid-synth ARGUMENTS ${packed}/sound)
 lumigrid_content_step(assets TOOL lumigrid-pack ARGUMENTS assets ${PROJECT_SOURCE_DIR} ${packed}
     INPUTS content/art/* content/scene/* content/screens/* content/CustomSubCategoryOrderDB/* package-lock.json)
 lumigrid_content_step(languages TOOL lumigrid-pack ARGUMENTS languages ${PROJECT_SOURCE_DIR} ${packed}
-    INPUTS content/languages/*)
+    INPUTS content/languages/* content/art/pictures.txt)

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "core/settings/Conf.h"
 #include "engine/base/Log.h"
 #include "engine/base/Unicode.h"
 #include "engine/base/Utf8.h"
@@ -151,7 +152,7 @@ TEST_P(PackedLanguage, StoryWordsStandAtTheirOffsets) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, PackedLanguage, testing::Values("en", "es", "pt", "de", "it", "fr", "ru", "tr", "id"),
+INSTANTIATE_TEST_SUITE_P(All, PackedLanguage, testing::ValuesIn(Conf::supportedLanguages()),
                          [](const auto& info) { return info.param; });
 
 TEST(PackedModes, KeepThePromisesThatTextsAndScreensMake) {

@@ -1,7 +1,8 @@
 // Checks of a cloud function's arguments. Each answers the value or throws, before anything is stored.
 'use strict';
 
-const LANGUAGES = ['en', 'es', 'pt', 'de', 'it', 'fr', 'ru', 'tr', 'id'];
+// The game's own list; the backend runs from a checkout of the whole project.
+const LANGUAGES = require('../../../content/languages/languages.json').map((language) => language.code);
 const MAX_INTEGER = 2 ** 31 - 1;
 const MAX_TEXT_LENGTH = 128;
 

@@ -64,6 +64,11 @@ int Colors::validFontIndex(int index) const {
     return index >= 0 && index < std::ssize(availableFonts) ? index : kDefaultFont;
 }
 
+int Colors::fontIndexByName(std::string_view font) const {
+    const auto found = std::ranges::find(availableFonts, font, &FontSpec::font);
+    return found == availableFonts.end() ? -1 : static_cast<int>(found - availableFonts.begin());
+}
+
 void Colors::selectedFontIndex(int index) {
     _selectedFontIndex = Prefs::setInt(keyPreferredFont, validFontIndex(index));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/MonoBehave.h"
@@ -57,6 +58,8 @@ public:
     int selectedFontIndex() const { return _selectedFontIndex; }
     /// An index outside the list selects the default font.
     void selectedFontIndex(int index);
+    /// The index in `availableFonts` of the font of that name, or -1.
+    int fontIndexByName(std::string_view font) const;
 
     static constexpr bool isAvatarUnisex(int idx) { return idx == defaultAvatarIndex; }
     static constexpr bool isAvatarMale(int idx) { return idx >= maleAvatarOffset && idx < femaleAvatarOffset; }

@@ -10,6 +10,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
+#include "puzzle/rules/content/LangSpec.h"
 
 using engine::platform;
 
@@ -104,4 +105,10 @@ std::string Conf::supportMailUrl(const std::string& playerId) {
 void Conf::rateUs() {
     // A desktop has nothing that opens the store's own scheme, so the settings may name a web page.
     platform().device().openUrl(platform().settings().get("marketUrl", marketUrl));
+}
+
+std::vector<std::string> Conf::supportedLanguages() {
+    std::vector<std::string> codes;
+    for (const LangSpec& spec : ::supportedLanguages()) codes.push_back(spec.code);
+    return codes;
 }

@@ -91,10 +91,8 @@ public:
     static constexpr std::uint32_t coinRewardForLevel(std::uint32_t /*level*/) { return coinRewardForLevellingUp; }
     static constexpr std::uint32_t xpForWordsFound(std::uint32_t count) { return 5 * count; }
 
-    /// In the order of the language picker.
-    static std::vector<std::string> supportedLanguages() {
-        return {"en", "es", "pt", "de", "it", "fr", "ru", "tr", "id"};
-    }
+    /// The codes of the languages, in the order of the language picker.
+    static std::vector<std::string> supportedLanguages();
 
     /// Percent-encodes for a URL; a blank becomes "%20".
     static std::string MyEscapeURL(std::string_view text);

@@ -15,9 +15,6 @@ namespace {
 
 /// How long the wipe stays closed after the switch.
 constexpr float kCoveredSeconds = 1;
-/// The board font that Russian starts with.
-constexpr int kCyrillicFont = 0;
-
 }  // namespace
 
 void LanguageMenuItem::onCreate() {
@@ -73,8 +70,8 @@ void PopupLanguages::load() {
 }
 
 void PopupLanguages::replace(const LangSpec& spec) {
-    if (spec.code == "ru") {
-        hierarchy().colors->selectedFontIndex(kCyrillicFont);
+    if (const int font = hierarchy().colors->fontIndexByName(spec.font); font >= 0) {
+        hierarchy().colors->selectedFontIndex(font);
         hierarchy().settings().onChangeFont();
     }
     Analytics::evSetLanguage(spec.code);

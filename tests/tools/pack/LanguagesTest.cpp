@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "pack/Job.h"
+#include "pack/languages/CategoryCheck.h"
 #include "pack/languages/InterfaceTexts.h"
 #include "pack/languages/LanguageSource.h"
 #include "support/TempDir.h"
@@ -49,6 +50,31 @@ TEST_F(PackLanguages, RefusesBadContentByFileAndLine) {
         pack::InterfaceTexts(job, "tr").checkAgainst(job, pack::InterfaceTexts(job, "en"));
         EXPECT_THAT(job.faults(), testing::Contains(testing::HasSubstr(bad.fault)));
     }
+}
+
+TEST_F(PackLanguages, RefusesACategoryThatALanguageOrThePicturesLack) {
+    root.write("content/art/pictures.txt",
+               "wc-MISCELLANEOUS-icon = emoji/game-die\nwordCategory-MISCELLANEOUS-icon = x");
+    write("tr/words.txt", "[MISCELLANEOUS] Karışık\nKUŞ\n[BIRDS] Kuşlar\nKUŞ");
+    write("tr/stories.txt", "[FABLES] Masal\n# Kuş\n*kuş*");
+    write("de/language.txt", "alphabet = KUSH\nmale = Ali\nfemale = Ela\nsurnames = Kurt");
+    write("de/words.txt", "[MISCELLANEOUS] Gemischt\nHUSK");
+
+    pack::Job job(root.path(), root.path("out"));
+    pack::CategoryCheck check(job);
+    for (const char* code : {"tr", "de"}) {
+        pack::LanguageSource source(job, code);
+        const SpecMain words = source.words();
+        check.add(code, words, source.stories());
+    }
+    check.finish();
+    EXPECT_THAT(job.faults(),
+                testing::IsSupersetOf({testing::HasSubstr("de/words.txt: there is no [BIRDS]"),
+                                       testing::HasSubstr("de/stories.txt: there is no [FABLES]"),
+                                       testing::HasSubstr("pictures.txt: there is no line for wc-BIRDS-icon"),
+                                       testing::HasSubstr("pictures.txt: there is no line for wordCategory-BIRDS-icon"),
+                                       testing::HasSubstr("pictures.txt: there is no line for sc-FABLES-icon")}));
+    EXPECT_THAT(job.faults(), testing::Not(testing::Contains(testing::HasSubstr("MISCELLANEOUS"))));
 }
 
 TEST_F(PackLanguages, EscapesLetAKeyEndInABlank) {

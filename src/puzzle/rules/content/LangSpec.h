@@ -13,9 +13,11 @@ struct LangSpec {
     std::string name;
     /// In the language itself.
     std::string label;
+    /// The board font (a font's name in the scene's colours) that the language switches to when it is chosen, if any.
+    std::string font;
 };
 
 using LangList = std::vector<LangSpec>;
 
-/// All nine, English first.
+/// In the order of the language picker, English first; listed in content/languages/languages.json.
 const LangList& supportedLanguages();
