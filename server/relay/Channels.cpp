@@ -7,34 +7,64 @@ namespace {
 
 constexpr int kReadersPerRound = 32;
 
+std::size_t bytesOf(const chat::Message& message) {
+    return message.sender.size() + message.text.size() + Channels::kMessageOverheadBytes;
+}
+
 }  // namespace
 
-bool Channels::join(const Key& key, ClientId reader, std::size_t history) {
-    if (!channels_.contains(key) && !makeRoom()) return false;
-    Table::value_type& entry = *channels_.try_emplace(key).first;
+void Channels::join(const Key& key, ClientId reader, std::size_t history, double now) {
+    if (channels_.size() >= kMaxUnreadChannels && !channels_.contains(key)) dropOneUnread();
+    const auto [found, isNew] = channels_.try_emplace(key);
+    Table::value_type& entry = *found;
     Channel& channel = entry.second;
+    if (isNew) channel.creditAt = now;
     const std::size_t past = std::min(history, channel.history.size());
     if (channel.readers.try_emplace(reader, channel.end - past).second && past > 0)
         waiting_.emplace_back(&entry, reader);
-    return true;
 }
 
 void Channels::leave(const Key& key, ClientId reader) {
     if (const auto found = channels_.find(key); found != channels_.end()) found->second.readers.erase(reader);
 }
 
-void Channels::publish(const Key& key, ClientId writer, chat::Message message) {
+void Channels::dropOneUnread() {
+    const auto unread = std::find_if(channels_.begin(), channels_.end(),
+                                     [](const auto& entry) { return entry.second.readers.empty(); });
+    if (unread == channels_.end()) return;
+    std::erase_if(waiting_, [&](const auto& turn) { return turn.first == &*unread; });
+    historyBytes_ -= unread->second.historyBytes;
+    channels_.erase(unread);
+}
+
+bool Channels::publish(const Key& key, ClientId writer, chat::Message message, double now) {
     const auto found = channels_.find(key);
-    if (found == channels_.end() || !found->second.readers.contains(writer)) return;
+    if (found == channels_.end() || !found->second.readers.contains(writer)) return true;
     Channel& channel = found->second;
+    const std::size_t bytes = bytesOf(message);
+    channel.credit = std::min(kBurstBytes, channel.credit + (now - channel.creditAt) * kBytesPerSecond);
+    channel.creditAt = now;
+    const bool isCrowded = historyBytes_ + bytes > kMaxHistoryBytes && channel.historyBytes + bytes > kFairHistoryBytes;
+    if (channel.credit < static_cast<double>(bytes) || isCrowded) return false;
+    channel.credit -= static_cast<double>(bytes);
+    if (channel.history.size() == chat::kHistoryLength) {
+        // The oldest message is about to go, so a reader who still lacks it cannot wait for its turn.
+        const std::uint64_t oldest = channel.end - channel.history.size();
+        for (const auto& [reader, next] : channel.readers) {
+            if (next == oldest) deliver(*found, reader);
+        }
+        channel.historyBytes -= bytesOf(channel.history.front());
+        historyBytes_ -= bytesOf(channel.history.front());
+        channel.history.pop_front();
+    }
     for (const auto& [reader, next] : channel.readers) {
         if (next == channel.end) waiting_.emplace_back(&*found, reader);
-        // The oldest message is about to go, so a reader who still lacks it cannot wait for its turn.
-        if (channel.end - next == chat::kHistoryLength) deliver(*found, reader);
     }
+    channel.historyBytes += bytes;
+    historyBytes_ += bytes;
     channel.history.push_back(std::move(message));
     ++channel.end;
-    if (channel.history.size() > chat::kHistoryLength) channel.history.pop_front();
+    return true;
 }
 
 void Channels::deliverSome() {
@@ -44,22 +74,13 @@ void Channels::deliverSome() {
     }
 }
 
-bool Channels::makeRoom() {
-    if (channels_.size() < kMaxChannels) return true;
-    const auto unread = std::find_if(channels_.begin(), channels_.end(),
-                                     [](const auto& entry) { return entry.second.readers.empty(); });
-    if (unread == channels_.end()) return false;
-    std::erase_if(waiting_, [&](const auto& turn) { return turn.first == &*unread; });
-    channels_.erase(unread);
-    return true;
-}
-
 void Channels::deliver(Table::value_type& entry, ClientId reader) {
     Channel& channel = entry.second;
     const auto position = channel.readers.find(reader);
     if (position == channel.readers.end() || position->second == channel.end) return;
     const auto missed = static_cast<std::ptrdiff_t>(channel.end - position->second);
     position->second = channel.end;
+    if (isBehind_(reader)) return;
     send_(reader, chat::ChannelMessages{entry.first.name, {channel.history.end() - missed, channel.history.end()}});
 }
 

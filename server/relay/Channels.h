@@ -15,6 +15,11 @@ namespace relay {
 
 /// Telling thousands of readers at once would hold up private messages. So each reader has a position in the channel,
 /// and `deliverSome` brings a few at a time up to date, with one packet for all that each has missed.
+///
+/// A channel lives while it has readers, and for a while after with its history for those who come later. What it
+/// carries is bounded as a whole, whoever writes: its readers include players in a match, whose moves must not queue
+/// behind it. A reader that is behind on what it was sent misses the channel's messages until it has caught up; channel
+/// messages are announcements that are repeated, moves are not.
 class Channels {
 public:
     struct Key {
@@ -23,34 +28,52 @@ public:
         bool operator<(const Key& other) const { return std::tie(realm, name) < std::tie(other.realm, other.name); }
     };
     using Send = std::function<void(ClientId, const chat::Event&)>;
+    using IsBehind = std::function<bool(ClientId)>;
 
-    /// When there are this many, a new channel takes the place of one that nobody reads.
-    static constexpr std::size_t kMaxChannels = 256;
+    /// What a channel passes on, counting each message's text, sender and a little more for its packet. A burst may
+    /// fill the history with the longest messages.
+    static constexpr std::size_t kMessageOverheadBytes = 16;
+    static constexpr double kBytesPerSecond = 8 * 1024;
+    static constexpr double kBurstBytes =
+        chat::kHistoryLength * (chat::kMaxTextBytes + chat::kMaxNameBytes + kMessageOverheadBytes);
+    /// The histories of all channels together. Beyond it, only a channel whose own history is below its fair share
+    /// takes new messages: the game's records are short, so their channels always do.
+    static constexpr std::size_t kMaxHistoryBytes = std::size_t{32} * 1024 * 1024;
+    static constexpr std::size_t kFairHistoryBytes = std::size_t{16} * 1024;
+    /// When there are this many channels, a new one takes the place of one that nobody reads, if there is one.
+    static constexpr std::size_t kMaxUnreadChannels = 256;
 
-    explicit Channels(Send send) : send_(std::move(send)) {}
+    Channels(Send send, IsBehind isBehind) : send_(std::move(send)), isBehind_(std::move(isBehind)) {}
 
-    /// The reader will get up to `history` past messages. False when there is no room for the channel.
-    bool join(const Key& key, ClientId reader, std::size_t history);
+    /// The reader will get up to `history` past messages.
+    void join(const Key& key, ClientId reader, std::size_t history, double now);
     void leave(const Key& key, ClientId reader);
-    /// Does nothing unless the writer has joined.
-    void publish(const Key& key, ClientId writer, chat::Message message);
+    /// Does nothing unless the writer has joined. False when the channel has carried all it may for now.
+    bool publish(const Key& key, ClientId writer, chat::Message message, double now);
 
     void deliverSome();
     bool hasUndelivered() const { return !waiting_.empty(); }
+    std::size_t size() const { return channels_.size(); }
+    std::size_t historyBytes() const { return historyBytes_; }
 
 private:
     struct Channel {
         std::deque<chat::Message> history;
+        std::size_t historyBytes = 0;
         std::uint64_t end = 0;                                ///< How many messages were ever published.
         std::unordered_map<ClientId, std::uint64_t> readers;  ///< The number of each one's next message.
+        double credit = kBurstBytes;
+        double creditAt = 0;
     };
     using Table = std::map<Key, Channel>;
 
-    bool makeRoom();
+    void dropOneUnread();
     void deliver(Table::value_type& entry, ClientId reader);
 
     Send send_;
+    IsBehind isBehind_;
     Table channels_;
+    std::size_t historyBytes_ = 0;
     std::deque<std::pair<Table::value_type*, ClientId>> waiting_;
 };
 

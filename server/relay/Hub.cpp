@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <utility>
 
 #include "relay/Ticket.h"
@@ -14,7 +16,9 @@ using chat::CloseReason;
 
 constexpr double kPlainCost = 1;
 constexpr double kFanOutCost = 5;
-constexpr double kHelloCheckSeconds = 1;
+/// The languages that the game is played in, each with its matchmaking channel.
+constexpr std::array<std::string_view, 9> kLanguages = {"en", "es", "pt", "de", "it", "fr", "ru", "tr", "id"};
+constexpr std::string_view kMatchmakingPrefix = "mm-";
 
 double costOf(const chat::Request& request) {
     return std::holds_alternative<chat::SendPrivate>(request) ? kPlainCost : kFanOutCost;
@@ -25,13 +29,24 @@ double costOf(const chat::Request& request) {
 Hub::Hub(Transport& transport, std::string secret)
     : transport_(transport),
       secret_(std::move(secret)),
-      channels_([this](ClientId id, const chat::Event& event) { send(id, event); }) {}
+      channels_([this](ClientId id, const chat::Event& event) { send(id, event); },
+                [this](ClientId id) { return transport_.backlogBytes(id) > kChannelBacklogBytes; }) {}
 
 void Hub::onConnect(ClientId id, std::uint32_t wireVersion) {
     forget(id);
+    // Makes room among those without a hello, the oldest first: a game says hello within moments.
+    while (waitingCount_ >= kMaxWaiting && !waiting_.empty()) {
+        const auto [oldest, since] = waiting_.front();
+        waiting_.pop_front();
+        const auto found = clients_.find(oldest);
+        if (found != clients_.end() && found->second.userId.empty() && found->second.connectedAt == since)
+            close(oldest, CloseReason::badTicket);
+    }
     Client& client = clients_[id];
     client.id = id;
     client.connectedAt = client.creditAt = transport_.steadySeconds();
+    waiting_.emplace_back(id, client.connectedAt);
+    ++waitingCount_;
     if (wireVersion != chat::kWireVersion) markToClose(id, CloseReason::wrongVersion);
     closeMarked();
 }
@@ -59,12 +74,13 @@ void Hub::onDisconnect(ClientId id) {
 
 bool Hub::update() {
     channels_.deliverSome();
-    if (const double now = transport_.steadySeconds(); now >= nextHelloCheck_) {
-        nextHelloCheck_ = now + kHelloCheckSeconds;
-        for (const auto& [id, client] : clients_) {
-            if (client.userId.empty() && now - client.connectedAt > kHelloSeconds)
-                markToClose(id, CloseReason::badTicket);
-        }
+    const double now = transport_.steadySeconds();
+    while (!waiting_.empty() && now - waiting_.front().second > kHelloSeconds) {
+        const auto [id, since] = waiting_.front();
+        waiting_.pop_front();
+        const auto found = clients_.find(id);
+        if (found != clients_.end() && found->second.userId.empty() && found->second.connectedAt == since)
+            markToClose(id, CloseReason::badTicket);
     }
     closeMarked();
     return channels_.hasUndelivered();
@@ -88,7 +104,13 @@ void Hub::handle(Client& client, const chat::Hello& request) {
         close(older->second, CloseReason::replaced);
     client.userId = request.userId;
     client.realm = request.realm;
+    --waitingCount_;
     users_[client.userId] = client.id;
+    std::vector<ClientId>& watchers = watchers_[client.userId];
+    const std::uint64_t key = keyOf(client.userId);
+    for (const auto& [id, other] : clients_) {
+        if (watches(other, key)) watchers.push_back(id);
+    }
     send(client.id, chat::Welcome{});
 }
 
@@ -96,25 +118,33 @@ void Hub::handle(Client& client, const chat::SetStatus& request) {
     if (std::exchange(client.status, request.status) == request.status) return;
     const auto found = watchers_.find(client.userId);
     if (found == watchers_.end()) return;
+    const std::uint64_t key = keyOf(client.userId);
+    std::erase_if(found->second, [&](ClientId watcher) {
+        const auto other = clients_.find(watcher);
+        return other == clients_.end() || !watches(other->second, key);
+    });
     for (const ClientId watcher : found->second) {
         if (clients_.at(watcher).realm == client.realm) send(watcher, chat::StatusUpdate{client.userId, client.status});
     }
 }
 
 void Hub::handle(Client& client, const chat::Subscribe& request) {
-    const auto history = static_cast<std::size_t>(std::max(request.history, 0));
+    const auto history = std::min(static_cast<std::size_t>(std::max(request.history, 0)), chat::kHistoryLength);
     chat::Subscribed answer;
     for (const std::string& name : request.channels) {
-        const bool hasRoom = client.channels.size() < chat::kMaxChannelsPerClient || client.channels.contains(name);
-        const bool granted = hasRoom && chat::isName(name) && channels_.join({client.realm, name}, client.id, history);
-        if (granted) client.channels.insert(name);
+        const bool granted = mayJoin(client, name);
+        if (granted && client.channels.insert(name).second)
+            channels_.join({client.realm, name}, client.id, history, transport_.steadySeconds());
         (granted ? answer.granted : answer.refused).push_back(name);
     }
     send(client.id, answer);
 }
 
 void Hub::handle(Client& client, const chat::Publish& request) {
-    channels_.publish({client.realm, request.channel}, client.id, {client.userId, request.text});
+    if (!channels_.publish({client.realm, request.channel}, client.id, {client.userId, request.text},
+                           transport_.steadySeconds())) {
+        spdlog::debug("channel {} is full: dropped a message of {}", request.channel, client.userId);
+    }
 }
 
 void Hub::handle(Client& client, const chat::SendPrivate& request) {
@@ -125,13 +155,37 @@ void Hub::handle(Client& client, const chat::SendPrivate& request) {
 
 void Hub::handle(Client& client, const chat::AddFriends& request) {
     for (const std::string& userId : request.userIds) {
-        const bool hasRoom = client.friends.size() < chat::kMaxFriends || client.friends.contains(userId);
-        if (!hasRoom || !chat::isName(userId)) continue;
-        client.friends.insert(userId);
-        watchers_[userId].insert(client.id);
+        if (!chat::isName(userId)) continue;
+        const std::uint64_t key = keyOf(userId);
+        const auto at = std::lower_bound(client.watched.begin(), client.watched.end(), key);
+        if (at == client.watched.end() || *at != key) {
+            if (client.watched.size() >= chat::kMaxFriends) continue;
+            client.watched.insert(at, key);
+        }
+        if (users_.contains(userId)) {
+            std::vector<ClientId>& watchers = watchers_[userId];
+            if (std::find(watchers.begin(), watchers.end(), client.id) == watchers.end()) watchers.push_back(client.id);
+        }
         const Client* user = findUser(userId, client.realm);
         send(client.id, chat::StatusUpdate{userId, user != nullptr ? user->status : chat::kOffline});
     }
+}
+
+bool Hub::mayJoin(const Client& client, const std::string& channel) const {
+    if (client.channels.contains(channel)) return true;
+    if (client.channels.size() >= kMaxChannels) return false;
+    if (channel == client.userId) return true;
+    if (!channel.starts_with(kMatchmakingPrefix)) return false;
+    const std::string_view language = std::string_view(channel).substr(kMatchmakingPrefix.size());
+    return std::find(kLanguages.begin(), kLanguages.end(), language) != kLanguages.end();
+}
+
+std::uint64_t Hub::keyOf(std::string_view userId) {
+    return std::hash<std::string_view>{}(userId);
+}
+
+bool Hub::watches(const Client& client, std::uint64_t key) {
+    return std::binary_search(client.watched.begin(), client.watched.end(), key);
 }
 
 const Hub::Client* Hub::findUser(const std::string& userId, const std::string& realm) const {
@@ -155,8 +209,14 @@ void Hub::closeMarked() {
 
 void Hub::close(ClientId id, CloseReason reason) {
     spdlog::debug("closing client {}: {}", id, chat::describe(reason));
+    const auto found = clients_.find(id);
+    const bool signedIn = found != clients_.end() && !found->second.userId.empty();
     forget(id);
-    transport_.close(id, reason);
+    if (signedIn) {
+        transport_.close(id, reason);
+    } else {
+        transport_.drop(id, reason);
+    }
 }
 
 void Hub::forget(ClientId id) {
@@ -165,13 +225,13 @@ void Hub::forget(ClientId id) {
     if (!node) return;
     Client& client = node.mapped();
     for (const std::string& name : client.channels) channels_.leave({client.realm, name}, id);
-    for (const std::string& userId : client.friends) {
-        const auto watched = watchers_.find(userId);
-        watched->second.erase(id);
-        if (watched->second.empty()) watchers_.erase(watched);
+    if (client.userId.empty()) {
+        --waitingCount_;
+        return;
     }
-    users_.erase(client.userId);
     handle(client, chat::SetStatus{chat::kOffline});
+    users_.erase(client.userId);
+    watchers_.erase(client.userId);
 }
 
 }  // namespace relay

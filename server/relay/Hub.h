@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "relay/Channels.h"
 #include "relay/Transport.h"
@@ -20,7 +23,15 @@ public:
     static constexpr double kMaxCredit = 200;
     static constexpr double kCreditPerSecond = 20;
     static constexpr std::size_t kMaxBacklogBytes = std::size_t{512} * 1024;
-    static constexpr double kHelloSeconds = 10;
+    /// A client this far behind on what it was sent gets no channel messages until it catches up.
+    static constexpr std::size_t kChannelBacklogBytes = std::size_t{64} * 1024;
+    /// A game sends its hello as soon as it is connected.
+    static constexpr double kHelloSeconds = 3;
+    /// Connections without a hello yet. The oldest of them makes room for a new one, so that a crowd of them cannot
+    /// keep the players with a ticket out.
+    static constexpr std::size_t kMaxWaiting = 256;
+    /// The matchmaking channel of the game's language, and the player's own.
+    static constexpr std::size_t kMaxChannels = 2;
 
     Hub(Transport& transport, std::string secret);
 
@@ -38,7 +49,9 @@ private:
         std::string realm;
         std::int32_t status = chat::kOffline;
         std::set<std::string> channels;
-        std::set<std::string> friends;
+        /// The users whose status it follows, by `keyOf` and sorted. Only the few hundred numbers are kept for each
+        /// client, so that watching made-up users costs little.
+        std::vector<std::uint64_t> watched;
         double connectedAt = 0;
         double credit = kMaxCredit;
         double creditAt = 0;
@@ -52,6 +65,9 @@ private:
     void handle(Client& client, const chat::SendPrivate& request);
     void handle(Client& client, const chat::AddFriends& request);
 
+    bool mayJoin(const Client& client, const std::string& channel) const;
+    static std::uint64_t keyOf(std::string_view userId);
+    static bool watches(const Client& client, std::uint64_t key);
     const Client* findUser(const std::string& userId, const std::string& realm) const;
     void send(ClientId id, const chat::Event& event);
     /// Only marks the client: it may be in a list that is being walked. `closeMarked` does the rest.
@@ -65,9 +81,12 @@ private:
     Channels channels_;
     std::unordered_map<ClientId, Client> clients_;
     std::unordered_map<std::string, ClientId> users_;
-    std::unordered_map<std::string, std::set<ClientId>> watchers_;  ///< By the user whose status they follow.
+    /// By connected user, the clients that may follow its status: checked against their `watched` when it is told.
+    std::unordered_map<std::string, std::vector<ClientId>> watchers_;
     std::map<ClientId, chat::CloseReason> marked_;
-    double nextHelloCheck_ = 0;
+    /// Clients as they connected, with the time. Those that have said hello since, or are gone, are skipped.
+    std::deque<std::pair<ClientId, double>> waiting_;
+    std::size_t waitingCount_ = 0;
 };
 
 }  // namespace relay

@@ -17,6 +17,7 @@ constexpr std::size_t kMaxClients = ENET_PROTOCOL_MAXIMUM_PEER_ID;
 constexpr enet_uint32 kIdleWaitMs = 10;
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 constexpr double kFarewellSeconds = 1;
+constexpr std::size_t kWaitingRequests = 32;
 
 std::size_t memoryOf(const ENetPacket& packet) {
     return packet.dataLength + sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
@@ -26,10 +27,13 @@ chat::HostPtr listenOn(const Server::Options& options) {
     ENetAddress address{ENET_HOST_ANY, options.port};
     chat::HostPtr host;
     if (enet_address_set_host(&address, options.host.c_str()) == 0) {
-        // ENet applies one size limit to both directions, and that must be the small one for requests.
-        host = chat::createHost(&address, kMaxClients, chat::kMaxRequestBytes);
+        // ENet applies one size limit to both directions. Requests above theirs are taken in and refused by the hub,
+        // so that the client hears why; ENet would drop them and let the link stall. What a client may have
+        // waiting still fits its lawful burst of requests, not the larger size.
+        host = chat::createHost(&address, kMaxClients, chat::kMaxEventBytes);
     }
     if (!host) throw std::runtime_error("cannot listen on " + options.host + ':' + std::to_string(options.port));
+    host->maximumWaitingData = chat::kMaxRequestBytes * kWaitingRequests;
     host->duplicatePeers = options.maxClientsPerAddress;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
@@ -64,10 +68,7 @@ public:
     }
 
     void send(ClientId client, std::string_view bytes) override {
-        // The host's limit is meant for what comes in: see `listenOn`.
-        host_->maximumPacketSize = chat::kMaxEventBytes;
         ENetPacket* packet = chat::sendReliably(&host_->peers[client], bytes);
-        host_->maximumPacketSize = chat::kMaxRequestBytes;
         if (packet == nullptr) return;
         backlogs_[client] += memoryOf(*packet);
         packet->userData = &backlogs_[client];
@@ -76,6 +77,10 @@ public:
 
     void close(ClientId client, chat::CloseReason reason) override {
         enet_peer_disconnect(&host_->peers[client], static_cast<enet_uint32>(reason));
+    }
+
+    void drop(ClientId client, chat::CloseReason reason) override {
+        enet_peer_disconnect_now(&host_->peers[client], static_cast<enet_uint32>(reason));
     }
 
     std::size_t backlogBytes(ClientId client) const override { return backlogs_[client]; }

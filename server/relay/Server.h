@@ -14,8 +14,8 @@ public:
         std::string secret;
         std::string host = "127.0.0.1";
         std::uint16_t port = 0;  ///< 0 takes a free one.
-        /// Keeps one machine from taking every place. Many players can share an address, so it is generous.
-        std::size_t maxClientsPerAddress = 256;
+        /// Keeps one machine from taking many places: enough for the players of one household behind one address.
+        std::size_t maxClientsPerAddress = 8;
     };
 
     /// Throws `std::runtime_error` when the secret is too short or the address cannot be bound.

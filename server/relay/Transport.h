@@ -18,7 +18,10 @@ public:
     virtual ~Transport() = default;
 
     virtual void send(ClientId client, std::string_view packet) = 0;
+    /// Says goodbye with the reason and waits for it to be acknowledged.
     virtual void close(ClientId client, chat::CloseReason reason) = 0;
+    /// Says it once and frees the place at once: for a client that never signed in, which need not be believed.
+    virtual void drop(ClientId client, chat::CloseReason reason) = 0;
     /// The memory taken by what the client has not acknowledged yet.
     virtual std::size_t backlogBytes(ClientId client) const = 0;
 

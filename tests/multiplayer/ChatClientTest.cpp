@@ -37,14 +37,15 @@ TEST_F(ChatClientTest, CarriesAnyBytesInOrderWhenATenthOfTheDatagramsIsLost) {
 
 TEST_F(ChatClientTest, ALateSubscriberGetsTheLastHundredMessagesAtFullSize) {
     ChatUser::Heard sent;
-    for (const std::string id : {"a", "b", "c", "d"}) {
+    // As much as a channel takes in one burst.
+    for (const std::string id : {"a", "b", "c"}) {
         ChatUser writer = user(id);
         ASSERT_TRUE(writer.join("mm-en"));
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 34; ++i) {
             sent.emplace_back(id, std::string(chat::kMaxTextBytes, static_cast<char>(i)));
             writer.client.publish("mm-en", sent.back().second);
         }
-        ASSERT_TRUE(writer.until([&] { return writer.published.size() == 30; }));
+        ASSERT_TRUE(writer.until([&] { return writer.published.size() == 34; }));
     }
     ChatUser late = user("late");
     ASSERT_TRUE(late.join("mm-en", 1000));

@@ -55,6 +55,7 @@ protected:
 private:
     void send(ClientId id, std::string_view packet) override { events[id].push_back(decodeEvent(packet).value()); }
     void close(ClientId id, CloseReason reason) override { closed[id] = reason; }
+    void drop(ClientId id, CloseReason reason) override { closed[id] = reason; }
     std::size_t backlogBytes(ClientId id) const override { return backlog.contains(id) ? backlog.at(id) : 0; }
     std::int64_t unixSeconds() const override { return kNow; }
     double steadySeconds() const override { return seconds; }
@@ -99,19 +100,20 @@ TEST_F(HubTest, AllowsASteadyPaceButNoFlood) {
     EXPECT_EQ(events[0].size(), Hub::kMaxCredit);
 }
 
-TEST_F(HubTest, ABurstReachesEveryReaderInOrderAndASlowOneIsDropped) {
+TEST_F(HubTest, ABurstReachesEveryReaderInOrderAndOneThatIsBehindMissesIt) {
     constexpr ClientId kReaders = 250;
-    constexpr ClientId kSlow = kReaders;
-    for (ClientId id = 0; id <= kSlow; ++id) {
+    constexpr ClientId kBehind = kReaders;
+    for (ClientId id = 0; id <= kBehind; ++id) {
         signIn(id);
-        request(id, Subscribe{{"news"}, 0});
+        request(id, Subscribe{{"mm-en"}, 0});
     }
     events.clear();
-    backlog[kSlow] = Hub::kMaxBacklogBytes + 1;
-    for (ClientId id = 0; id < kReaders; ++id) request(id, Publish{"news", "hello"});
+    backlog[kBehind] = Hub::kChannelBacklogBytes + 1;
+    for (ClientId id = 0; id < kReaders; ++id) request(id, Publish{"mm-en", "hello"});
     settle();
 
-    EXPECT_EQ(closed, (decltype(closed){{kSlow, CloseReason::tooSlow}}));
+    EXPECT_TRUE(closed.empty());
+    EXPECT_FALSE(events.contains(kBehind));
     for (ClientId id = 0; id < kReaders; ++id) {
         ClientId next = 0;
         for (const Event& event : events[id]) {
@@ -121,39 +123,121 @@ TEST_F(HubTest, ABurstReachesEveryReaderInOrderAndASlowOneIsDropped) {
         }
         ASSERT_EQ(next, kReaders);
     }
+    // What it owes in private messages still counts.
+    backlog[kBehind] = Hub::kMaxBacklogBytes + 1;
+    request(0, SendPrivate{std::to_string(kBehind), "move"});
+    EXPECT_EQ(closed, (decltype(closed){{kBehind, CloseReason::tooSlow}}));
 }
 
 TEST_F(HubTest, OutsidersAndOtherRealmsAreNotHeard) {
     signIn(0);
-    request(0, Subscribe{{"news"}, 0});
+    request(0, Subscribe{{"mm-en"}, 0});
     request(0, AddFriends{{"2"}});
     signIn(1);
     signIn(2, "other");
     events.clear();
-    request(1, Publish{"news", "not subscribed"});
-    request(2, Subscribe{{"news"}, 0});
-    request(2, Publish{"news", "elsewhere"});
+    request(1, Publish{"mm-en", "not subscribed"});
+    request(2, Subscribe{{"mm-en"}, 0});
+    request(2, Publish{"mm-en", "elsewhere"});
     request(2, SendPrivate{"0", "elsewhere"});
     request(2, SetStatus{2});
     settle();
     EXPECT_TRUE(events[0].empty());
 }
 
-TEST_F(HubTest, ChannelsAreBoundedAndAbandonedOnesMakeRoom) {
+TEST_F(HubTest, OnlyTheGamesChannelsCanBeJoinedAndFewAtATime) {
     signIn(0);
-    request(0, Subscribe{{"", "a", "b", "c", "d", "e"}, -1});
-    EXPECT_EQ(std::get<Subscribed>(events[0].back()).refused, (std::vector<std::string>{"", "e"}));
-    for (ClientId id = 1; id <= relay::Channels::kMaxChannels; ++id) {
-        signIn(id);
-        request(id, Subscribe{{std::to_string(id)}, 0});
+    request(0, Subscribe{{"", "news", "mm-xx", "mm-en-2", "0"}, -1});
+    EXPECT_EQ(std::get<Subscribed>(events[0].back()).granted, (std::vector<std::string>{"0"}));
+    request(0, Subscribe{{"mm-de", "mm-ru", "0"}, 0});
+    EXPECT_EQ(std::get<Subscribed>(events[0].back()).granted, (std::vector<std::string>{"mm-de", "0"}));
+
+    // Made-up realms take nothing from the real one.
+    for (ClientId id = 1; id <= 300; ++id) {
+        signIn(id, "made-up " + std::to_string(id));
+        request(id, Subscribe{{"mm-en", std::to_string(id)}, 0});
     }
-    request(1, Subscribe{{"new"}, 0});
-    EXPECT_TRUE(std::get<Subscribed>(events[1].back()).granted.empty());
-    request(0, Publish{"a", "never delivered"});
-    hub.onDisconnect(0);
-    request(1, Subscribe{{"new"}, 0});
+    signIn(301);
+    request(301, Subscribe{{"mm-de"}, 0});
+    EXPECT_EQ(std::get<Subscribed>(events[301].back()).granted.size(), 1);
+    for (ClientId id = 1; id <= 300; ++id) hub.onDisconnect(id);
+    request(0, Publish{"mm-de", "still here"});
     settle();
-    EXPECT_EQ(std::get<Subscribed>(events[1].back()).granted.size(), 1);
+    EXPECT_EQ(std::get<ChannelMessages>(events[301].back()).messages.at(0).text, "still here");
+}
+
+TEST_F(HubTest, AChannelCarriesABoundedRateWhoeverWrites) {
+    constexpr ClientId kWriters = 100;
+    for (ClientId id = 0; id <= kWriters; ++id) {
+        signIn(id);
+        request(id, Subscribe{{"mm-en"}, 0});
+    }
+    events.clear();
+    const std::string text(kMaxTextBytes, 'x');
+    constexpr int kSeconds = 10;
+    // Each writer keeps within its own limit.
+    for (int tick = 0; tick < kSeconds * 4; ++tick, seconds += 0.25) {
+        for (ClientId id = 1; id <= kWriters; ++id) request(id, Publish{"mm-en", text});
+        settle();
+    }
+    std::size_t bytes = 0;
+    for (const Event& event : events[0]) {
+        for (const Message& message : std::get<ChannelMessages>(event).messages) bytes += message.text.size();
+    }
+    EXPECT_TRUE(closed.empty());
+    EXPECT_LE(bytes, relay::Channels::kBurstBytes + kSeconds * relay::Channels::kBytesPerSecond);
+    EXPECT_GE(bytes, kSeconds * relay::Channels::kBytesPerSecond / 2);
+}
+
+TEST_F(HubTest, LongHistoriesAreBoundedInAllAndTheGamesShortRecordsStillPass) {
+    const std::string text(kMaxTextBytes, 'x');
+    constexpr ClientId kRealms = 2 * relay::Channels::kMaxHistoryBytes / (kMaxTextBytes * kHistoryLength);
+    for (ClientId id = 0; id < kRealms; ++id) {
+        signIn(id, "made-up " + std::to_string(id));
+        request(id, Subscribe{{"mm-en"}, 0});
+        for (std::size_t i = 0; i < kHistoryLength; ++i, seconds += 0.25) request(id, Publish{"mm-en", text});
+    }
+    settle();
+    events.clear();
+    request(0, Publish{"mm-en", text});
+    signIn(kRealms);
+    request(kRealms, Subscribe{{"mm-en"}, 0});
+    request(kRealms, Publish{"mm-en", "\x11|ann|12/29/2026 10:00:00"});
+    settle();
+    EXPECT_FALSE(events.contains(0));
+    EXPECT_EQ(std::get<ChannelMessages>(events[kRealms].back()).messages.size(), 1);
+    EXPECT_TRUE(closed.empty());
+}
+
+TEST_F(HubTest, ClientsWithoutAHelloLeaveSoonAndMakeRoomForThoseWithOne) {
+    for (ClientId id = 0; id < Hub::kMaxWaiting; ++id) hub.onConnect(id, kWireVersion);
+    seconds += 1;
+    hub.onConnect(1000, kWireVersion);
+    EXPECT_EQ(closed, (decltype(closed){{0, CloseReason::badTicket}}));
+    request(1000, hello(1000));
+    EXPECT_TRUE(std::holds_alternative<Welcome>(events[1000].at(0)));
+    seconds += Hub::kHelloSeconds;
+    settle();
+    EXPECT_EQ(closed.size(), Hub::kMaxWaiting);
+    EXPECT_FALSE(closed.contains(1000));
+}
+
+TEST_F(HubTest, WatchingIsBoundedAndFollowsPlayersWhoComeLater) {
+    signIn(0);
+    request(0, AddFriends{{"7"}});
+    for (int batch = 0; batch < 6; ++batch, seconds += 1) {
+        AddFriends many;
+        for (int i = 0; i < 100; ++i) many.userIds.push_back("made-up " + std::to_string(batch * 100 + i));
+        request(0, many);
+    }
+    EXPECT_EQ(events[0].size(), kMaxFriends);
+    signIn(7);
+    events.clear();
+    request(7, SetStatus{2});
+    hub.onDisconnect(7);
+    ASSERT_EQ(events[0].size(), 2);
+    EXPECT_EQ(std::get<StatusUpdate>(events[0][0]).status, 2);
+    EXPECT_EQ(std::get<StatusUpdate>(events[0][1]).status, kOffline);
 }
 
 TEST_F(HubTest, SurvivesDamagedPacketsInAnyOrder) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <random>
+#include <vector>
 
 #include "multiplayer/chat/Enet.h"
 #include "support/ChatUser.h"
@@ -55,6 +59,143 @@ TEST(RelayServerTest, DropsAClientThatTakesNothingButNotOneThatKeepsUp) {
     }
     proxy.loss(0);
     EXPECT_EQ(stuck.ending(), describe(chat::CloseReason::tooSlow));
+}
+
+/// Raw connections from several loopback addresses, each of which runs `onConnect` once it is let in and calls again
+/// when it is dropped, as a hostile program would.
+class Mob {
+public:
+    Mob(std::uint16_t port, int firstAddress, int addresses, int peersEach) {
+        enet_address_set_host_ip(&relay_, "127.0.0.1");
+        relay_.port = port;
+        for (int a = 0; a < addresses; ++a) {
+            ENetAddress own{0, 0};
+            enet_address_set_host_ip(&own, ("127.0.0." + std::to_string(firstAddress + a)).c_str());
+            hosts_.push_back(chat::createHost(&own, peersEach, chat::kMaxEventBytes));
+            for (int i = 0; i < peersEach; ++i) call(*hosts_.back(), a * peersEach + i);
+        }
+    }
+
+    void service() {
+        for (const chat::HostPtr& host : hosts_) {
+            ENetEvent event{};
+            for (int result = enet_host_service(host.get(), &event, 0); result > 0;
+                 result = enet_host_check_events(host.get(), &event)) {
+                const auto index = reinterpret_cast<std::uintptr_t>(event.peer->data);
+                if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    ++connects;
+                    if (onConnect) onConnect(event.peer, static_cast<int>(index));
+                }
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT) call(*host, index);
+            }
+        }
+    }
+
+    std::function<void(ENetPeer*, int)> onConnect;
+    int connects = 0;
+
+private:
+    void call(ENetHost& host, std::uintptr_t index) {
+        ENetPeer* peer = enet_host_connect(&host, &relay_, 1, chat::kWireVersion);
+        if (peer != nullptr) peer->data = reinterpret_cast<void*>(index);
+    }
+
+    ENetAddress relay_{};
+    std::vector<chat::HostPtr> hosts_;
+};
+
+void send(ENetPeer* peer, const chat::Request& request) {
+    chat::sendReliably(peer, chat::encodeRequest(request));
+}
+
+TEST(RelayServerTest, KeepsAMatchGoingThroughAnAttack) {
+    TestRelay relay;
+    LossyProxy proxy(relay.port(), 0);
+    ChatUser ann(proxy.address(), "ann", relay.ticket("ann"));
+    ChatUser bob(relay.address(), "bob", relay.ticket("bob"));
+    ASSERT_TRUE(ann.join("mm-en") && bob.join("mm-en"));
+
+    // Connections that never say hello, from 16 addresses, coming back whenever they are dropped.
+    Mob idle(relay.port(), 20, 16, 256);
+    // 100 accounts: each watches 500 made-up users, holds channels in a made-up realm or floods the real one.
+    constexpr int kAccounts = 100;
+    Mob accounts(relay.port(), 2, 13, 8);
+    std::vector<ENetPeer*> flooders;
+    accounts.onConnect = [&](ENetPeer* peer, int index) {
+        if (index >= kAccounts) return;
+        const std::string id = "attacker" + std::to_string(index);
+        const std::string realm = index % 2 == 0 ? "EU/lumigrid/1.0" : "made-up" + std::to_string(index);
+        send(peer, chat::Hello{realm, id, relay.ticket(id)});
+        send(peer, chat::Subscribe{{"mm-en", "mm-de", id}, 0});
+        for (int batch = 0; batch < 5; ++batch) {
+            chat::AddFriends friends;
+            for (int i = 0; i < 100; ++i) friends.userIds.push_back(id + "-" + std::to_string(batch * 100 + i));
+            send(peer, friends);
+        }
+        if (index % 2 == 0) flooders.push_back(peer);
+    };
+
+    const std::string flood(chat::kMaxTextBytes, 'x');
+    constexpr int kMoves = 40;
+    int sent = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double nextFlood = 0;
+    // A move every quarter of a second each way; ann's network stalls for 3 s in the middle.
+    bool stalled = false;
+    ASSERT_TRUE(bob.until([&] {
+        idle.service();
+        accounts.service();
+        ann.client.service();
+        if (elapsed() >= nextFlood) {
+            nextFlood += 1.0 / 3;
+            for (ENetPeer* peer : flooders) send(peer, chat::Publish{"mm-en", flood});
+        }
+        if (sent < kMoves && elapsed() >= 1 + sent * 0.25) {
+            ++sent;
+            ann.client.sendPrivateMessage("bob", "ann " + std::to_string(sent));
+            bob.client.sendPrivateMessage("ann", "bob " + std::to_string(sent));
+        }
+        if (!stalled && sent == kMoves / 4) {
+            stalled = true;
+            proxy.loss(1);
+        }
+        if (stalled && sent == kMoves / 4 + 12) proxy.loss(0);
+        return ann.disconnected || (std::ssize(ann.privates) == kMoves && std::ssize(bob.privates) == kMoves);
+    }));
+
+    EXPECT_FALSE(ann.disconnected) << ann.diagnostic;
+    ASSERT_EQ(std::ssize(ann.privates), kMoves);
+    EXPECT_EQ(ann.privates.back().second, "bob " + std::to_string(kMoves));
+    EXPECT_FALSE(bob.disconnected) << bob.diagnostic;
+    EXPECT_GT(std::ssize(flooders), kAccounts / 3);
+    // Each address was let in a household's worth of times, and no more.
+    EXPECT_LE(idle.connects, 16 * 8 * 8);
+    // Someone new still gets in, and into the language's channel.
+    ChatUser cem(relay.address(), "cem", relay.ticket("cem"));
+    EXPECT_TRUE(cem.join("mm-en"));
+}
+
+TEST(RelayServerTest, ClosesARequestThatIsTooLargeAndSaysWhy) {
+    TestRelay relay;
+    ENetAddress address{0, relay.port()};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    const chat::HostPtr host = chat::createHost(nullptr, 1, chat::kMaxEventBytes);
+    ENetPeer* peer = enet_host_connect(host.get(), &address, 1, chat::kWireVersion);
+    ENetEvent event{};
+    ASSERT_EQ(enet_host_service(host.get(), &event, 10000), 1);
+    send(peer, chat::Hello{"EU/lumigrid/1.0", "ann", relay.ticket("ann")});
+    chat::sendReliably(peer, std::string(chat::kMaxRequestBytes + 1, '\3'));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (event.type != ENET_EVENT_TYPE_DISCONNECT && std::chrono::steady_clock::now() < deadline) {
+        if (enet_host_service(host.get(), &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+            enet_packet_destroy(event.packet);
+    }
+    ASSERT_EQ(event.type, ENET_EVENT_TYPE_DISCONNECT);
+    EXPECT_EQ(event.data, static_cast<enet_uint32>(chat::CloseReason::badPacket));
 }
 
 }  // namespace
