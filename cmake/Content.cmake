@@ -29,3 +29,17 @@ lumigrid_content_step(assets TOOL lumigrid-pack ARGUMENTS assets ${PROJECT_SOURC
     INPUTS content/art/* content/scene/* content/screens/* content/CustomSubCategoryOrderDB/* package-lock.json)
 lumigrid_content_step(languages TOOL lumigrid-pack ARGUMENTS languages ${PROJECT_SOURCE_DIR} ${packed}
     INPUTS content/languages/* content/art/pictures.txt)
+
+# What the code asks of the screens (templates, node names) and of the English texts (keys), checked at every build
+# that changes one of them, so that a slip fails the build with its file and line.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+lumigrid_sources(screen_check_inputs src/*.h src/*.cpp content/screens/* content/languages/en/interface/*)
+set(screen_check_stamp ${PROJECT_BINARY_DIR}/stamps/screens-checked)
+add_custom_command(OUTPUT ${screen_check_stamp}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check-screens ${PROJECT_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${screen_check_stamp}
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/check-screens ${screen_check_inputs}
+    COMMENT "Checking what the code asks of the screens and texts" VERBATIM)
+add_custom_target(check-screens ALL DEPENDS ${screen_check_stamp})
+add_test(NAME ScreenCheck.NamesEachSlip
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/tools/screens/check_screens_test.py)

@@ -128,6 +128,13 @@ public:
     Intro& onceIntro();
     IntroExistingUsers& onceIntroOld();
 
+    /// A screen of the frame container that needs no getter of its own: made, inactive, from its class's template
+    /// (`static constexpr const char* kTemplate`) when first asked for, and kept.
+    template <class T>
+    T& frame() {
+        return frame<T>(T::kTemplate);
+    }
+
 private:
     void onCreate() override;
     void pushLobby();

@@ -86,7 +86,7 @@ StatsScreen& Hierarchy::stats() {
 }
 
 MmHelp& Hierarchy::help() {
-    return frame<MmHelp>("lobby/MmHelp");
+    return frame<MmHelp>();
 }
 
 ScrollingText& Hierarchy::scrollingText() {

@@ -79,6 +79,13 @@ public:
     PopupGameResultAdventure& popupGameResultAdventure();
     PopUpGameResultAdventureGroupG& popupGameResultAdventureGroupG();
 
+    /// A dialog that needs no getter of its own: made from its class's template (`static constexpr const char*
+    /// kTemplate`) when first asked for, and kept.
+    template <class T>
+    T& dialog() {
+        return dialog<T>(T::kTemplate);
+    }
+
 private:
     void onCreate() override;
     void onUpdate() override;

@@ -15,7 +15,7 @@
 #include "services/social/PopupFacebook.h"
 
 PopupMsg& Popup::popupMsg() {
-    return dialog<PopupMsg>("core/PopupMsg");
+    return dialog<PopupMsg>();
 }
 
 PopupYesNo& Popup::popupYesNo() {

@@ -7,6 +7,8 @@
 
 class PopupMsg : public PopupBase {
 public:
+    static constexpr const char* kTemplate = "core/PopupMsg";
+
     /// While the dialog is up, messages stack with the newest on top.
     void load(const std::string& message);
 

@@ -9,6 +9,8 @@
 
 class MmHelp : public FrameBase {
 public:
+    static constexpr const char* kTemplate = "lobby/MmHelp";
+
     void onAsFramePush(bool /*byPop*/) override { back(); }
 
     /// Shows the list of topics.
