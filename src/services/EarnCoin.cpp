@@ -15,6 +15,8 @@
 #include "engine/anim/Particles.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Walk.h"
 #include "puzzle/rules/GlobalRandom.h"
 #include "services/OwedCoins.h"
 
@@ -51,6 +53,9 @@ Vec2 swingPoint(Vec2 from) {
 
 void EarnCoin::managedLoad(Node& tr, Node* layoutToHide, int numCoinsRewarded, std::function<void()> fnSync, bool dq) {
     const bool toastShown = hierarchy().popupAchievement().activeSelf();
+    // A second count beside the screen's own would cover what is next to it, and say the same twice.
+    if (!activeSelf()) dock_ = dq ? nullptr : counterOnScreen();
+    imgCounter.node().setActive(!dock_);
     imgCounter.node().setPosition({dq ? kQuestCounterX : 0, toastShown ? kCounterYUnderToast : 0});
     imgCounter.setColor(dq ? kQuestCounterColor : kCounterColor);
     showBalance();
@@ -95,7 +100,8 @@ Routine EarnCoin::present(RewardPtr reward) {
     co_await engine::seconds(kWaitForSource);
     const Vec2 source = (reward->source ? *reward->source : node()).canvasRect().center();
     co_await engine::seconds(kWaitBeforeLaunch);
-    trDestination.setCanvasPosition(trCounterIcon.canvasRect().center());
+    const Node* icon = dock_ ? dock_->findOptional("coinIcon") : nullptr;
+    trDestination.setCanvasPosition((icon ? *icon : dock_ ? *dock_ : trCounterIcon).canvasRect().center());
     launchCoins(reward, source - trDestination.canvasPosition());
 
     co_await engine::until([this] { return _numCoinsActive == 0 && accScale == 0; });
@@ -153,6 +159,14 @@ void EarnCoin::closeWhenIdle() {
     if (!rewards_.empty() || _numCoinsActive > 0) return;
     setActive(false);
     applyHideOnceChecked();
+}
+
+Node* EarnCoin::counterOnScreen() const {
+    Node* shown = nullptr;
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
+        if (placed.alpha > 0 && placed.node->dataFlag("coins")) shown = placed.node;
+    });
+    return shown;
 }
 
 void EarnCoin::showBalance() {

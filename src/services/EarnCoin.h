@@ -44,12 +44,15 @@ private:
     void finish(const RewardPtr& reward);
     void closeWhenIdle();
     void showBalance();
+    /// A coin counter of the screen below, which the coins then fly to instead of a counter of their own.
+    Node* counterOnScreen() const;
 
     Image& imgCounter = find<Image>("imgCounter");
     Text& txtCoinCount = find<Text>("txtCoinCount");
     /// The coins are its children and land on its origin.
     Node& trDestination = find("trDestination");
     Node& trCounterIcon = find("trCounterIcon");
+    Handle<Node> dock_;
 
     std::vector<RewardPtr> rewards_;
     int _numCoinsActive = 0;

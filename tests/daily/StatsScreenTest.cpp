@@ -53,7 +53,15 @@ TEST_F(StatsScreenTest, EachTabShowsTheCurrentLanguageOrItsEmptyState) {
     EXPECT_TRUE(see("txtEmpty"));
     EXPECT_FALSE(see("modesPlayed/txtName"));
     tap("hscrollTabs/classic");
-    EXPECT_TRUE(see("txtEmpty") && seesText("00:00"));
+    EXPECT_TRUE(see("txtEmpty"));
+    EXPECT_FALSE(seesText("00:00"));
+
+    // Words found in daily rounds are something to show, and not an empty mode.
+    Stats2::countRound(me().stats2.byLanguage("en"),
+                       {.mode = PuzzleMode::freeDraw, .subCategory = "FRUIT", .numWords = 22, .isDaily = true});
+    tap("hscrollTabs/freeDraw");
+    EXPECT_TRUE(seesText("22"));
+    EXPECT_FALSE(see("txtEmpty"));
 
     play("en", PuzzleMode::classic, "FRUIT", Difficulty::easy);
     for (const Difficulty each : {Difficulty::easy, Difficulty::advanced, Difficulty::advanced}) {

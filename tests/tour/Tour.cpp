@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Walk.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/ScrollView.h"
 #include "puzzle/I18n.h"
 #include "support/LiveServices.h"
 
@@ -28,6 +29,41 @@ std::string className(const engine::Behaviour& behaviour) {
 /// A strip along the whole edge of the screen is easy to hit however thin it is.
 bool hardToHit(Vec2 size) {
     return std::min(size.x, size.y) < kSmallestTarget - 0.5f && size.y < engine::Scene::kDesignSize.y;
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kTouching = 2;
+    const engine::Rect shared = a.intersection(b);
+    return shared.width() > kTouching && shared.height() > kTouching;
+}
+
+bool isInside(const drive::SeenNode& seen, const drive::SeenNotice& notice) {
+    return seen.node && notice.node && seen.node->isInside(*notice.node);
+}
+
+/// A row half out of a list that can scroll on to show it is how a list looks; a text that no scrolling can show
+/// whole is cut.
+bool scrollsIntoView(const drive::SeenNode& seen) {
+    for (const Node* at = seen.node->parent(); at; at = at->parent()) {
+        const auto* view = at->get<engine::ScrollView>();
+        if (!view) continue;
+        const engine::Rect shown = at->canvasRect();
+        const engine::Rect box{drive::toCanvas({seen.rect.min.x, seen.rect.max.y}),
+                               drive::toCanvas({seen.rect.max.x, seen.rect.min.y})};
+        const float before = view->horizontal() ? shown.min.x - box.min.x : box.max.y - shown.max.y;
+        const float after = view->horizontal() ? box.max.x - shown.max.x : shown.min.y - box.min.y;
+        if (before <= 0 && after <= 0) continue;
+        return (before <= 0 || view->offset() > 1) && (after <= 0 || view->offset() < view->maxOffset() - 1);
+    }
+    return false;
+}
+
+/// Decoration may pass under an edge: nobody reads it.
+bool isDecoration(const drive::SeenNode& seen) {
+    for (const Node* at = seen.node.get(); at; at = at->parent()) {
+        if (at->dataFlag("decor")) return true;
+    }
+    return false;
 }
 
 void hideDeveloperTab() {
@@ -86,12 +122,19 @@ void TourLive::returnToLobby() {
 void TourLive::stop(const std::string& name, double rest) {
     wait(rest);
     hideDeveloperTab();
+    const std::vector<drive::SeenNotice> notices = drive::notices();
     for (const drive::SeenNode& seen : drive::look()) {
         const Vec2 size = seen.node->size();
         if (!seen.text.empty()) {
             checkLabel(seen, name);
         } else if (seen.tappable && hardToHit(size)) {
             report(seen, name, fmt::format("is only {:.0f} x {:.0f} to tap", size.x, size.y));
+        }
+        if (!seen.tappable) continue;
+        for (const drive::SeenNotice& notice : notices) {
+            if (!isInside(seen, notice) && overlaps(seen.rect, notice.rect)) {
+                report(seen, name, "is covered by " + notice.node->name());
+            }
         }
     }
     engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
@@ -114,6 +157,8 @@ void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopNa
     if (label.lacksGlyphs()) report(seen, stopName, "has a character that no font has");
     if (seen.overflow) {
         report(seen, stopName, "does not fit");
+    } else if (seen.cut && !scrollsIntoView(seen) && !isDecoration(seen)) {
+        report(seen, stopName, "is cut off");
     } else if (label.fittedSize() < kSmallestText) {
         report(seen, stopName, fmt::format("is only {:.0f} high", label.fittedSize()));
     }

@@ -34,10 +34,21 @@ struct SeenNode {
     std::string text;
     bool tappable = false;
     bool overflow = false;
+    /// Part of its text is outside what is shown: cut by a scroll view, a mask or the screen's edge.
+    bool cut = false;
+};
+
+/// A toast or banner on show: what it draws covers `rect`.
+struct SeenNotice {
+    engine::Handle<engine::Node> node;
+    std::string path;
+    engine::Rect rect;
 };
 
 /// In drawing order.
 std::vector<SeenNode> look();
+/// Templates mark toasts and banners with `data-notice="true"`.
+std::vector<SeenNotice> notices();
 
 /// The class names of the top frame and of the dialog on show.
 std::optional<std::string> frameName();

@@ -53,9 +53,19 @@ Json screen() {
                          {"rect", {tidy(rect.min.x), tidy(rect.min.y), tidy(rect.width()), tidy(rect.height())}},
                          {"text", seen.text},
                          {"tappable", seen.tappable},
-                         {"overflow", seen.overflow}});
+                         {"overflow", seen.overflow},
+                         {"cut", seen.cut}});
     }
-    return {{"frame", orNull(frameName())}, {"dialog", orNull(dialogName())}, {"nodes", std::move(nodes)}};
+    Json shown = Json::array();
+    for (const SeenNotice& notice : notices()) {
+        const engine::Rect& rect = notice.rect;
+        shown.push_back({{"path", notice.path},
+                         {"rect", {tidy(rect.min.x), tidy(rect.min.y), tidy(rect.width()), tidy(rect.height())}}});
+    }
+    return {{"frame", orNull(frameName())},
+            {"dialog", orNull(dialogName())},
+            {"nodes", std::move(nodes)},
+            {"notices", std::move(shown)}};
 }
 
 Json preferences() {

@@ -1,4 +1,5 @@
-// The toast that announces achievements and finished quests, one after another, over whatever is on screen.
+// The toast that announces achievements and finished quests, one after another, over whatever is on screen. It keeps
+// clear of every control, so that it never hides a button, a clock or a counter.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +23,11 @@ private:
     static constexpr float durShrink = 0.4f;
     static constexpr float durUnscale = 0.3f;
 
+    void onUpdate() override;
+
     void launch();
+    /// Moves the banner down to the first place where it covers no control, unless it covers none where it is.
+    void keepClear();
     Routine showQueue();
     Routine showNewest();
     void fill(const Milestone& milestone);
@@ -37,6 +42,8 @@ private:
     Node& trReward = find("trReward");
     Node& trLay = find("trLay");
     Node& trLine = find("trLine");
+    Node& strip = find("strip");
+    const float stripY_ = strip.position().y;
     std::vector<Milestone> items;
     RoutineHandle routine_;
 };

@@ -22,9 +22,6 @@
 namespace {
 
 constexpr float kSlideSeconds = 0.6f;
-constexpr float kWidest = 1000;
-/// The board shows beside the panel by at least this much.
-constexpr float kUncovered = 80;
 constexpr float kRuleAlpha = 0.1f;
 constexpr float kIconAlpha = 0.68f;
 
@@ -48,8 +45,6 @@ void BoardMenu::onCreate() {
     Ext::onClickAdd(find<Button>("btnMainMenu"),
                     [this] { confirm("NOS#Board To MainMenu Popup", &BoardMenu::doMainMenu); });
     Ext::onClickAdd(find<Button>("btnClose"), [this] { hide(); });
-    Ext::onClickAdd(
-        find<Button>("btnCloseTap"), [this] { hide(); }, false);
     Ext::onClickAdd(find<Button>("btnColors"), [] { hierarchy().popup->popupColors().show(); });
 }
 
@@ -68,7 +63,8 @@ void BoardMenu::load() {
     board_.pauseStart();
     initSwitches();
 
-    const PuzzleTheme& theme = *board_.puzzle->spec->themeForBoard;
+    // The header is that of the mode the player chose, also where the board borrows another mode's look.
+    const PuzzleTheme& theme = *board_.puzzle->spec->theme;
     find<Image>("imgHeaderLeft").setPicture(theme.spriteIcon);
     find<Image>("imgHeaderRight").setColor(theme.color);
     btnTryAgain.setActive(canTryAgain(*board_.puzzle));
@@ -121,7 +117,8 @@ void BoardMenu::setColors(Color ground, Color card, Color ink) {
 }
 
 float BoardMenu::maxWidth() const {
-    return std::min(node().size().x - kUncovered, kWidest);
+    // The whole width: a strip of the board beside the panel shows only fragments, and a paused clock hides the board.
+    return node().size().x;
 }
 
 void BoardMenu::show(bool yes, std::function<void()> endFn) {

@@ -1,6 +1,8 @@
 #include "daily/quests/DailyQuestItem.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "backend/progression/Progress.h"
 #include "core/util/Ext.h"
@@ -36,9 +38,10 @@ void DailyQuestItem::load(const DailyQuest& quest) {
     Util::log("instant fab key : {0} , count  : {1} , isDone  : {2}", quest.key, count, done);
 
     txtDesc.setText(describe(quest));
-    txtMode.setText(Util::format("{0} ( {1}/{2} ) ", modeLabel(quest), count, quest.aim));
+    // Rounds past the aim count for nothing more, so the figure stops at the aim.
+    txtMode.setText(Util::format("{0} ({1}/{2})", modeLabel(quest), std::min(count, quest.aim), quest.aim));
     txtGlobalPoint.setText(Util::format("+ {0} LP", quest.leaderPoints()));
-    txtCoin.setText(Util::format("{0}\n{1}", quest.prize(), Ext::tr("QUEST#COINS")));
+    txtCoin.setText(std::to_string(quest.prize()));
     btnText.setText(Util::format("{0} {1}", Ext::tr("QUEST#Claim"), quest.prize()));
     imgCoin.setActive(!done);
     txtCoin.setActive(!done);

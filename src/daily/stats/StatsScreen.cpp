@@ -121,14 +121,10 @@ void StatsScreen::loadTab(std::size_t idx) {
 }
 
 void StatsScreen::revealTab(std::size_t idx) {
-    if (idx == 0) {
-        start(scrollTabsTo(0));
-    } else if (idx == tabs.size() - 1) {
-        start(scrollTabsTo(hscrollTabs.maxOffset()));
-    } else if (kTabs[idx].mode == PuzzleMode::story) {
-        const float offCentre = tabs[idx]->node().canvasRect().center().x - hscrollTabs.node().canvasRect().center().x;
-        start(scrollTabsTo(std::min(hscrollTabs.offset() + offCentre, hscrollTabs.maxOffset())));
-    }
+    // The chosen tab is centred as far as the ends allow, so that it is never cut by the strip's edge.
+    hscrollTabs.node().layoutNow();
+    const float offCentre = tabs[idx]->node().canvasRect().center().x - hscrollTabs.node().canvasRect().center().x;
+    start(scrollTabsTo(std::clamp(hscrollTabs.offset() + offCentre, 0.f, hscrollTabs.maxOffset())));
 }
 
 Routine StatsScreen::scrollTabsTo(float offset) {
@@ -152,27 +148,29 @@ Routine StatsScreen::loadOverview() {
 
 Routine StatsScreen::loadMode(const PuzzleOption& po) {
     const Stats2::Slot stats = languageNode().find(po.mode);
+    // The empty state is for a mode with nothing to show; words found in daily rounds are something.
+    if (stats.numPlayed == 0 && stats.numPlayedDailies == 0 && stats.numWordsFound == 0) {
+        pushEmptyState(po, "STAT#No rounds in this mode");
+        co_return;
+    }
     const bool story = po.mode == PuzzleMode::story;
     push3stats({wordsFound(stats), story ? counter(sprStories, "STAT#Stories", stats.numPlayed) : completed(stats),
                 totalTime(stats)});
     co_await engine::nextFrame();
-    if (stats.numPlayed == 0) {
-        pushEmptyState(po, "STAT#No rounds in this mode");
-    } else {
-        co_await pushBestTime(po.mode);
-    }
+    co_await pushBestTime(po.mode);
 }
 
 Routine StatsScreen::loadMultiplayer() {
     const Stats2::Slot stats = languageNode().find(PuzzleMode::multiplayer);
+    const bool played = !main().cached->lastPlayed.empty();
+    if (!played && stats.numWordsFound == 0 && stats.numWins == 0 && stats.numLosses() == 0) {
+        pushEmptyState(*hierarchy().logic->puzzleSpecByMode(PuzzleMode::multiplayer), "STAT#No matches");
+        co_return;
+    }
     push3stats({wordsFound(stats), counter(sprWins, "STAT#TotalWins", stats.numWins),
                 counter(sprLosts, "STAT#TotalLosts", stats.numLosses())});
     co_await engine::nextFrame();
-    if (main().cached->lastPlayed.empty()) {
-        pushEmptyState(*hierarchy().logic->puzzleSpecByMode(PuzzleMode::multiplayer), "STAT#No matches");
-    } else {
-        co_await pushLastGames();
-    }
+    if (played) co_await pushLastGames();
 }
 
 Node& StatsScreen::push(const std::string& block) {
@@ -185,11 +183,12 @@ void StatsScreen::push3stats(std::initializer_list<StatGridItem::Counter> counte
 }
 
 Routine StatsScreen::pushBestTime(PuzzleMode mode) {
-    Node& block = push("BestTime");
+    Node* block = nullptr;
     for (const Category& category : categoriesOf(mode)) {
         Stats2::BySubCat& stats = languageNode().find(mode).find(category.key);
         if (stats.numPlayed == 0) continue;
-        block.make<StatBestTimeItem>("daily/StatsScreen#BestTimeItem").load(category.name, stats);
+        if (!block) block = &push("BestTime");
+        block->make<StatBestTimeItem>("daily/StatsScreen#BestTimeItem").load(category.name, stats);
         co_await engine::nextFrame();
     }
 }

@@ -68,7 +68,7 @@ void CategoryLeaderboardItem::showState() {
     gameStatusIcon.setActive(played);
     playerRankObject.setActive(played);
     playerRank.setText(played ? Ext::withOrdinal(static_cast<int>(day.rank)) : "-");
-    completionStatusText.setText(Ext::tr(played ? "NOS#Completed" : "NOS#Click 'Play'"));
+    completionStatusText.setText(Ext::tr(played ? "NOS#Completed" : "DAILY#Not Played Yet"));
     actionButton.label().setText(Ext::tr(played ? "NOS#Leaderboard" : "NOS#Play"));
     actionButton.label().setColor(played ? engine::namedColor("ink") : Color::white());
     actionButton.image().setColor(played ? Color::white() : spec.theme->color);

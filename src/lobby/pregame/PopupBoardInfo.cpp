@@ -29,7 +29,10 @@ void PopupBoardInfo::load(const Puzzle& puzzle, const PuzzleTheme& theme, int le
     btnPlay.image().setColor(theme.color);
 
     const PuzzleOption& rules = puzzle.spec->subSpec ? *puzzle.spec->subSpec : *puzzle.spec;
-    txtInfoUpper.setText(Util::format("{0} <size=50>( {1} )</size>", rules.trNameCapital(), categoryName(puzzle)));
+    txtInfoUpper.setText(rules.trNameCapital());
+    Text& txtCategory = find<Text>("txtCategory");
+    txtCategory.setText(categoryName(puzzle));
+    txtCategory.setColor(theme.color);
     txtInfoLower.setText(rules.trDesc());
     txtLevel.setText(Ext::tr("NOS#Map Level {0}", level + 1));
     showAnimated();

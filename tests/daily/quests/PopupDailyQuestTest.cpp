@@ -57,7 +57,15 @@ TEST_F(PopupDailyQuestTest, TheLastClaimLeavesTheClosingTextUntilTomorrow) {
     openQuests();
     EXPECT_FALSE(see("txtExplanion"));
     EXPECT_EQ(textOf("classic/txtDesc"), "Win 2 Easy rounds");
-    EXPECT_EQ(textOf("classic/txtMode"), "Classic ( 0/2 ) ");
+    EXPECT_EQ(textOf("classic/txtMode"), "Classic (0/2)");
+    // Rounds past the aim do not push the figure over it.
+    tap("PopupDailyQuest/btnClose");
+    const QuestBook book;
+    for (const DailyQuest& quest : book.quests()) {
+        for (int win = 0; win < 3 && quest.key == "classic"; ++win) quest.countWin(quest.mode, quest.difficulty);
+    }
+    openQuests();
+    EXPECT_EQ(textOf("classic/txtMode"), "Classic (2/2)");
 }
 
 }  // namespace

@@ -149,5 +149,24 @@ TEST_F(SampleScreen, TheProtocolAnswersEveryLine) {
     EXPECT_EQ(
         back,
         nlohmann::json::parse(
-            R"({"path":"Sample/header/btnBack","rect":[32,38,104,104],"text":"","tappable":true,"overflow":false})"));
+            R"({"path":"Sample/header/btnBack","rect":[32,38,104,104],"text":"","tappable":true,"overflow":false,"cut":false})"));
+}
+
+TEST_F(SampleScreen, LookSaysWhatTheEdgeCutsAndWhereANoticeLies) {
+    scene().templates().addSource("Edge", R"(<node name="Edge">
+        <text name="half" text="Half off the screen" left="900" w="400" top="300" h="80" wrap="false"/>
+        <node name="masked" clip="true" left="100" w="300" top="500" h="30">
+          <text name="cutThrough" text="Cut through" h="80" wrap="false"/>
+        </node>
+        <node name="toast" data-notice="true" ghost="true"><image color="ink" top="1200" h="100" left="40" w="500"/></node>
+      </node>)");
+    root->instantiate("Edge");
+    EXPECT_TRUE(see("half")->cut);
+    EXPECT_TRUE(see("cutThrough")->cut);
+    EXPECT_FALSE(see("title")->cut);
+
+    const std::vector<drive::SeenNotice> notices = drive::notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].path, "Sample/Edge/toast");
+    EXPECT_EQ(notices[0].rect, (engine::Rect{{40, 1200}, {540, 1300}}));
 }
