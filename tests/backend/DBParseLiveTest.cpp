@@ -23,9 +23,10 @@ protected:
 
     static void linkSocialAccount(TestDevice& on, const std::string& account) {
         FacebookUtil network(FacebookUtil::OnLogin{});
-        network.login(on, {});
-        LiveServices::pickSocialAccount(account);
-        on.platform.settle();
+        EXPECT_TRUE(on.await<bool>([&](auto done) {
+            network.login(on, done);
+            LiveServices::pickSocialAccount(account);
+        })) << "the social login";
         on.social = network.accessToken();
         on.me.facebookId(account);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "backend/BackendHost.h"
 #include "backend/DBParse.h"
@@ -35,14 +36,15 @@ public:
         newClient();
     }
 
-    /// Runs `call` with a callback, waits for every reply, and gives the one answer that it got.
+    /// Runs `call` with a callback, waits for its answer and every other reply, and gives the one answer that it got.
+    /// The answers are shared with the callback, so that one that comes after this returns has somewhere to go.
     template <class Answer, class Call>
     Answer await(Call call) {
-        std::vector<Answer> answers;
-        call([&answers](Answer answer) { answers.push_back(std::move(answer)); });
-        EXPECT_TRUE(platform.settle());
-        EXPECT_EQ(answers.size(), 1U);
-        return answers.empty() ? Answer() : answers.front();
+        const auto answers = std::make_shared<std::vector<Answer>>();
+        call([answers](Answer answer) { answers->push_back(std::move(answer)); });
+        EXPECT_TRUE(platform.settleUntil([&answers] { return !answers->empty(); })) << "no answer came";
+        EXPECT_EQ(answers->size(), 1U);
+        return answers->empty() ? Answer() : answers->front();
     }
 
     bool signIn() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -32,9 +33,27 @@ LiveServices::LiveServices(std::vector<std::string> options) {
                                      sourceRoot() + "/scripts/serve", "--data", folder_.path()});
     process_.emplace(std::move(options));
     while (!std::filesystem::exists(settingsFile())) {
-        if (!process_->running()) throw std::runtime_error("scripts/serve did not start");
+        if (!process_->running()) throw std::runtime_error("scripts/serve did not start" + logTails());
         std::this_thread::sleep_for(kPoll);
     }
+}
+
+LiveServices::~LiveServices() {
+    if (process_ && !process_->running())
+        fmt::print(stderr, "scripts/serve ended before the tests did{}\n", logTails());
+}
+
+std::string LiveServices::logTails() const {
+    constexpr std::size_t kTailBytes = 2000;
+    std::string tails;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path("logs"), error)) {
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        tails += fmt::format("\n--- the end of {}:\n{}", entry.path().filename().string(),
+                             text.substr(text.size() - std::min(text.size(), kTailBytes)));
+    }
+    return tails;
 }
 
 std::string LiveServices::setting(std::string_view name) const {

@@ -17,6 +17,8 @@ public:
 
     /// Services of one's own, which take some seconds to start. Throws `std::runtime_error` when they do not.
     explicit LiveServices(std::vector<std::string> options = {});
+    /// Says why, should the services have given up before.
+    ~LiveServices();
     LiveServices(const LiveServices&) = delete;
     LiveServices& operator=(const LiveServices&) = delete;
 
@@ -35,10 +37,14 @@ public:
                    int fastestMillis = 30000, int stepMillis = 1000) const;
 
     /// Does what a person would on the login page that the game last opened: picks a test account ("1001" to "1004",
-    /// of which the first three are friends) or "none". The game hears of it within `settle`.
+    /// of which the first three are friends) or "none". The game hears of it on a later frame, which on a busy machine
+    /// may come after every reply has been delivered, so wait for the login's own answer.
     static void pickSocialAccount(const std::string& account);
 
 private:
+    /// The last lines of each service's log, to say why one did not start.
+    std::string logTails() const;
+
     TempDir folder_;
     std::optional<ChildProcess> process_;
 };

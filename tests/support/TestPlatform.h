@@ -1,8 +1,10 @@
 // A headless platform on a temporary folder, for tests that need storage, time or HTTP but no screens.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
+#include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOptions.h"
 #include "support/TempDir.h"
@@ -31,8 +33,21 @@ public:
     /// Delivers every outstanding reply, and those to the requests that they cause.
     bool settle() { return platform_->settle(kPatienceSeconds); }
 
+    /// Settles, but not before `arrived` holds: for what a thread posts only when it is done, which a busy machine
+    /// may not have posted yet.
+    template <class Condition>
+    bool settleUntil(Condition arrived) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatienceSeconds);
+        for (platform_->pump(); !arrived() || platform_->busy(); platform_->pump()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            platform_->http().wait(kStepMilliseconds);
+        }
+        return true;
+    }
+
 private:
     static constexpr double kPatienceSeconds = 30;
+    static constexpr int kStepMilliseconds = 5;
 
     TempDir folder_;
     engine::PlatformOptions options_;
