@@ -93,6 +93,10 @@ void BoardCells::UpdateHintCost(int cost) {
     trConLowerHelpEvent.find<Text>("txtCoinCostEvent").setText(std::to_string(cost));
 }
 
+void BoardCells::setWordCount(int found, int total) {
+    txtWordCount.setText(Util::format("{0:D2}/{1:D2}", found, total));
+}
+
 void BoardCells::useHint() {
     hierarchy().sfx->hint();
     hintPulse_.stop();

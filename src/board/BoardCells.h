@@ -33,6 +33,8 @@ public:
     void setHint(bool enabled, int cost, std::function<void()> fn);
     void UpdateHintCost(int cost);
     void useHint();
+    /// The found/total counter beside the hint button.
+    void setWordCount(int found, int total);
 
     /// Shows the letters under the finger; none hides the bubble.
     void wordTrain(const std::string& str);
@@ -51,6 +53,7 @@ private:
 
     Node& trConLowerHelp;
     Node& trConLowerHelpEvent;
+    Text& txtWordCount = trConLowerHelp.find<Text>("txtWordCount");
     Node& trBoard = find("trBoard");
     Image& lineAnimatedWordBG = find<Image>("lineAnimatedWordBG");
     Text& txtAnimatedWordReloaded = find<Text>("txtAnimatedWordReloaded");

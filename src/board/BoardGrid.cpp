@@ -13,10 +13,11 @@ namespace {
 constexpr float lineRadiusRatioToCell = 0.39f;
 constexpr float kGridLineWidth = 2;
 
-/// The letter's share of its cell, by `BoardFontSize`. Dense grids get more, up to what the widest letter allows.
+/// The letter's share of its cell, by `BoardFontSize`; dense grids get more. Where the largest would be more than the
+/// widest letter allows, all three shrink alike, so that each step stays as much larger than the one before.
 constexpr std::array kLetterShare{0.4f, 0.5f, 0.6f};
 constexpr float kLetterGrowthPerColumn = 0.07f;
-constexpr std::array kLargestLetterShare{0.64f, 0.72f, 0.8f};
+constexpr float kLargestLetterShare = 0.8f;
 
 constexpr float kPopDelay = 0.1f;
 constexpr float kPopSeconds = 0.3f;
@@ -107,8 +108,9 @@ void Board::makeGridLines(int rows, int cols) {
 
 void Board::syncFontSize() {
     const auto setting = static_cast<std::size_t>(Prefs::boardFontSize());
-    const float grown = kLetterShare.at(setting) * (static_cast<float>(cellDims.x) * kLetterGrowthPerColumn + 1);
-    const float size = std::floor(std::min(grown, kLargestLetterShare.at(setting)) * ssCell.x);
+    const float growth = static_cast<float>(cellDims.x) * kLetterGrowthPerColumn + 1;
+    const float fit = std::min(1.f, kLargestLetterShare / (kLetterShare.back() * growth));
+    const float size = std::floor(kLetterShare.at(setting) * growth * fit * std::min(ssCell.x, ssCell.y));
     const std::string& font = hierarchy().colors->selectedFont().font;
     for (Cell& cell : cells) {
         cell.txt->setFont(font);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/frames/FrameBase.h"
@@ -77,6 +78,8 @@ public:
     void LoadRevealMode();
     void goToDirectlyNextLevelForAdventure();
     void goToDirectlyNextLevelForProgressGame();
+    /// The level that `lost` played, again: its number, size, words and rules, on a new grid.
+    void replayLevel(const Puzzle& lost);
     int genBoardSizesForProgressiveModes(int level) const;
     int genBoardSizesMosaicMode(int level) const;
     int genBoardSizesForProgressiveModesAdventure(int level) const;
@@ -111,7 +114,7 @@ private:
     void showMosaicWheel();
     static void playOnBoard(std::shared_ptr<Puzzle> round);
     void loadLevelTables();
-    void startLevel(std::shared_ptr<Puzzle> round, PuzzleMode rules);
+    void startLevel(std::shared_ptr<Puzzle> round, PuzzleMode rules, std::optional<int> level = {});
     static void failToStart();
     void openWipe();
 

@@ -131,10 +131,10 @@ void newLobby::toProgressGames() {
     }
 }
 
-void newLobby::startLevel(std::shared_ptr<Puzzle> round, PuzzleMode rules) {
+void newLobby::startLevel(std::shared_ptr<Puzzle> round, PuzzleMode rules, std::optional<int> level) {
     if (!round) return failToStart();
     const PuzzleMode mode = activeCategory()->mode;
-    round->mapLevel = levelOf(mode);
+    round->mapLevel = level.value_or(levelOf(mode));
     // A level that borrows another mode's rules wears its colours too.
     round->setSubSpec(rules, mode != rules);
     toBoard(round->subCat, round);
@@ -182,6 +182,16 @@ void newLobby::openWipe() {
 void newLobby::goToDirectlyNextLevelForAdventure() {
     openWipe();
     loadAdventureBoard();
+}
+
+void newLobby::replayLevel(const Puzzle& lost) {
+    openWipe();
+    const Ivec2 dims =
+        lost.state.cache ? lost.state.cache->dims : Ivec2(genBoardSizesForProgressiveModes(lost.mapLevel));
+    after(kNextLevelDelaySeconds,
+          [this, category = lost.subCat, dims, rules = lost.spec->logicMode(), level = lost.mapLevel] {
+              startLevel(generate(LevelRules::drawSeed(), category, dims, *activeCategory(), rules), rules, level);
+          });
 }
 
 void newLobby::goToDirectlyNextLevelForProgressGame() {

@@ -51,6 +51,7 @@ void Puzzle::updateBoardTimers(int millis) {
 
 void Puzzle::showProgress() {
     board().bs.header.setBoardWordProgress(state.numWordsFound, numWordsMax());
+    board().bs.cells.setWordCount(state.numWordsFound, numWordsMax());
     if (isMultiplayer()) PuzzleScreens::showMatchScores(scoreLocal(), scoreOther());
 }
 

@@ -71,6 +71,7 @@ void Puzzle::onRestart(bool shuffled) {
     board().resetPuzzleState(state.cache);
     board().resetRoundState();
     board().bs.header.setBoardWordProgress(0, numWordsMax());
+    board().bs.cells.setWordCount(0, numWordsMax());
     setUpHeader();
     bindHints();
     updateBoardTimers(0);

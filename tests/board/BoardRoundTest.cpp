@@ -110,6 +110,31 @@ TEST_F(BoardRoundTest, ADailyStaysDailyUntilItIsReallyLeft) {
     EXPECT_EQ(option.datPersistent(), "");
 }
 
+TEST_F(BoardRoundTest, EachStepOfTheFontButtonIsClearlyLargerAndTheWidestLettersStillFit) {
+    for (const std::size_t columns : {5U, 10U, 14U}) {
+        SCOPED_TRACE(std::to_string(columns) + " columns");
+        const std::string row(columns, 'W');
+        rounds::play(classic, std::vector<std::string>(columns, row), {{"WWW", 0, 0, 2, 0}});
+        std::vector<float> sizes;
+        for (int step = 0; step < 3; ++step) {
+            while (static_cast<int>(Prefs::boardFontSize()) != step) tap("btnFontSize");
+            sizes.push_back(view().trCells.children().front()->getInChildren<Text>()->fontSize());
+            EXPECT_THAT(overflowing(), testing::IsEmpty());
+        }
+        EXPECT_GT(sizes[1], sizes[0] * 1.15f);
+        EXPECT_GT(sizes[2], sizes[1] * 1.15f);
+        EXPECT_LE(sizes[2], board().ssCell.x);
+    }
+}
+
+TEST_F(BoardRoundTest, TheCellViewCountsTheWordsFoundAsTheHeaderDoes) {
+    rounds::play(classic, {"DOGX", "CATX"}, {{"CAT", 0, 0, 2, 0}, {"DOG", 0, 1, 2, 1}});
+    EXPECT_EQ(textOf("txtWordCount"), "00/02");
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(textOf("txtWordCount"), "01/02");
+    EXPECT_EQ(textOf("txtProgress"), "01/02");
+}
+
 TEST_F(BoardRoundTest, TimeRunsOutBehindTheMenu) {
     rounds::play(marathon);
     pause();

@@ -1,5 +1,6 @@
 #include "board/results/LevelResult.h"
 
+#include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/anim/CircularAnim.h"
@@ -12,15 +13,14 @@
 #include "services/EarnCoin.h"
 #include "services/social/FacebookUtil.h"
 
-namespace {
-
-constexpr float kCoverDur = 1;
-constexpr float kCoverDelay = 0.2f;
-
-}  // namespace
-
 LevelResult::LevelResult(std::string_view nextButton) : btnNext_(find<Button>(nextButton)) {
     Ext::onClickAdd(btnNext_, [this] { toNextLevel(); });
+}
+
+Button& LevelResult::bindTryAgain(std::string_view name) {
+    auto& button = find<Button>(name);
+    Ext::onClickAdd(button, [this] { tryAgain(); });
+    return button;
 }
 
 Button& LevelResult::bindClose(std::string_view name) {
@@ -45,10 +45,10 @@ void LevelResult::presentAdventure(const Puzzle& puzzle, std::string_view comple
 
 void LevelResult::presentVerdict(const Puzzle& puzzle, bool win, const std::string& verdict) {
     isAdventure_ = puzzle.spec->mode == PuzzleMode::adventure;
+    won_ = win;
     txtComplete.setText(verdict);
     txtComplete.setColor(modeColor(puzzle));
     btnNext_.image().setColor(modeColor(puzzle));
-    node().setInteractable(true);
     present(win);
 }
 
@@ -60,13 +60,16 @@ void LevelResult::leave() {
 }
 
 void LevelResult::toNextLevel() {
-    // The dialog stays up while the wipe closes, but has had its answer.
-    node().setInteractable(false);
-    hierarchy().earnCoin().managedInterrupt();
-    const auto startLevel = [this] {
+    if (!won_) return tryAgain();
+    coverThen([adventure = isAdventure_] {
         newLobby& lobby = *hierarchy().newLobby;
-        isAdventure_ ? lobby.goToDirectlyNextLevelForAdventure() : lobby.goToDirectlyNextLevelForProgressGame();
-    };
-    hierarchy().circularAnim->blinkShow(activeModeColor(), guard([this, startLevel] { hideThen(startLevel); }),
-                                        kCoverDur, kCoverDelay);
+        adventure ? lobby.goToDirectlyNextLevelForAdventure() : lobby.goToDirectlyNextLevelForProgressGame();
+    });
+}
+
+void LevelResult::tryAgain() {
+    coverThen([] {
+        const Board& board = *hierarchy().board;
+        if (board.puzzle) hierarchy().newLobby->replayLevel(*board.puzzle);
+    });
 }

@@ -15,6 +15,8 @@ protected:
     void presentAdventure(const Puzzle& puzzle, std::string_view completedKey);
     /// Makes the button of that name leave the board.
     Button& bindClose(std::string_view name);
+    /// Makes the button of that name play the lost level again.
+    Button& bindTryAgain(std::string_view name);
     void leave() override;
 
     static constexpr std::string_view kCompletedKey = "POPUP RESULT-CHALLANGE#Level {0} Completed";
@@ -23,8 +25,11 @@ protected:
 
 private:
     void presentVerdict(const Puzzle& puzzle, bool win, const std::string& verdict);
+    /// The next level after a win; the same level again after a loss.
     void toNextLevel();
+    void tryAgain();
 
     Text& txtComplete = find<Text>("txtComplete");
     bool isAdventure_ = false;
+    bool won_ = false;
 };

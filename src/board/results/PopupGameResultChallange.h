@@ -12,7 +12,7 @@ public:
     void load(const Puzzle& puzzle, int reward, bool win, float dxp);
 
 private:
-    Button& btnTryAgain = bindClose("btnTryAgain");
+    Button& btnTryAgain = bindTryAgain("btnTryAgain");
     Button& btnMosaic = bindClose("btnMosaic");
     CoinReward& coins = attach<CoinReward>("trCoinSpawn");
     ExperienceRow& experience = attach<ExperienceRow>("experience");

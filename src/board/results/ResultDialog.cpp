@@ -5,14 +5,18 @@
 #include "core/anim/CircularAnim.h"
 #include "core/util/Util.h"
 #include "puzzle/Puzzle.h"
+#include "services/EarnCoin.h"
 
 namespace {
 
 constexpr Color kLossDiscColor = Color::rgb(0xE3E5F4);
+constexpr float kCoverDur = 1;
+constexpr float kCoverDelay = 0.2f;
 
 }  // namespace
 
 void ResultDialog::present(bool win) {
+    node().setInteractable(true);
     cheer.setActive(win);
     badgeDisc.setColor(win ? winDiscColor_ : kLossDiscColor);
     // A dialog that only ever follows a win names no pictures, and keeps the one it was built with.
@@ -40,6 +44,14 @@ void ResultDialog::replay() {
         const Board& board = *hierarchy().board;
         if (board.isFrameTop() && board.puzzle) board.puzzle->onRestartShuffled();
     });
+}
+
+void ResultDialog::coverThen(std::function<void()> action) {
+    // The dialog stays up while the wipe closes, but has had its answer.
+    node().setInteractable(false);
+    hierarchy().earnCoin().managedInterrupt();
+    hierarchy().circularAnim->blinkShow(
+        activeModeColor(), guard([this, action = std::move(action)] { hideThen(action); }), kCoverDur, kCoverDelay);
 }
 
 Color ResultDialog::modeColor(const Puzzle& puzzle) {

@@ -20,6 +20,8 @@ protected:
     void underWipe(std::function<void()> action);
     /// The board's round again, on a new grid.
     void replay();
+    /// Closes a circle wipe in the active mode's colour, then hides the dialog and runs `action`, which opens it.
+    void coverThen(std::function<void()> action);
 
     static Color modeColor(const Puzzle& puzzle);
     static Color activeModeColor();

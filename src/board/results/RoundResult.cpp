@@ -22,17 +22,21 @@ std::uint32_t storiesPlayed(const Stats2::BySubCat& category) {
 
 RoundResult::RoundResult(std::string_view againButton, std::string_view menuButton, std::string againKey)
     : btnAgain_(find<Button>(againButton)), againKey_(std::move(againKey)) {
-    Ext::onClickAdd(btnAgain_, [this] { hideThen([this] { restart(); }); });
+    Ext::onClickAdd(btnAgain_, [this] {
+        if (!nextLevel_) return hideThen([this] { restart(); });
+        coverThen([] { hierarchy().newLobby->goToDirectlyNextLevelForProgressGame(); });
+    });
     Ext::onClickAdd(find<Button>(menuButton), [this] { leave(); });
 }
 
 void RoundResult::presentRound(const Puzzle& puzzle, bool win, bool showTryAgain) {
     story_ = puzzle.spec->mode == PuzzleMode::story ? puzzle.subCat : nullptr;
+    nextLevel_ = win && puzzle.spec->mode == PuzzleMode::reveal;
     txtInfoUpper.setText(Ext::tr(win ? "RESULT#You Win" : "RESULT#You Lose"));
     txtInfoUpper.setColor(modeColor(puzzle));
     btnAgain_.setActive(showTryAgain);
     btnAgain_.image().setColor(modeColor(puzzle));
-    btnAgain_.label().setText(Ext::tr(story_ ? "RESULT#Next Story" : againKey_));
+    btnAgain_.label().setText(Ext::tr(story_ ? "RESULT#Next Story" : (nextLevel_ ? "RESULT#Next Level" : againKey_)));
     present(win);
 }
 

@@ -1,4 +1,4 @@
-// What the two layouts of the plain result share: the verdict, and playing again or on to the next story.
+// What the two layouts of the plain result share: the verdict, and playing again or on to the next story or level.
 #pragma once
 
 #include "board/results/ResultDialog.h"
@@ -20,4 +20,6 @@ private:
     const std::string againKey_;
     /// The story of the round that has ended; null after any other round.
     PuzzleSourcePtr story_;
+    /// A won reveal round goes on to its next level.
+    bool nextLevel_ = false;
 };

@@ -69,16 +69,45 @@ TEST_F(ResultDialogsTest, ARewardOfThirtyIsNeitherPaidNorShown) {
     EXPECT_EQ(me().numCoins(), before);
 }
 
-TEST_F(ResultDialogsTest, ALostLevelPaysNothingAndLeadsBackToTheLobby) {
+TEST_F(ResultDialogsTest, ALostLevelPaysNothingAndTryAgainPlaysThatLevelAgain) {
+    struct Case {
+        const char *layout, *dialog, *button;
+    };
+    for (const Case& each : {Case{"Baseline", "PopupGameResultChallange", "btnTryAgain"},
+                             Case{"GroupG", "PopupGameResultChallangeGroupG", "buttonRight"}}) {
+        SCOPED_TRACE(each.layout);
+        openLobby(Tutorials::seen, each.layout);
+        enter(PuzzleMode::arcade);
+        const std::shared_ptr<Puzzle> lost = board().puzzle;
+        lost->endOfRound(false);
+        waitFor(each.dialog);
+        wait(0.5);
+        EXPECT_EQ(textOf("txtComplete"), "You Lost");
+        EXPECT_EQ(textOf(each.button), "Try Again");
+        EXPECT_FALSE(see("txtCoinsWon") || see("btnNextLevel") || see("btnMosaic"));
+        tap(each.button);
+        tap("PopupBoardInfo/btnPlay");
+        waitForRound();
+        const Puzzle& again = *board().puzzle;
+        EXPECT_NE(&again, lost.get());
+        EXPECT_EQ(again.mapLevel, lost->mapLevel);
+        EXPECT_EQ(again.state.cache->dims, lost->state.cache->dims);
+        EXPECT_EQ(again.subCat, lost->subCat);
+        EXPECT_EQ(again.spec->logicMode(), lost->spec->logicMode());
+    }
+}
+
+TEST_F(ResultDialogsTest, AWonRevealGoesOnToItsNextLevel) {
     openLobby();
-    enter(PuzzleMode::arcade);
-    board().puzzle->endOfRound(false);
-    waitFor("PopupGameResultChallange");
-    wait(0.5);
-    EXPECT_EQ(textOf("txtComplete"), "You Lost");
-    EXPECT_FALSE(see("txtCoinsWon") || see("btnNextLevel") || see("btnMosaic"));
-    tap("btnTryAgain");
-    waitFor("newLobby");
+    enter(PuzzleMode::reveal);
+    const std::shared_ptr<Puzzle> first = board().puzzle;
+    winUntil("PopupGameResult");
+    EXPECT_EQ(textOf("btnLowerL"), "Next Level");
+    tap("btnLowerL");
+    waitForRound();
+    EXPECT_NE(board().puzzle, first);
+    EXPECT_EQ(board().puzzle->spec->mode, PuzzleMode::reveal);
+    EXPECT_EQ(board().puzzle->mapLevel, first->mapLevel + 1);
 }
 
 TEST_F(ResultDialogsTest, AMosaicLeadsBackToAWheelThatSpins) {
