@@ -97,6 +97,18 @@ TEST(PuzzleGen, ZenUnlocksDirectionsWithPlay) {
     }
 }
 
+TEST(PuzzleGen, AWordNeverLiesOnItsOwnReverse) {
+    for (int seed = 0; seed < 50; ++seed) {
+        const auto cache = PuzzleGen::gen(false, seed, "ANIMALS", "xyz", {"STOP", "POTS"}, {4, 4}, PuzzleMode::classic,
+                                          PuzzleGen::kTries, true);
+        ASSERT_TRUE(cache) << seed;
+        ASSERT_EQ(cache->solutions.size(), 2U) << seed << rowsOf(*cache);
+        const PuzzleGen::Item& stop = cache->solutions[0];
+        const PuzzleGen::Item& pots = cache->solutions[1];
+        EXPECT_FALSE(stop.p0() == pots.pEnd() && stop.pEnd() == pots.p0()) << "seed " << seed << ": " << rowsOf(*cache);
+    }
+}
+
 TEST(PuzzleGen, GivesNoGridWhenNothingFits) {
     const struct {
         const char* why;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
@@ -38,31 +38,46 @@ TEST(RoundState, MakesTheSlotsThatASaveLacks) {
     EXPECT_EQ(RoundState::fromJson(gridOnly.dump()).wordsFound.size(), 2U);
 }
 
-TEST(RoundState, RefusesDamage) {
-    const std::pair<const char*, Json> damages[] = {
-        {"/cache", nullptr},
-        {"/cache/dims/x", 4},
-        {"/cache/dims/y", 2147483647},
-        {"/cache/difficulty", 4},
-        {"/cache/cells/1", "AA"},
-        {"/cache/cells/1", "U"},
-        {"/cache/solutions/0/points/1/x", 3},
-        {"/cache/solutions/0/points", Json::array()},
-        {"/cache/solutions/1/numHints", 4},
-        {"/cache/solutions/1/bonus", 2147483647},
-        {"/wordsFound", Json::array()},
-        {"/wordsFound/0/idx", 2},
-        {"/wordsFound/0/points/1/y", 1},
-        {"/wordsFound/0/points/0/x", -1},
-        {"/numWordsFound", 2},
-        {"/numWordsFound", "1"},
-        {"/hintWordIndex", -1},
-        {"/millisElapsed", -2147483648},
+TEST(RoundState, RefusesDamageForItsOwnReason) {
+    using Changes = std::vector<std::pair<const char*, Json>>;
+    const Json cat = Json::parse(kSavedRound)["cache"]["solutions"][0];
+    const Json unplacedFind{{"points", Json::array()}, {"idx", 0}};
+    // A third word, so that two finds still leave one to find.
+    const Changes findCatTwice{{"/cache/solutions/2", cat}, {"/wordsFound/2", unplacedFind}, {"/numWordsFound", 2}};
+    const Json findOfTheSecond{{"points", {{{"x", 2}, {"y", 1}}, {{"x", 0}, {"y", 1}}}}, {"idx", 1}};
+    const std::pair<Changes, const char*> damages[] = {
+        {{{"/cache", nullptr}}, "the grid has an impossible size"},
+        {{{"/cache/dims/x", 4}}, "the letters do not fill the grid"},
+        {{{"/cache/dims/y", 2147483647}}, "the grid has an impossible size"},
+        {{{"/cache/difficulty", 4}}, "difficulty"},
+        {{{"/cache/cells/1", "AA"}}, "a cell is not one letter"},
+        {{{"/cache/cells/1", "U"}}, "a word is not on its cells"},
+        {{{"/cache/solutions/0/points/1/x", 3}}, "a word is not on its cells"},
+        {{{"/cache/solutions/0/points", Json::array()}}, "a word is not on its cells"},
+        {{{"/cache/solutions", Json::array()}}, "the grid has no words"},
+        {{{"/cache/solutions/1/numHints", 4}}, "a word has more hints than letters"},
+        {{{"/cache/solutions/1/bonus", 2147483647}}, "a word has an impossible bonus"},
+        {{{"/wordsFound", Json::array()}}, "the finds do not match the words"},
+        {{{"/wordsFound/0/idx", 2}}, "a find names no word"},
+        {{{"/wordsFound/0/points/1/y", 1}}, "a find is not on the grid"},
+        {{{"/wordsFound/0/points/0/x", -1}}, "a find is not on the grid"},
+        {{{"/numWordsFound", 2}, {"/wordsFound/1", findOfTheSecond}}, "no word is left to find"},
+        {findCatTwice, "a word is found twice"},
+        {{{"/numWordsFound", "1"}}, "numWordsFound"},
+        {{{"/numWordListed", 3}}, "more words are listed than there are"},
+        {{{"/hintWordIndex", -1}}, "the hint position names no word"},
+        {{{"/numHintsUsed", -1}}, "the number of hints is impossible"},
+        {{{"/millisElapsed", -2147483648}}, "the time is impossible"},
     };
-    for (const auto& [path, value] : damages) {
+    for (const auto& [changes, reason] : damages) {
         Json saved = Json::parse(kSavedRound);
-        saved[Json::json_pointer(path)] = value;
-        EXPECT_THROW(RoundState::fromJson(saved.dump()), ContentError) << path << " = " << value;
+        for (const auto& [path, value] : changes) saved[Json::json_pointer(path)] = value;
+        try {
+            RoundState::fromJson(saved.dump());
+            ADD_FAILURE() << "accepted: " << saved.dump();
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason)) << saved.dump();
+        }
     }
 }
 

@@ -178,6 +178,8 @@ TEST_F(SceneTest, NodesGoWhereTheirTemplateSays) {
         {R"(<node name="it" max-w="500" h="10" top="0"/>)", {{290, 1910}, {790, 1920}}},
         {R"(<column name="it" top="0" h="fit" padding="10" gap="5"><node h="30"/><node h="40" active="false"/><node h="50"/></column>)",
          {{0, 1815}, {1080, 1920}}},
+        {R"(<column top="0" h="fit" padding="10" align="right"><node name="it" w="200" h="30"/></column>)",
+         {{870, 1880}, {1070, 1910}}},
         {R"(<row h="100" bottom="0" gap="20"><node w="140"/><node flex="1"/><node name="it" flex="2" h="50"/></row>)",
          {{480, 25}, {1080, 75}}},
         {R"(<grid columns="2" gap="20" cell-h="100" padding="30"><node/><node/><node/><node name="it"/></grid>)",
