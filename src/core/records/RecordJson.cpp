@@ -1,4 +1,5 @@
 // Writes, reads and fingerprints the stored records.
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -140,6 +141,8 @@ std::optional<FatUser> FatUser::parse(std::string_view json) {
     if (!object.is_object()) return std::nullopt;
     FatUser user;
     Reader::read(object, user);
+    // Levels start at 1, so a lower one is out of range and reads as the default, like any other.
+    user.wtf._level = std::max(user.wtf._level, SlimUser::WTF{}._level);
     return user;
 }
 

@@ -22,7 +22,7 @@ class PlayerRecord : public Target {
         std::optional<FatUser> user = FatUser::tryFromJson(input, true, true);
         if (!user) return false;
         requireRoundTrip(*user);
-        require(user->GetGameLevel() >= 1, "game levels start at 1");
+        require(user->level() >= 1 && user->GetGameLevel() >= 1, "levels start at 1");
         require(user->xpNormalized() >= 0 && user->xpNormalized() <= 1, "the level bar is between empty and full");
         require(engine::utf8::isValid(user->nameForMultiplayer()), "a short name is whole characters");
 
