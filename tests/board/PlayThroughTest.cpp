@@ -1,4 +1,5 @@
 // Every single-player mode from its tile to its result, by pointer events alone.
+#include <optional>
 #include <ostream>
 
 #include "board/Board.h"
@@ -14,37 +15,39 @@ struct ModeCase {
     bool hasTutorial;
     const char* dialog;
     const char* dialogInGroupG;
+    /// After the first round at level 30: its words, the share of its mode and difficulty, and its achievements.
+    std::uint32_t xp;
 };
 
 void PrintTo(const ModeCase& param, std::ostream* out) {
     *out << nameOf(param.mode);
 }
 
-constexpr ModeCase plain(PuzzleMode mode, bool hasTutorial) {
-    return {mode, hasTutorial, "PopupGameResult", "PopUpGameResultGroupG"};
+constexpr ModeCase plain(PuzzleMode mode, bool hasTutorial, std::uint32_t xp) {
+    return {mode, hasTutorial, "PopupGameResult", "PopUpGameResultGroupG", xp};
 }
 
-constexpr ModeCase level(PuzzleMode mode, bool hasTutorial) {
-    return {mode, hasTutorial, "PopupGameResultChallange", "PopupGameResultChallangeGroupG"};
+constexpr ModeCase level(PuzzleMode mode, bool hasTutorial, std::uint32_t xp) {
+    return {mode, hasTutorial, "PopupGameResultChallange", "PopupGameResultChallangeGroupG", xp};
 }
 
 constexpr ModeCase kModes[] = {
-    plain(PuzzleMode::classic, false),
-    plain(PuzzleMode::story, true),
-    plain(PuzzleMode::marathon, true),
-    plain(PuzzleMode::freeDraw, true),
-    plain(PuzzleMode::blitz, true),
-    plain(PuzzleMode::reveal, false),
-    level(PuzzleMode::challange, false),
-    level(PuzzleMode::arcade, false),
-    level(PuzzleMode::mosaic, true),
-    level(PuzzleMode::zen, true),
-    {PuzzleMode::adventure, false, "PopupGameResultAdventure", "PopUpGameResultAdventureGroupG"},
+    plain(PuzzleMode::classic, false, 340),
+    plain(PuzzleMode::story, true, 252),
+    plain(PuzzleMode::marathon, true, 180),
+    plain(PuzzleMode::freeDraw, true, 130),
+    plain(PuzzleMode::blitz, true, 160),
+    plain(PuzzleMode::reveal, false, 288),
+    level(PuzzleMode::challange, false, 275),
+    level(PuzzleMode::arcade, false, 285),
+    level(PuzzleMode::mosaic, true, 265),
+    level(PuzzleMode::zen, true, 275),
+    {PuzzleMode::adventure, false, "PopupGameResultAdventure", "PopUpGameResultAdventureGroupG", 267},
 };
 
 class PlayThroughTest : public RoundTest, public ::testing::WithParamInterface<ModeCase> {
 protected:
-    void winAndLeave(const std::string& dialog) {
+    void winAndLeave(const std::string& dialog, std::optional<std::uint32_t> xp = {}) {
         finishRound();
         waitFor(dialog);
         wait(1);
@@ -52,6 +55,7 @@ protected:
         EXPECT_FALSE(seesText("nokey"));
         EXPECT_EQ(me().stats2.byCurrentLanguage().find(GetParam().mode).numPlayed, 1U);
         EXPECT_GT(me().xp(), 0U);
+        if (xp) EXPECT_EQ(me().xp(), *xp);
 
         back();
         waitUntil([] { return !board().activeSelf() && !drive::dialogName(); }, "the board to go");
@@ -68,7 +72,7 @@ TEST_P(PlayThroughTest, TheFirstRoundTeachesTheModeAndIsWon) {
         wait(8);
     }
     EXPECT_EQ(board().puzzle->numWordsFoundLocal(), param.hasTutorial ? 1 : 0) << "only a tutorial finds a word";
-    winAndLeave(param.dialog);
+    winAndLeave(param.dialog, param.xp);
 }
 
 TEST_P(PlayThroughTest, ARoundIsWonInGroupG) {

@@ -101,6 +101,15 @@ test("last month's first three get their prize once, and old points stay out of 
     return boards.map(({ gift: { user_data: gift } }) => `${gift.gift} ${gift.isClaimed} ${gift.rank}`);
   };
   assert.deepEqual(await gifts(), Array(4).fill('0 1 0'));
+  const tied = await Promise.all([third, fourth].map((player) => player.call('getGlobalBoard')));
+  assert.deepEqual(
+    tied.map(({ user, languageUser }) => [user.score, user.rank, languageUser.score, languageUser.rank]),
+    [
+      [350, 3, 300, 3],
+      [350, 4, 300, 4],
+    ],
+    'of two equal totals, the one reached first ranks higher',
+  );
   await assert.rejects(first.call('userGiftClaimed'), FORBIDDEN);
 
   await services.sql(fs.readFileSync(path.join(__dirname, 'endMonth.sql'), 'utf8'));
