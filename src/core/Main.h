@@ -84,6 +84,9 @@ public:
     // Rounds
     void onPuzzleStart(const Puzzle& p);
     void onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int millisElapsed);
+    /// Once a social account is linked: uploads the player record as the cloud save, for another device to restore.
+    /// Call it after coins or experience were credited. A call made during an upload sends the record again after it.
+    void saveToCloud();
     /// Null when the scene has no such entry.
     DifficultySpec* specByDifficulty(Difficulty difficulty);
 
@@ -160,4 +163,6 @@ private:
     /// Owns the one login retry that may be waiting, however many screens have asked for it.
     engine::Lifetime loginRetry_;
     bool atExitCalled = false;
+    bool cloudSaving_ = false;
+    bool cloudSaveAgain_ = false;
 };

@@ -117,6 +117,7 @@ void Puzzle::endOfRound(bool isWin) {
     const float dxp0 = xpForResult(*main.me, numWordsFoundLocal());
     SlimUser* opponent = isMultiplayer() ? PuzzleScreens::opponent() : nullptr;
     const float dxp1 = opponent ? xpForResult(*opponent, state.numWordsFound - numWordsFoundLocal()) : 0;
+    main.saveToCloud();
 
     board().shouldUpdate = false;
     board().endOfRound(isWin, total, state.cache->coinReward, dxp0, dxp1, kResultDelaySeconds);

@@ -151,6 +151,7 @@ void EarnCoin::credit(const Reward& reward, int coins) {
 void EarnCoin::finish(const RewardPtr& reward) {
     std::erase(rewards_, reward);
     credit(*reward, std::exchange(reward->unlaunched, 0));
+    main().saveToCloud();
     if (reward->layoutToHide) reward->layoutToHide->setActive(true);
     closeWhenIdle();
 }

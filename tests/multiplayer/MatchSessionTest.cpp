@@ -14,6 +14,7 @@
 #include "core/settings/Prefs.h"
 #include "engine/base/Unicode.h"
 #include "engine/platform/Content.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "multiplayer/Multiplayer.h"
 #include "multiplayer/screens/PopupGameResultMulti.h"
@@ -21,6 +22,8 @@
 #include "puzzle/Logic.h"
 #include "puzzle/Puzzle.h"
 #include "relay/Ticket.h"
+#include "services/EarnCoin.h"
+#include "services/social/FacebookUtil.h"
 #include "support/ChatUser.h"
 #include "support/GameTest.h"
 #include "support/LiveServices.h"
@@ -69,7 +72,7 @@ protected:
     }
 
     void say(ChatCode code, const std::string& data = {}) {
-        peer->client.sendPrivateMessage(me().id(), encodeChatCode(code, data));
+        peer->client.sendPrivateMessage(me().photonAuthId(), encodeChatCode(code, data));
     }
     /// Waits for that code from the game, and forgets what has been heard up to it.
     void hear(ChatCode code) {
@@ -82,12 +85,30 @@ protected:
     }
     void untilLastRecordIs(ChatCode code) {
         until("a record", [&] { return !peer->published.empty() && peer->published.back().second[0] == char(code); });
-        EXPECT_EQ(peer->published.back().first, me().id());
+        EXPECT_EQ(peer->published.back().first, me().photonAuthId());
     }
     void beInvited() {
         tap("btnChallangeRandom");
         say(randomMatch);
         hear(randomMatchAccepted);
+    }
+
+    /// Links the social account, as the player does on the first device.
+    void logIn(const std::string& account) {
+        bool loggedIn = false;
+        MonoBehave::main().fu->loginFetchName(MonoBehave::main(), [&](bool success) { loggedIn = success; });
+        LiveServices::pickSocialAccount(account);
+        waitUntil([&] { return loggedIn && !engine::platform().busy(); }, "the social login");
+    }
+
+    /// A match on the board that the peer leaves: the local player wins it.
+    void winMatch() {
+        beInvited();
+        say(specGame, GameSpec::forMatch(7).toStr());
+        until("the board", [] { return registry().board->puzzle && registry().board->acceptsTouches(); });
+        findWord();
+        say(quit);
+        until("the result", [] { return drive::dialogName() == "PopupGameResultMulti"; });
     }
 
     std::unique_ptr<ChatUser> peer;
@@ -180,6 +201,41 @@ TEST_F(MatchSessionLive, ClosingTheGameDuringAMatchTellsTheOpponent) {
     driver().quit();
     EXPECT_TRUE(
         peer->until([&] { return !peer->privates.empty() && peer->privates.back().second == encodeChatCode(quit); }));
+}
+
+TEST_F(MatchSessionLive, ASecondDeviceRestoresEveryCoinAndPointOfTheLastRoundAndMatch) {
+    LiveServices::shared().sql("DELETE FROM \"_User\" WHERE \"fbID\" = '1004'");
+    logIn("1004");
+    tap("btnHeaderBack");
+    startRound(PuzzleMode::classic);
+    finishRound();
+    waitFor("PopupGameResult");
+    tap("btnLowerR");
+    tap("btnHeaderBack");
+    openMode(PuzzleMode::multiplayer);
+    until("the connection", [] { return session().isReady(); });
+
+    winMatch();
+    EXPECT_EQ(textOf("txtInfoUpper"), "You Win");
+    const std::uint32_t before = me().numCoins();
+    waitUntil([&] { return me().numCoins() > before && !registry().earnCoin().activeSelf(); }, "the coin reward");
+    const std::uint32_t coins = me().numCoins();
+    const std::uint32_t xp = me().xp();
+    const std::uint32_t level = me().level();
+    wait(5);
+
+    kill();
+    options.platform.dataDir = folder().path("second");
+    enterLobby();
+    ASSERT_LT(me().numCoins(), coins);
+    logIn("1004");
+    waitFor("PopupFacebook");
+    tap("other/btnSelect");
+    tap("btnContinue");
+    waitUntil([] { return !drive::dialogName() && !engine::platform().busy(); }, "the switch");
+    EXPECT_EQ(me().numCoins(), coins);
+    EXPECT_EQ(me().xp(), xp);
+    EXPECT_EQ(me().level(), level);
 }
 
 using MatchScreensTest = GameTest;

@@ -1,6 +1,7 @@
 // The controller's round hooks: they turn the start and the end of a round into statistics, saves and reports.
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "backend/DBParse.h"
 #include "core/Main.h"
@@ -89,15 +90,25 @@ void Main::onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int
     me->toPrefs();
     db->gameResultToAnalytic(reportOf(p, numWords, score));
 
-    if (!me->facebookId().empty()) {
-        me->syncEpoch();
-        db->setPrefs(*this, me->toPrefs(),
-                     [](bool pass) { Util::logPassFail("set prefs at the end of game: ", pass); });
-    }
-
     if (isClassicTutorial(p, *me)) return;
     Analytics::evGameComplete(p, score, millisElapsed, isWin);
     if (me->gameCount() == kFirstGameCount) Analytics::evFirstGameComplete();
+}
+
+void Main::saveToCloud() {
+    if (!db || me->facebookId().empty()) return;
+    // Two uploads at once could land in either order, and leave the older record in the cloud.
+    if (cloudSaving_) {
+        cloudSaveAgain_ = true;
+        return;
+    }
+    cloudSaving_ = true;
+    me->syncEpoch();
+    db->setPrefs(*this, me->toPrefs(), [this](bool pass) {
+        Util::logPassFail("set prefs at the end of game: ", pass);
+        cloudSaving_ = false;
+        if (std::exchange(cloudSaveAgain_, false)) saveToCloud();
+    });
 }
 
 DifficultySpec* Main::specByDifficulty(Difficulty difficulty) {
