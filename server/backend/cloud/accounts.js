@@ -35,13 +35,9 @@ module.exports = function registerAccounts({ database, files, config }) {
     if (object.get('prefs') !== original?.get('prefs')) await requireOwnFile(object.id, object.get('prefs'), 'prefs');
   });
 
-  // Only older saves go: a newer one may be waiting for its own row update.
+  // The row's update has let go of the save that it replaced (sql/accounts.sql).
   Parse.Cloud.afterSave(Parse.User, async ({ object, original }) => {
-    if (object.get('prefs') === original?.get('prefs')) return;
-    await removeFiles(
-      `owner = $1 AND name LIKE '%.txt' AND serial < (SELECT serial FROM stored_files WHERE name = $2)`,
-      [object.id, fileNameOf(object.get('prefs'))],
-    );
+    if (object.get('prefs') !== original?.get('prefs')) await removeFiles('owner IS NULL');
   });
 
   Parse.Cloud.beforeSave('Screenshots', async (request) => {
@@ -50,12 +46,16 @@ module.exports = function registerAccounts({ database, files, config }) {
     request.object.set('owner', user);
   });
 
-  // Scores and points go with the row, by their foreign keys.
+  // Scores and points go with the row, by their foreign keys. Anyone can sign up naming any installation, so one that
+  // another account's session names stays.
   Parse.Cloud.afterDelete(Parse.User, async ({ object }) => {
     await database.rows(
       `WITH screenshots AS (DELETE FROM "Screenshots" WHERE owner = $1),
             sessions AS (DELETE FROM "_Session" WHERE "user" = $1 RETURNING "installationId")
-       DELETE FROM "_Installation" WHERE "installationId" IN (SELECT lower("installationId") FROM sessions)`,
+       DELETE FROM "_Installation" installation
+       WHERE "installationId" IN (SELECT lower("installationId") FROM sessions)
+         AND NOT EXISTS (SELECT FROM "_Session" other
+                         WHERE lower(other."installationId") = installation."installationId" AND other."user" <> $1)`,
       [object.id],
     );
     await removeFiles('owner IS NULL');

@@ -24,10 +24,18 @@ function list(value, name, maxLength, checkItem) {
   return check(Array.isArray(value) && value.length <= maxLength, name, value).map((item) => checkItem(item, name));
 }
 
-/** A day that exists, as YYYY-MM-DD. */
-function date(value) {
+const DAY_MS = 24 * 60 * 60 * 1000;
+// A device's day may be the server's next one, in the time zones east of UTC. Rankings go back a month.
+const DAYS_AHEAD = 1;
+const DAYS_BACK = 366;
+
+/** A day that exists, as YYYY-MM-DD, and lies near the server's today unless it is one of `alsoAllowed`. */
+function date(value, alsoAllowed = []) {
   const time = typeof value === 'string' && /^[12]\d{3}-\d\d-\d\d$/.test(value) ? Date.parse(value) : NaN;
-  return check(!Number.isNaN(time) && new Date(time).toISOString().startsWith(value), 'date', value);
+  check(!Number.isNaN(time) && new Date(time).toISOString().startsWith(value), 'date', value);
+  const today = Math.floor(Date.now() / DAY_MS) * DAY_MS;
+  const isNear = time >= today - DAYS_BACK * DAY_MS && time <= today + DAYS_AHEAD * DAY_MS;
+  return check(isNear || alsoAllowed.includes(value), 'date', value);
 }
 
 /** What the boards show of a player, as [name, level, picture]. The id is never taken from the caller. */

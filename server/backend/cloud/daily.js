@@ -17,7 +17,11 @@ const MAX_KEPT_DAYS = 500;
 const PLACEHOLDER_DAY = '2020-01-01';
 
 const table = (value, name = 'puzzleClassName') => args.oneOf(value, name, TABLES);
-const tableOfDay = (params) => [table(params.puzzleClassName), args.language(params.language), args.date(params.date)];
+const tableOfDay = (params) => [
+  table(params.puzzleClassName),
+  args.language(params.language),
+  args.date(params.date, [PLACEHOLDER_DAY]),
+];
 
 /** Hides a result from parse-server's search for objects of its own, which takes longer than the query. */
 const plainJson = (result) => ({ toJSON: () => result });
@@ -30,15 +34,13 @@ module.exports = function registerDaily({ database }) {
     const user = args.caller(request);
     const { params } = request;
     const score = args.wholeNumber(params.score, 'score');
-    const player = [
-      user.id,
-      user.getUsername(),
-      args.text(params.fbId ?? '', 'fbId'),
-      ...args.userDetail(params.userDetail),
-    ];
+    // The friends' rankings find a player by social id, so it is the one that the player has proved, never "fbId".
+    args.text(params.fbId ?? '', 'fbId');
+    const player = [user.id, user.getUsername(), ...args.userDetail(params.userDetail)];
     const values = [...tableOfDay(params), score, ...player];
     if (score === 0) return args.check(params.date === PLACEHOLDER_DAY, 'score', { count: 0, rank: 0 });
-    return database.value('SELECT post_daily_score($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)', values);
+    const post = 'SELECT post_daily_score($1, $2, $3, $4, $5, $6, verified_social_id($5), $7, $8, $9)';
+    return database.value(post, values);
   });
 
   Parse.Cloud.define('getDailyPuzzlePlayedCounts', async (request) => {

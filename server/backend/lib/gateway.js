@@ -3,15 +3,38 @@
 
 const crypto = require('node:crypto');
 const express = require('express');
+const { answerError } = require('./errors');
 const { TOKEN_HEADER } = require('./socialVerifier');
 
 const MIN_PASSWORD_LENGTH = 16;
 const MAX_FIELD_LENGTH = 512;
-const SERVER_FIELDS = ['objectId', 'createdAt', 'updatedAt', 'sessionToken'];
-const smallJson = express.json({ limit: '128kb', type: () => true });
+const MAX_DEPTH = 32;
+// The game has no e-mail address: parse-server would tell anyone whether one is taken.
+const SERVER_FIELDS = ['objectId', 'createdAt', 'updatedAt', 'sessionToken', 'email', 'emailVerified'];
+const parseJson = express.json({ limit: '128kb', type: () => true });
 const pass = (request, response, next) => next('router');
 const forbidden = (message) => new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, message);
 const digest = (text) => crypto.createHash('sha256').update(text).digest();
+
+/** How deep the value nests, counted without recursion: parse-server walks bodies recursively. */
+function depthOf(value) {
+  let deepest = 0;
+  const waiting = [[value, 0]];
+  while (waiting.length > 0 && deepest <= MAX_DEPTH) {
+    const [item, depth] = waiting.pop();
+    deepest = Math.max(deepest, depth);
+    if (item === null || typeof item !== 'object') continue;
+    for (const inner of Object.values(item)) waiting.push([inner, depth + 1]);
+  }
+  return deepest;
+}
+
+function refuseDeepBody(request, response, next) {
+  const isDeep = depthOf(request.body) > MAX_DEPTH;
+  next(isDeep ? new Parse.Error(Parse.Error.INVALID_JSON, 'The body nests too deep.') : undefined);
+}
+
+const smallJson = [parseJson, refuseDeepBody];
 
 /** parse-server would demand the key everywhere, but cloud functions and installations come without it. */
 function requireKey(key) {
@@ -49,7 +72,7 @@ async function callerId(database, request) {
 
 /**
  * The caller's other account: the one with the same social id that saved last. Anyone can write any "fbID" into their
- * own row, so accounts that have proved theirs here come first.
+ * own row, so only accounts that have proved theirs here are found.
  */
 function findBySocialId({ database, social }) {
   return async (request, response) => {
@@ -60,12 +83,36 @@ function findBySocialId({ database, social }) {
     const results = await database.rows(
       `WITH proof AS (INSERT INTO social_proofs VALUES ($2, $1) ON CONFLICT DO NOTHING)
        SELECT "objectId", username, coalesce(prefs, '') AS prefs FROM "_User"
-       LEFT JOIN social_proofs ON player = "objectId" AND social_id = "fbID"
+       JOIN social_proofs ON player = "objectId" AND social_id = "fbID"
        WHERE "fbID" = $1 AND "fbID" <> '' AND "objectId" <> $2
-       ORDER BY prefs IS NULL, player IS NULL, "updatedAt" DESC LIMIT 1`,
+       ORDER BY prefs IS NULL, "updatedAt" DESC LIMIT 1`,
       [socialId, caller],
     );
     response.json({ results });
+  };
+}
+
+/**
+ * A device posts its installation once, and only it may post it again: with the session that it signed up with.
+ * Nor may it name a push token, which would remove the installations that have the same one.
+ */
+function guardInstallation({ database }) {
+  return async (request, response, next) => {
+    const { installationId, deviceToken } = request.body ?? {};
+    const header = request.get('X-Parse-Installation-Id');
+    const isOwnId = typeof installationId === 'string' && (header === undefined || header === installationId);
+    if (!isOwnId || (deviceToken ?? '') !== '') throw forbidden('The installation is malformed.');
+    const known = await database.rows('SELECT FROM "_Installation" WHERE "installationId" = lower($1)', [
+      installationId,
+    ]);
+    if (known.length === 0) return next();
+    const ownSession = await database.rows(
+      `SELECT FROM "_Session" WHERE "sessionToken" = $1 AND lower("installationId") = lower($2)
+       AND ("expiresAt" IS NULL OR "expiresAt" > now())`,
+      [request.get('X-Parse-Session-Token') ?? '', installationId],
+    );
+    if (ownSession.length === 0) throw forbidden('The installation belongs to another device.');
+    next();
   };
 }
 
@@ -85,23 +132,13 @@ function changePassword({ database, social }) {
   };
 }
 
-function answerError(error, request, response, next) {
-  if (response.headersSent) return next(error);
-  if (error instanceof Parse.Error) return response.status(400).json({ code: error.code, error: error.message });
-  if (error.status >= 400 && error.status < 500) {
-    return response.status(error.status).json({ code: Parse.Error.INVALID_JSON, error: 'The request is malformed.' });
-  }
-  console.error(`${request.method} ${request.path} failed: ${error.message}`);
-  response.status(500).json({ code: Parse.Error.INTERNAL_SERVER_ERROR, error: 'Internal server error.' });
-}
-
 function gateway(services) {
   const key = requireKey(services.config.clientKey);
   const body = [smallJson, refuseMethodOverride];
   const row = [smallJson, requireTextFields];
   const router = express.Router({ caseSensitive: true });
   router.post('/functions/:name', body, pass);
-  router.post('/installations', row, pass);
+  router.post('/installations', row, guardInstallation(services), pass);
   router.post(['/users', '/login', '/classes/Screenshots'], key, row, pass);
   router.get('/users', key, body, findBySocialId(services));
   router.put('/users/:id', key, row, changePassword(services), pass);

@@ -10,8 +10,30 @@ const express = require('express');
 const FileSystemAdapter = require('@parse/fs-files-adapter');
 const { ParseServer } = require('parse-server');
 const { MOUNT_PATH } = require('./config');
+const { answerError } = require('./errors');
 
 const KEEP_ALIVE_MS = 75_000;
+
+// parse-server's coming defaults, set now so that they hold whatever its version. Files are uploaded, never linked.
+const EXPLICIT_OPTIONS = {
+  pages: { encodePageParamHeaders: true },
+  readOnlyMasterKeyIps: ['127.0.0.1', '::1'],
+  requestComplexity: {
+    includeDepth: 10,
+    includeCount: 100,
+    subqueryDepth: 10,
+    queryDepth: 10,
+    graphQLDepth: 20,
+    graphQLFields: 200,
+    batchRequestLimit: 100,
+  },
+  protectedFieldsOwnerExempt: false,
+  protectedFieldsTriggerExempt: true,
+  protectedFieldsSaveResponseExempt: false,
+  // Nobody removes another device's installation by naming its push token.
+  installation: { duplicateDeviceTokenActionEnforceAuth: true },
+  allowAggregationForReadOnlyMasterKey: false,
+};
 
 // These would be logged with their arguments, which hold tokens and passwords.
 const QUIET_EVENTS = [
@@ -39,7 +61,11 @@ async function startParse(config, classes, options) {
     enableAnonymousUsers: false,
     logLevel: 'error',
     logLevels: Object.fromEntries(QUIET_EVENTS.map((event) => [event, 'silent'])),
+    // Its refusals come to `answerError`, which logs them in one line.
+    enableExpressErrorHandler: true,
+    ...EXPLICIT_OPTIONS,
     ...options,
+    fileUpload: { allowedFileUrlDomains: [], ...options.fileUpload },
   });
   await parse.start();
   return parse;
@@ -49,7 +75,7 @@ async function listen(config, ...handlers) {
   const app = express();
   app.disable('x-powered-by');
   app.disable('etag');
-  app.use(MOUNT_PATH, ...handlers);
+  app.use(MOUNT_PATH, ...handlers, answerError);
   const server = app.listen(config.port, config.host);
   server.keepAliveTimeout = KEEP_ALIVE_MS;
   await once(server, 'listening');

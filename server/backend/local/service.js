@@ -21,21 +21,60 @@ async function waitUntil(what, isReady) {
   }
 }
 
+/** Appends to a log file, and moves it to "NAME.1" when it reaches its bound: two files at most are kept. */
+class RotatingLog {
+  #file;
+  #maxBytes;
+  #descriptor;
+  #size;
+
+  constructor(file, maxBytes = MAX_LOG_BYTES) {
+    this.#file = file;
+    this.#maxBytes = maxBytes;
+    this.#open();
+  }
+
+  write(chunk) {
+    if (this.#descriptor === undefined) return;
+    if (this.#size > 0 && this.#size + chunk.length > this.#maxBytes) {
+      fs.closeSync(this.#descriptor);
+      fs.renameSync(this.#file, `${this.#file}.1`);
+      this.#open();
+    }
+    fs.writeSync(this.#descriptor, chunk);
+    this.#size += chunk.length;
+  }
+
+  close() {
+    if (this.#descriptor !== undefined) fs.closeSync(this.#descriptor);
+    this.#descriptor = undefined;
+  }
+
+  #open() {
+    this.#descriptor = fs.openSync(this.#file, 'a', 0o600);
+    this.#size = fs.fstatSync(this.#descriptor).size;
+  }
+}
+
 /**
- * Runs `program` with its output in `logFile`. The kernel sends it `stopSignal` should this process be killed.
+ * Runs `program` with its output in `logFile`, which is rotated by size while it runs. The kernel sends it `stopSignal`
+ * should this process be killed.
  * `user` is the account to run as, and `descriptors` become its file descriptors 3 and up.
  */
 function spawnChild({ program, args, env, user, stopSignal = 'SIGTERM', descriptors = [] }, logFile) {
-  const isLarge = (fs.statSync(logFile, { throwIfNoEntry: false })?.size ?? 0) > MAX_LOG_BYTES;
-  const log = fs.openSync(logFile, isLarge ? 'w' : 'a', 0o600);
+  const log = new RotatingLog(logFile);
   const identity = user ? [`--reuid=${user.uid}`, `--regid=${user.gid}`, '--clear-groups'] : [];
   const child = spawn('setpriv', [...identity, `--pdeathsig=${stopSignal.slice('SIG'.length)}`, program, ...args], {
     cwd: '/',
     env: { PATH: process.env.PATH, ...env },
-    stdio: ['ignore', log, log, ...descriptors],
+    stdio: ['ignore', 'pipe', 'pipe', ...descriptors],
     detached: true, // Ctrl+C reaches only the parent, which stops the children in order.
   });
-  fs.closeSync(log);
+  const write = (chunk) => log.write(chunk);
+  child.stdout.on('data', write);
+  child.stderr.on('data', write);
+  const closed = (stream) => new Promise((resolve) => stream.on('close', resolve));
+  Promise.all([closed(child.stdout), closed(child.stderr)]).then(() => log.close());
   const ended = new Promise((resolve) => child.on('error', resolve).on('exit', resolve));
   return { child, ended };
 }
@@ -77,4 +116,4 @@ class Service {
   }
 }
 
-module.exports = { Service, spawnChild, waitUntil };
+module.exports = { RotatingLog, Service, spawnChild, waitUntil };

@@ -7,7 +7,7 @@ const path = require('node:path');
 const { spawn } = require('node:child_process');
 const { after, before, describe, test } = require('node:test');
 const { DataFolder } = require('../local/dataFolder');
-const { waitUntil } = require('../local/service');
+const { RotatingLog, waitUntil } = require('../local/service');
 const { Services, Player } = require('./harness');
 
 const MALFORMED = { code: 142 };
@@ -17,28 +17,33 @@ const NOT_SIGNED_IN = { code: 209 };
 const services = new Services();
 const signUp = (count) => Promise.all(Array.from({ length: count }, () => services.signUp()));
 const statusOf = async (url) => (await fetch(url)).status;
+/** The day that many days before the server's today, as YYYY-MM-DD. */
+const daysAgo = (count) => new Date(Date.now() - count * 24 * 60 * 60 * 1000).toISOString().slice(0, 10);
 
 before(() => services.start());
 after(() => services.stop());
 
 describe('daily tables', () => {
   test("keep each player's best time and rank equal times equally", async () => {
-    const day = '2026-03-05';
-    const [ann, bob, cy, absent] = await signUp(4);
-    assert.deepEqual(await ann.postTime(day, 61_500, { fbId: '71' }), { count: 1, rank: 1 });
+    const day = daysAgo(3);
+    const [bob, cy, absent] = await signUp(3);
+    // Friends find each other by the social id that each has proved, whatever the post says.
+    const ann = await services.signUp({ fbID: '1003' });
+    await ann.prove('1003', services);
+    assert.deepEqual(await ann.postTime(day, 61_500, { fbId: '1002' }), { count: 1, rank: 1 });
     assert.deepEqual(await bob.postTime(day, 61_400), { count: 2, rank: 1 });
     assert.deepEqual(await cy.postTime(day, 90_000), { count: 3, rank: 3 });
-    assert.deepEqual((await cy.ranking(day, { friends: ['71'] })).user, {
+    assert.deepEqual((await cy.ranking(day, { friends: ['1003'] })).user, {
       user_data: cy.userDetail,
       score: 90_000,
       rank: 3,
     });
     assert.deepEqual(await cy.postTime(day, 61_400), { count: 3, rank: 1 });
-    assert.deepEqual(await ann.postTime(day, 99_000, { fbId: '71' }), { count: 3, rank: 3 });
+    assert.deepEqual(await ann.postTime(day, 99_000), { count: 3, rank: 3 });
     assert.deepEqual(await ann.postTime(day, 5, { language: 'de' }), { count: 1, rank: 1 });
     assert.deepEqual(await ann.postTime(day, 5, { puzzleClassName: 'DailyPuzzleBlitz' }), { count: 1, rank: 1 });
 
-    const { leaderboard, friends, user } = await absent.ranking(day, { friends: ['71', '71', '72', ''] });
+    const { leaderboard, friends, user } = await absent.ranking(day, { friends: ['1003', '1003', '1002', ''] });
     assert.deepEqual(
       leaderboard.map((row) => [row.rank, row.score]),
       [
@@ -49,22 +54,22 @@ describe('daily tables', () => {
     );
     assert.deepEqual(friends, [{ user_data: ann.userDetail, score: 61_500, rank: 3 }]);
     assert.deepEqual(user, { rank: 0, score: 0 });
-    const again = await ann.ranking(day, { friends: ['71'] });
+    const again = await ann.ranking(day, { friends: ['1003'] });
     assert.deepEqual(again, { leaderboard, friends, user: friends[0] });
 
     const { DailyPuzzleClassic: days } = await ann.call('getDailyPuzzlePlayedCounts', {
-      date: '2026-03-06',
+      date: daysAgo(2),
       puzzles: ['DailyPuzzleClassic'],
     });
     assert.equal(days.length, 30);
     assert.deepEqual(days.slice(0, 2), [
-      { date_of_puzzle: '2026-03-06', user_count: 0, user_rank: 0 },
+      { date_of_puzzle: daysAgo(2), user_count: 0, user_rank: 0 },
       { date_of_puzzle: day, user_count: 3, user_rank: 3 },
     ]);
   });
 
   test('accept the placeholder post, and store nothing for it or for a bad one', async () => {
-    const day = '2026-04-01';
+    const day = daysAgo(4);
     const [player, other] = await signUp(2);
     await player.postTime('2020-01-01', 0);
     const malformed = [
@@ -74,6 +79,9 @@ describe('daily tables', () => {
       { score: '5' },
       { score: 2 ** 31 },
       { date: '2026-02-30' },
+      { date: '2999-12-31' },
+      { date: daysAgo(-2) },
+      { date: '2021-06-01' },
       { date: { $ne: '' } },
       { language: 'xx' },
       { puzzleClassName: '_User' },
@@ -90,6 +98,20 @@ describe('daily tables', () => {
       [],
     );
   });
+});
+
+test('a score cannot pose as a friend', async () => {
+  const day = daysAgo(7);
+  const friend = await services.signUp({ fbID: '1002' });
+  await friend.prove('1002', services);
+  const [poser] = await signUp(1);
+  await friend.postTime(day, 30_000, { fbId: '1002' });
+  await poser.postTime(day, 1, { fbId: '1002' });
+  const { friends } = await poser.ranking(day, { friends: ['1002'] });
+  assert.deepEqual(
+    friends.map(({ score }) => score),
+    [30_000],
+  );
 });
 
 test("last month's first three get their prize once, and old points stay out of the new month", async () => {
@@ -202,8 +224,65 @@ describe('accounts', () => {
     );
   });
 
+  test('the first link finds only an account that proved the social id, even one without a save', async () => {
+    const owner = await services.signUp({ fbID: '1004' });
+    await owner.prove('1004', services);
+    const impostor = await services.signUp({ fbID: '1004' });
+    await impostor.save('{"coins":999999}');
+    const device = await services.signUp();
+    const proof = { 'X-Social-Token': await services.socialToken('1004') };
+    const { body } = await device.request('GET', 'users', { where: { fbID: '1004' } }, proof);
+    assert.deepEqual(body.results, [{ objectId: owner.id, username: owner.username, prefs: '' }]);
+  });
+
+  test('overlapping saves of one account leave its row naming a file that is there', async () => {
+    const player = await services.signUp();
+    const upload = async (text) => (await player.request('POST', 'files/prefs.txt', text)).body.url;
+    for (let round = 0; round < 40; round += 1) {
+      const urls = [await upload(`{"round":${round}}`), await upload(`{"round":${round},"later":1}`)];
+      const replies = await Promise.all(urls.map((prefs) => player.request('PUT', `users/${player.id}`, { prefs })));
+      assert.deepEqual(
+        replies.map(({ status }) => status),
+        [200, 200],
+      );
+      const [{ prefs }] = await services.sql('SELECT prefs FROM "_User" WHERE "objectId" = $1', [player.id]);
+      assert.equal(await statusOf(prefs), 200, `round ${round}`);
+    }
+    assert.equal((await services.sql('SELECT FROM stored_files WHERE owner = $1', [player.id])).length, 1);
+  });
+
+  test('an installation is changed only by the device that made it', async () => {
+    const installationId = crypto.randomUUID();
+    const asDevice = { 'X-Parse-Installation-Id': installationId };
+    const owner = await services.signUp({}, asDevice);
+    const installation = { installationId, deviceType: 'Handheld', deviceName: 'Ada phone', deviceToken: '' };
+    const anonymous = { 'X-Parse-Session-Token': '' };
+    assert.equal((await owner.request('POST', 'installations', installation, anonymous)).status, 201);
+
+    const [stranger] = await signUp(1);
+    const attempts = [
+      [{ ...installation, deviceName: 'taken' }, anonymous],
+      [{ ...installation, deviceName: 'taken' }, {}],
+      [{ ...installation, installationId: crypto.randomUUID(), deviceToken: 'token' }, {}],
+      [{ ...installation, deviceName: 'taken' }, { 'X-Parse-Installation-Id': crypto.randomUUID() }],
+    ];
+    for (const [body, headers] of attempts) {
+      const { status } = await stranger.request('POST', 'installations', body, headers);
+      assert.ok(status >= 400 && status < 500, `${JSON.stringify(body)} answered ${status}`);
+    }
+    const impostor = await services.signUp({}, asDevice);
+    assert.equal((await impostor.request('DELETE', `users/${impostor.id}`)).status, 200);
+
+    const rows = () =>
+      services.sql('SELECT "deviceName" FROM "_Installation" WHERE "installationId" = $1', [installationId]);
+    assert.deepEqual(await rows(), [{ deviceName: 'Ada phone' }]);
+    const renamed = { ...installation, deviceName: 'Ada tablet' };
+    assert.equal((await owner.request('POST', 'installations', renamed)).status, 200);
+    assert.deepEqual(await rows(), [{ deviceName: 'Ada tablet' }]);
+  });
+
   test('a new save removes the old one, and deletion removes everything', async () => {
-    const day = '2026-05-01';
+    const day = daysAgo(5);
     const [player, slower] = await signUp(2);
     const [oldSave, newSave] = [await player.save('{"n":1}'), await player.save('{"n":2}')];
     assert.deepEqual([await statusOf(oldSave), await statusOf(newSave)], [404, 200]);
@@ -222,6 +301,40 @@ describe('accounts', () => {
 });
 
 describe('hosting', () => {
+  test('odd requests get a plain refusal, and a flood of them a few short lines of log', async () => {
+    const log = path.join(services.folder, 'logs/backend.log');
+    const player = Object.assign(new Player(services.settings), { localAddress: '127.0.0.2' });
+    const deep = '['.repeat(10_000) + ']'.repeat(10_000);
+    for (const route of ['functions/getServerTime', 'users', 'installations']) {
+      assert.equal((await player.request('POST', route, deep)).status, 400, route);
+    }
+    const withMail = { username: player.username, password: player.password, email: 'ada@example.com' };
+    for (let i = 0; i < 2; i += 1) {
+      const { status, body } = await player.request('POST', 'users', withMail);
+      assert.ok(status === 400 && !/mail/i.test(body.error), body.error);
+    }
+    for (let i = 0; i < 200; i += 1) await player.request('POST', 'users', {});
+    // Lines come in the order of the requests, so once this one is there, the flood's would be.
+    const marker = Object.assign(new Player(services.settings), { localAddress: '127.0.0.3' });
+    await marker.request('POST', 'users', {});
+    const lines = () => fs.readFileSync(log, 'utf8').split('\n');
+    await waitUntil('the log', () => lines().some((line) => line.startsWith('127.0.0.3 ')));
+    const flood = lines().filter((line) => line.startsWith('127.0.0.2 '));
+    assert.equal(flood.length, 5, flood.join('\n'));
+    assert.ok(
+      flood.every((line) => line.length < 200 && !/\bat /.test(line)),
+      flood.join('\n'),
+    );
+  });
+
+  test('a log moves aside when it reaches its size', () => {
+    const file = path.join(fs.mkdtempSync(`${services.folder}/log-`), 'service.log');
+    const log = new RotatingLog(file, 1000);
+    for (let i = 0; i < 25; i += 1) log.write(Buffer.from(`${'x'.repeat(99)}\n`));
+    log.close();
+    assert.deepEqual([fs.statSync(file).size, fs.statSync(`${file}.1`).size], [500, 1000]);
+  });
+
   test('a second process on the same database serves the same players', async (context) => {
     const { backend: port } = await new DataFolder(fs.mkdtempSync(`${services.folder}/second-`)).ports(['backend']);
     const { masterKey, restApiKey } = services.keys;
@@ -240,9 +353,30 @@ describe('hosting', () => {
     const players = await signUp(8);
     for (const player of players.slice(4)) player.settings = { ...services.settings, prefixRoot };
     await Promise.all(
-      players.flatMap((player, index) => [3000, 2000, 1000].map((time) => player.postTime('2026-06-01', time + index))),
+      players.flatMap((player, index) => [3000, 2000, 1000].map((time) => player.postTime(daysAgo(6), time + index))),
     );
-    assert.deepEqual(await players[7].postTime('2026-06-01', 9000), { count: 8, rank: 8 });
+    assert.deepEqual(await players[7].postTime(daysAgo(6), 9000), { count: 8, rank: 8 });
+  });
+
+  test('while the database restarts, requests are refused without its internals', async () => {
+    const player = await services.signUp();
+    const ranking = { puzzleClassName: 'DailyPuzzleClassic', date: daysAgo(0), friends: [], language: 'en' };
+    // parse-server keeps the session in memory, so the next calls reach the function and its query.
+    await player.call('getDailyScoresForFriends', ranking);
+    const postmaster = parseInt(fs.readFileSync(path.join(services.folder, 'postgres/postmaster.pid'), 'utf8'), 10);
+    process.kill(postmaster, 'SIGKILL');
+    const refusals = [];
+    const ask = async () => {
+      const { status, body } = await player.request('POST', 'functions/getDailyScoresForFriends', ranking);
+      if (status !== 200) refusals.push(`${status} ${body.error}`);
+      return status;
+    };
+    await waitUntil('a refusal', async () => (await ask()) !== 200);
+    await waitUntil('the database', async () => (await ask()) === 200);
+    assert.deepEqual(
+      refusals.filter((text) => /ECONN|127\.0\.0\.1|connect|database/i.test(text)),
+      [],
+    );
   });
 
   test('no acknowledged score is lost when everything is killed', async () => {
@@ -251,7 +385,7 @@ describe('hosting', () => {
     const postmaster = parseInt(fs.readFileSync(path.join(services.folder, 'postgres/postmaster.pid'), 'utf8'), 10);
     const acknowledged = [];
     const posts = Array.from({ length: 200 }, async (_, index) => {
-      await player.postTime(new Date(Date.UTC(2021, 0, 1 + index)).toISOString().slice(0, 10), 1000 + index);
+      await player.postTime(daysAgo(index), 1000 + index);
       if (acknowledged.push(1000 + index) === 50)
         [postmaster, services.process.pid].forEach((pid) => process.kill(pid, 'SIGKILL'));
     });
@@ -267,6 +401,6 @@ describe('hosting', () => {
       [],
     );
     assert.equal(await statusOf(save), 200);
-    assert.equal((await player.ranking('2021-01-01')).user.rank, 1);
+    assert.equal((await player.ranking(daysAgo(0))).user.rank, 1);
   });
 });

@@ -71,13 +71,14 @@ class Services {
     return (await grant.json()).access_token;
   }
 
-  async signUp(fields = {}) {
+  async signUp(fields = {}, headers = {}) {
     const player = new Player(this.settings);
-    const { status, body } = await player.request('POST', 'users', {
-      username: player.username,
-      password: player.password,
-      ...fields,
-    });
+    const { status, body } = await player.request(
+      'POST',
+      'users',
+      { username: player.username, password: player.password, ...fields },
+      headers,
+    );
     assert.equal(status, 201, body.error);
     return Object.assign(player, { id: body.objectId, session: body.sessionToken });
   }
@@ -87,6 +88,8 @@ class Player {
   username = `u${crypto.randomUUID()}`;
   password = crypto.randomUUID();
   session = '';
+  /** The loopback address that its requests come from. */
+  localAddress = '127.0.0.1';
 
   constructor(settings) {
     this.settings = settings;
@@ -104,7 +107,9 @@ class Player {
       ...extraHeaders,
     };
     const [reply] = await once(
-      http.request(this.settings.prefixRoot + route, { method, headers }).end(bytes),
+      http.request(this.settings.prefixRoot + route, { method, headers, localAddress: this.localAddress }).end(
+        bytes,
+      ),
       'response',
     );
     return { status: reply.statusCode, body: await json(reply) };
@@ -147,6 +152,13 @@ class Player {
 
   postPoints(scoreGlobal, scoreLanguage) {
     return this.call('setGlobalBoard', { scoreGlobal, scoreLanguage, userDetail: this.userDetail });
+  }
+
+  /** Shows the network's token for the social id written in the row, as the game does at its first social login. */
+  async prove(socialId, services) {
+    const token = await services.socialToken(socialId);
+    const { status } = await this.request('GET', 'users', { where: { fbID: socialId } }, { 'X-Social-Token': token });
+    assert.equal(status, 200);
   }
 
   /** Makes a cloud save and answers its address. */
