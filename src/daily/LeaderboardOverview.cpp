@@ -15,7 +15,9 @@ const DBParse::OverviewSpec* LeaderboardOverview::day(engine::DateTime date) con
 }
 
 void LeaderboardOverview::download(const PuzzleOption& po, End end) {
-    if (const auto table = Conf::dailyTableByPuzzleMode(po.mode)) downloadTable(*table, std::move(end));
+    if (const auto table = Conf::dailyTableByPuzzleMode(po.mode)) return downloadTable(*table, std::move(end));
+    // Nothing to load is an end too: whoever waits must hear of it.
+    if (end) end(hasData());
 }
 
 void LeaderboardOverview::downloadDailyTabPuzzle(LeaderboardTypes type, End end) {

@@ -28,7 +28,7 @@ public:
     /// Null when the date is not among the days held.
     const DBParse::OverviewSpec* day(engine::DateTime date) const;
 
-    /// Does nothing, and does not call `end`, for a mode without a daily table.
+    /// For a mode without a daily table it loads nothing and calls `end` at once.
     void download(const PuzzleOption& po, End end = {});
     void downloadDailyTabPuzzle(LeaderboardTypes type, End end = {});
     /// Takes in a day's new standing ahead of the next download.

@@ -48,6 +48,8 @@ public:
     MPState state() const { return mpState; }
     /// The matchmaking channel is subscribed, so matches can be arranged.
     bool isReady() const { return canQuitOnError; }
+    /// A connection has been asked for, and has neither been made ready nor failed.
+    bool isConnecting() const { return !channelNameMatchmake.empty() && !canQuitOnError && !failed_; }
     /// The last attempt to connect failed, or the connection was lost.
     bool hasFailed() const { return failed_; }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "board/Board.h"
+#include "core/Hierarchy.h"
+#include "core/widgets/BusyIndicator.h"
 #include "daily/DailyLive.h"
 #include "daily/LeaderboardOverview.h"
 #include "puzzle/Puzzle.h"
@@ -113,6 +115,20 @@ TEST_F(CalendarLive, WithoutItsDaysTheCalendarSaysSoAndLeaves) {
     tap("tabDaily");
     tap(kToday);
     waitForRound();
+}
+
+TEST_F(CalendarLive, OnlyAModeWithADailyTableOffersItsCalendarWhichEndsItsWait) {
+    arrive("Ada", "Baseline");
+    openMode(PuzzleMode::reveal);
+    EXPECT_FALSE(see("tabDaily"));
+    back();
+    waitFor("newLobby");
+
+    openCalendar(PuzzleMode::blitz);
+    waitFor("Calendar");
+    wait(2);
+    EXPECT_FALSE(MonoBehave::hierarchy().busyIndicator().activeSelf());
+    EXPECT_TRUE(see(kToday));
 }
 
 TEST_F(GameTest, ADailyOverviewOfFewerThanThirtyDaysIsAFailedDownload) {

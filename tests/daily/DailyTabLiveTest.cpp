@@ -149,7 +149,6 @@ TEST_F(DailyTabLive, TheTabIsBuiltAgainAfterAFailureAtMidnightAndInAnotherLangua
 
     proxy.fail();
     arrive("Ada");
-    dismiss("WARN#Something-went-wrong");
     tap("Daily");
     dismiss("WARN#Something-went-wrong");
     proxy.restore();
@@ -207,6 +206,31 @@ TEST_F(DailyTabLive, GroupGLocksTheTabBelowLevelFour) {
     me().gameCount(200);
     tap("Daily");
     EXPECT_TRUE(see("classic/actionButton")->tappable);
+}
+
+TEST_F(DailyTabLive, AnUnreachableBackendWaitsForThePlayerToOpenTheTab) {
+    proxy.fail();
+    options.platform.remoteOverrides = {{"UILayoutTestv1", "GroupA"}};
+    launch();
+    waitFor("Intro");
+    // Long enough for every download of the first start to fail.
+    wait(10);
+    EXPECT_FALSE(seesText(Ext::tr("WARN#Something-went-wrong")));
+    tap("btnSkip");
+    waitForRound();
+    wait(5);
+    EXPECT_FALSE(seesText(Ext::tr("WARN#Something-went-wrong")));
+    EXPECT_EQ(drive::dialogName(), std::nullopt);
+
+    finishRound();
+    waitFor("PopUpGameResultForTutorial");
+    tap("btnLowerL");
+    waitFor("newLobby");
+    tap("tabGroup/Daily");
+    dismiss("WARN#Something-went-wrong");
+    proxy.restore();
+    tap("tabGroup/Daily");
+    waitUntil([this] { return see("classic/actionButton").has_value(); }, "the daily cards");
 }
 
 }  // namespace

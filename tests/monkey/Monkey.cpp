@@ -11,6 +11,7 @@
 #include "core/settings/Conf.h"
 #include "core/settings/Prefs.h"
 #include "core/util/Ext.h"
+#include "core/widgets/BusyIndicator.h"
 #include "drive/RoundCommand.h"
 #include "engine/platform/Disk.h"
 #include "engine/ui/Button.h"
@@ -131,6 +132,10 @@ void Monkey::step() {
     answerLoginPage();
 
     if (const auto errors = player_->driver().takeErrors(); !errors.empty()) {
+        // Until it hid itself, nothing could be tapped.
+        if (errors.front().find(BusyIndicator::overdueReport) != std::string::npos) {
+            throw std::runtime_error("there is no way out of " + screen_ + ": " + errors.front());
+        }
         throw std::runtime_error("logged: " + errors.front());
     }
     if (player_->driver().quitRequested()) {

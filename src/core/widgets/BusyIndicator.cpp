@@ -5,10 +5,13 @@
 
 #include "core/Hierarchy.h"
 #include "core/anim/Twe.h"
+#include "core/frames/FrameBase.h"
 #include "core/settings/Conf.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -36,15 +39,37 @@ void BusyIndicator::onCreate() {
 void BusyIndicator::onUpdate() {
     const float frame = std::fmod(std::trunc(engine::gameTime() * kFramesPerSecond), kFramesPerTurn);
     trSpinner.setRotation(-360 * frame / kFramesPerTurn);
+    watch();
+}
+
+void BusyIndicator::watch() {
+    // A request still out ends by its own time-out, and a button on the indicator is a way out.
+    if (hiding_ || engine::platform().busy() || (inFlight_ && inFlight_()) || node().getInChildren<Button>()) return;
+    idleUp_ += engine::deltaTime();
+    if (idleUp_ <= std::max(timeout_, 0.f) + longestIdleWait) return;
+    const FrameBase* top = FrameBase::frameTop();
+    Util::err("{0}: up {1} s with nothing in flight, over {2}", overdueReport, static_cast<int>(idleUp_),
+              top ? top->node().name() : "no screen");
+    hide(false);
+}
+
+void BusyIndicator::showWhile(InFlight inFlight) {
+    show();
+    inFlight_ = std::move(inFlight);
 }
 
 void BusyIndicator::showTimeout(float timeout, Action timeoutFn) {
+    timeout_ = timeout;
+    idleUp_ = 0;
+    hiding_ = false;
+    inFlight_ = nullptr;
     setActive(true);
     if (activeInHierarchy()) start(growIn(timeout, std::move(timeoutFn)));
 }
 
 void BusyIndicator::hide(bool giveItARest, Action endFn) {
     if (!activeSelf()) return Util::log("logic error: busy indicator already hidden");
+    hiding_ = true;
     if (activeInHierarchy()) {
         start(shrinkOut(giveItARest, std::move(endFn)));
     } else {

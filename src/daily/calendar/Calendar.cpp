@@ -26,7 +26,8 @@ void Calendar::load(PuzzleOption& po, bool isFromTodaysDailyPuzzleButton) {
     overview_ = po.dailyOverview;
     if (overview_) overview_->days.reset();
     buildGrid();
-    if (!overview_) return;
+    // A mode without a daily table has nothing to load.
+    if (!overview_ || !Conf::dailyTableByPuzzleMode(po.mode)) return;
 
     hierarchy().busyIndicator().show();
     main().retryFailedLogin();
@@ -46,7 +47,7 @@ void Calendar::onUpdate() {
 }
 
 void Calendar::postLoad() {
-    if (!_po) return;
+    if (!_po) return hierarchy().busyIndicator().hideChecked();
     buildGrid();
     if (!cells_.empty() && std::exchange(_isFromTodaysDailyPuzzleButton, false)) {
         // The puzzle or the ranking takes the busy indicator over.

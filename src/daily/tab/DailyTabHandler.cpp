@@ -63,7 +63,8 @@ void DailyTabHandler::onResize() {
 }
 
 void DailyTabHandler::Init() {
-    whenReady_ = nullptr;
+    // A player waiting for the tab is let go, or the busy indicator would stay.
+    if (std::exchange(whenReady_, nullptr)) hierarchy().busyIndicator().hideChecked();
     download();
 }
 
@@ -87,7 +88,7 @@ void DailyTabHandler::download() {
         const auto type = static_cast<LeaderboardTypes>(value);
         const PuzzleOption* option = hierarchy().logic->puzzleSpecByType(type);
         // The login has not answered yet. The tab is built when the player opens it.
-        if (!option || !option->dailyOverview) return Util::warn("Something went wrong!");
+        if (!option || !option->dailyOverview) return downloadFailed();
         overviews[type] = option->dailyOverview;
     }
 
@@ -105,9 +106,11 @@ void DailyTabHandler::download() {
 void DailyTabHandler::downloadFailed() {
     downloads_.revoke();
     Util::warn("Something went wrong!");
-    if (std::exchange(whenReady_, nullptr)) hierarchy().busyIndicator().hideChecked();
-    // That layout has no daily tab to miss.
-    if (!main().AbTest->isBaseline()) hierarchy().scrollingText().ShowTryAgainLaterPopUp();
+    // A download of its own accord fails in silence: it may run under the onboarding or the first round. The
+    // player hears of it on opening the tab, which tries again.
+    if (!std::exchange(whenReady_, nullptr)) return;
+    hierarchy().busyIndicator().hideChecked();
+    hierarchy().scrollingText().ShowTryAgainLaterPopUp();
 }
 
 void DailyTabHandler::build(const Overviews& overviews) {

@@ -7,6 +7,7 @@
 #include "core/dialogs/Popup.h"
 #include "core/dialogs/ScrollingText.h"
 #include "core/records/FatUser.h"
+#include "core/settings/Conf.h"
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
 #include "core/util/Ext.h"
@@ -71,7 +72,8 @@ void SubCatScreen::showList(bool stories) {
     cancelTimedCalls();
     scrollCatStory.setActive(stories);
     scrollCat.setActive(!stories);
-    tabDaily.setActive(!stories);
+    // Only a mode with a daily table has a calendar to open.
+    tabDaily.setActive(!stories && Conf::dailyTableByPuzzleMode(activeOption().mode));
     clear(stories ? scrollCatStory : scrollCat);
 }
 
@@ -144,6 +146,7 @@ void SubCatScreen::OpenDifficultyPopup(const PuzzleSourcePtr& subCat, const std:
 
 void SubCatScreen::toCalendar() {
     PuzzleOption& po = activeOption();
+    if (!Conf::dailyTableByPuzzleMode(po.mode)) return;
     if (!Util::hasNet() || !po.dailyOverview) {
         hierarchy().scrollingText().noConnection();
         return;

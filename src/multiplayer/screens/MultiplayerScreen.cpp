@@ -146,7 +146,7 @@ void MultiplayerScreen::setLastGames() {
 
 void MultiplayerScreen::connectToLobby() {
     setDelegates();
-    if (session().connect()) hierarchy().busyIndicator().show();
+    if (session().connect()) hierarchy().busyIndicator().showWhile([] { return session().isConnecting(); });
     syncButtons();
 }
 

@@ -60,6 +60,43 @@ TEST_F(WidgetsTest, TheBusyIndicatorTimesOutUnlessItIsHidden) {
     EXPECT_THAT(journal, ElementsAre("hidden"));
 }
 
+TEST_F(WidgetsTest, ABusyIndicatorThatOutlivesItsWaitIsAnErrorAndLetsThePlayerGo) {
+    BusyIndicator& busy = hierarchy().busyIndicator();
+    const auto overdue = [this] {
+        const std::vector<std::string> errors = driver().takeErrors();
+        return errors.size() == 1 && errors[0].find(BusyIndicator::overdueReport) != std::string::npos;
+    };
+    const double limit = BusyIndicator::longestIdleWait;
+
+    busy.show();
+    wait(limit - 1);
+    EXPECT_TRUE(busy.activeSelf());
+    EXPECT_THAT(driver().takeErrors(), IsEmpty());
+    wait(2);
+    EXPECT_TRUE(overdue());
+    wait(1);
+    EXPECT_FALSE(busy.activeSelf());
+
+    // Its own time-out comes first, and a wait that is still under way is not idle.
+    busy.showTimeout(static_cast<float>(limit) + 5, note("timeout"));
+    wait(limit + 6);
+    EXPECT_THAT(takeJournal(), ElementsAre("timeout"));
+    bool connecting = true;
+    busy.showWhile([&connecting] { return connecting; });
+    wait(limit * 2);
+    EXPECT_TRUE(busy.activeSelf());
+    connecting = false;
+    wait(limit + 2);
+    EXPECT_TRUE(overdue());
+
+    // A button on it is a way out.
+    busy.show();
+    build(busy.node(), "<button name='btnCancel' size='200'/>");
+    wait(limit * 2);
+    EXPECT_TRUE(busy.activeSelf());
+    EXPECT_THAT(driver().takeErrors(), IsEmpty());
+}
+
 TEST_F(WidgetsTest, AToggleReportsOnlyTaps) {
     auto& toggle = make<CustomToggle2>(stage->node(), "<Toggle/>");
     toggle.init(true, [this](bool value) { journal.emplace_back(value ? "on" : "off"); });
