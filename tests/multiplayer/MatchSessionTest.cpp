@@ -3,6 +3,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 #include "board/Board.h"
 #include "core/Hierarchy.h"
@@ -239,6 +241,35 @@ TEST_F(MatchSessionLive, ASecondDeviceRestoresEveryCoinAndPointOfTheLastRoundAnd
 }
 
 using MatchScreensTest = GameTest;
+
+TEST_F(MatchScreensTest, EachPlayerMeetsABotOfTheirOwn) {
+    options.platform.settingsFile = LiveServices::shared().settingsFile();
+    // The categories' order of the day reseeds the shared random sequence for everyone alike.
+    options.platform.remoteOverrides = {{"isSubCategoriesShuffled", "true"}};
+    std::set<std::tuple<std::string, int, std::uint32_t>> bots;
+    for (const std::int32_t player : {1000, 2000}) {
+        options.platform.dataDir = folder().path(std::to_string(player));
+        options.platform.tickSeed = player;
+        enterLobby();
+        openMode(PuzzleMode::classic);
+        wait(1);
+        back();
+        waitFor("newLobby");
+        openMode(PuzzleMode::multiplayer);
+        const auto relayed = [](const std::function<bool()>& condition) {
+            return [condition] {
+                std::this_thread::sleep_for(60ms);
+                return condition();
+            };
+        };
+        waitUntil(relayed([] { return registry().multiplayer->isReady(); }), "the connection");
+        tap("btnChallangeRandom");
+        waitUntil(relayed([] { return registry().multiplayer->bot != nullptr; }), "the bot", 40);
+        const SlimUser& bot = registry().multiplayer->otherPlayer;
+        bots.emplace(bot.name(), bot.avatarIdx(), bot.numMultiplayerWins);
+    }
+    EXPECT_EQ(bots.size(), 2U);
+}
 
 TEST_F(MatchScreensTest, WithoutAServiceTheScreenSaysSoAndOffersNoMatch) {
     enterLobby();

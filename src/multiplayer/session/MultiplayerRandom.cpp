@@ -1,14 +1,21 @@
 // The search for a random opponent, and the bot that steps in when there is none.
+#include <functional>
+#include <string>
+
 #include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/look/Colors.h"
+#include "core/records/FatUser.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "multiplayer/Multiplayer.h"
 #include "puzzle/I18n.h"
 #include "puzzle/Puzzle.h"
+#include "puzzle/rules/GlobalRandom.h"
 
 namespace {
 
@@ -75,6 +82,10 @@ void Multiplayer::botSpawn() {
     mmLeave();
     botInterrupt();
     bot = std::make_shared<BotConf::Bot>();
+    // The shared sequence was last seeded by something that is the same for everyone, such as the day's order of the
+    // categories, which would give every player the same bot all day. This player and this moment choose it instead.
+    const std::size_t player = std::hash<std::string>{}(main().me->id());
+    GlobalRandom::reseed(engine::platform().clock().tickCount() ^ static_cast<std::int32_t>(player));
     const auto anyAvatar = [] { return hierarchy().colors->randomAvatarIndex(); };
     otherPlayer = BotConf::randomProfile(main().i18n->now->alphabet(), Ext::languageCode(), anyAvatar).toSlim();
     otherJoined();
