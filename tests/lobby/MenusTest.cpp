@@ -84,6 +84,8 @@ TEST_F(MenusTest, TheProfileListsVisibleAchievementsKeepsItsTabAndLeadsToTheStat
     tap("MainProfile/btnAvatar");
     tap("avatar10001");
     wait(1);
+    // Back from the picker with the new face, on the tab that was open.
+    EXPECT_EQ(screens().profile().find<Image>("imgAvatar").picture(), screens().colors->avatarsMale.at(1));
     EXPECT_EQ(textOf("ssLosts/txtCount"), "2");
 
     tap("btnMoreStats");

@@ -77,10 +77,11 @@ void Avatars::markChosenTile() {
 }
 
 void Avatars::selectAvatar(int idx) {
-    asFramePop();
+    // Stored before the pop, so that the frame that comes back to the top shows the new face.
     FatUser& me = *main().me;
     me.avatarIdx(idx);
     me.toPrefs();
     markChosenTile();
     showEverywhere(me.avatar());
+    asFramePop();
 }
