@@ -178,7 +178,7 @@ TEST_F(MainTest, ALostRoundSetsNoBestTimeAndAStoryCountsUnderItsCategory) {
     FatUser saved = FatUser::parse(Prefs::user()).value();
     const Stats2::Slot& slot = saved.stats2.byLanguage("en").find(PuzzleMode::story).find(category->type);
     EXPECT_EQ(std::tuple(slot.numPlayed, slot.numWins, slot.numWordsFound), std::tuple(2U, 1U, 18U));
-    EXPECT_EQ(std::tuple(slot.bestTimeMillis, slot.totalMillis), std::tuple(90'000U, 4'000U));
+    EXPECT_EQ(std::tuple(slot.bestTimeMillis, slot.totalMillis), std::tuple(90'000U, 94'000U));
 }
 
 TEST_F(MainTest, AcceptingAnUpdateOpensTheStore) {

@@ -1,5 +1,6 @@
 // The statistics screen and the arithmetic of its charts.
 #include "core/records/CachedState.h"
+#include "core/util/Util.h"
 #include "daily/stats/ChartShares.h"
 #include "daily/stats/RadarPolygon.h"
 #include "lobby/LobbyFixture.h"
@@ -89,6 +90,29 @@ TEST_F(StatsScreenTest, EachTabShowsTheCurrentLanguageOrItsEmptyState) {
     ASSERT_EQ(rings.childCount(), 2);
     EXPECT_NEAR(rings.child(1).rotation(), -90, 1e-3);
     EXPECT_NEAR(rings.child(1).require<Image>().fillAmount(), 0.746, 1e-4);
+}
+
+TEST_F(StatsScreenTest, TheTotalTimeCountsEveryRoundAlsoThoseThatSetABestTime) {
+    enterLobby();
+    const Stats2::ByGameType& classic = statsOf(PuzzleMode::classic);
+    std::uint32_t records = 0;
+    // The first round sets the best time, and the second, quicker one beats it.
+    for (const double thinking : {20.0, 2.0}) {
+        startRound(PuzzleMode::classic, Difficulty::beginner, "ANIMALS");
+        wait(thinking);
+        finishRound();
+        waitFor("PopupGameResult");
+        records += classic.bestTimeMillis;
+        tap("btnLowerR");
+        waitFor("SubCatScreen");
+        back();
+        waitFor("newLobby");
+    }
+    ASSERT_EQ(classic.bestTimeBeatCount, 2U);
+    tap("tabGroup/Stats");
+    tap("hscrollTabs/classic");
+    EXPECT_TRUE(seesText(Util::fmtDurShort(static_cast<int>(records))));
+    EXPECT_GE(records, 22'000U);
 }
 
 }  // namespace

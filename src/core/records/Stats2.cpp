@@ -34,10 +34,9 @@ void countOn(Stats2::Slot& slot, const Stats2::Round& round) {
 }  // namespace
 
 bool Stats2::Slot::evaluateBestTime(std::uint32_t candidate) {
-    if (candidate >= bestTimeMillis) {
-        totalMillis += candidate;
-        return false;
-    }
+    // Every finished round counts towards the total, a record round too.
+    totalMillis += candidate;
+    if (candidate >= bestTimeMillis) return false;
     bestTimeMillis = candidate;
     ++bestTimeBeatCount;
     return true;

@@ -21,7 +21,7 @@ public:
         /// Finished rounds, dailies excluded. In a level mode's node this is the level reached.
         std::uint32_t numPlayed = 0;
         std::uint32_t numPlayedDailies = 0;
-        /// Play time of the rounds that did not set a best time.
+        /// Play time of every finished round.
         std::uint32_t totalMillis = 0;
         std::uint32_t bestDailyRank = kNone;
         std::uint32_t bestTimeMillis = kNone;
@@ -31,7 +31,7 @@ public:
 
         std::uint32_t numLosses() const { return numPlayed > numWins ? numPlayed - numWins : 0; }
         bool hasBestTime() const { return bestTimeMillis != kNone; }
-        /// Takes a won round's time; true when it is a new best.
+        /// Takes a won round's time into the total; true when it is a new best.
         bool evaluateBestTime(std::uint32_t candidate);
         bool evaluateBestDailyRank(std::uint32_t candidate);
         std::uint32_t numDifficultyModes() const;

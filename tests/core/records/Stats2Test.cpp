@@ -20,7 +20,7 @@ protected:
         .mode = PuzzleMode::blitz, .subCategory = "FOOD", .difficulty = Difficulty::easy, .numWords = 8};
 };
 
-TEST_F(Stats2Test, OnlyAFasterWinSetsABestTime) {
+TEST_F(Stats2Test, OnlyAFasterWinSetsABestTimeAndEveryRoundCountsInTheTotal) {
     finish(1'000, false);
     EXPECT_FALSE(leaf.hasBestTime());
     finish(90'000, true);
@@ -28,7 +28,7 @@ TEST_F(Stats2Test, OnlyAFasterWinSetsABestTime) {
     finish(2'000, false);
     EXPECT_EQ(leaf.bestTimeMillis, 90'000U);
     EXPECT_EQ(leaf.bestTimeBeatCount, 1U);
-    EXPECT_EQ(leaf.totalMillis, 93'000U);
+    EXPECT_EQ(leaf.totalMillis, 183'000U);
     EXPECT_EQ(leaf.numPlayed, 4U);
     EXPECT_EQ(leaf.numWins, 2U);
     EXPECT_EQ(leaf.numWordsFound, 32U);
