@@ -41,5 +41,3 @@ add_custom_command(OUTPUT ${screen_check_stamp}
     DEPENDS ${PROJECT_SOURCE_DIR}/scripts/check-screens ${screen_check_inputs}
     COMMENT "Checking what the code asks of the screens and texts" VERBATIM)
 add_custom_target(check-screens ALL DEPENDS ${screen_check_stamp})
-add_test(NAME ScreenCheck.NamesEachSlip
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/tools/screens/check_screens_test.py)

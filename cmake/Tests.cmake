@@ -36,3 +36,10 @@ if(TARGET lumigrid-bench)
         set_target_properties(lumigrid-bench PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
 endif()
+
+# The checks of the code's own structure, each against a small tree with one planted slip at a time.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME ScreenCheck.NamesEachSlip
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/tools/screens/check_screens_test.py)
+add_test(NAME LayerCheck.NamesEachBreach
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/tools/layers/check_layers_test.py)

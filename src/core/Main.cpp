@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "backend/reports/ExceptionHandler.h"
+#include "core/controller/MainRecordServices.h"
 #include "core/look/SocialPictures.h"
 #include "core/records/CachedState.h"
 #include "core/records/FatUser.h"
@@ -39,7 +40,9 @@ Main::Main()
       difficultySpecs(Logic::loadDifficulties()),
       analytics_(std::make_unique<AnalyticsServices>(*AbTest)),
       exceptionHandler_(std::make_unique<ExceptionHandler>()),
-      pellan_(std::make_unique<PellanManager>()) {
+      pellan_(std::make_unique<PellanManager>()),
+      recordServices_(std::make_unique<MainRecordServices>()) {
+    RecordServices::use(recordServices_.get());
     AbTest->loadSceneValues();
     AbTest->makeCurrent();
     quorActions.reserve(QuorAct::initialCapacity);
@@ -50,7 +53,9 @@ Main::Main()
     analytics_->onUpdateAvailable = [this](bool forced) { addDelayed(*this, [this, forced] { appUpdate(forced); }); };
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    if (RecordServices::current() == recordServices_.get()) RecordServices::use(nullptr);
+}
 
 void Main::onCreate() {
     Util::log("the controller starts");

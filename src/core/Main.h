@@ -22,6 +22,7 @@ class FacebookUtil;
 class FatUser;
 class FirebaseAbTest;
 class I18n;
+class MainRecordServices;
 class PellanManager;
 class Puzzle;
 class SocialPictures;
@@ -149,6 +150,8 @@ private:
     const std::unique_ptr<AnalyticsServices> analytics_;
     const std::unique_ptr<ExceptionHandler> exceptionHandler_;
     const std::unique_ptr<PellanManager> pellan_;
+    /// What the records ask of the running game; theirs while this controller lives.
+    const std::unique_ptr<MainRecordServices> recordServices_;
     /// Owns the preference hooks, so that a second `init` replaces them.
     engine::Lifetime prefHooks_;
 

@@ -152,3 +152,8 @@ void Puzzle::stateSaveWord(int wordIndex, const std::vector<Ivec2>& points, bool
     if (count) ++state.numWordsFound;
     stateSave();
 }
+
+std::string Puzzle::subCategoryKey() const {
+    if (spec->mode == PuzzleMode::adventure && subAdventure) return subAdventure->nameCaps;
+    return subCat ? subCat->categoryType() : std::string();
+}

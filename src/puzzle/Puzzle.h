@@ -77,6 +77,9 @@ public:
     bool roundInProgressSkip1() const { return !ignoreInputs && (isMultiplayer() || numWordsFoundLocal() > 0); }
     /// Of the clock's current run.
     int millisElapsed() const { return clock.elapsed(millisNow()); }
+    /// The category that the statistics count the round under: a story counts under its category.
+    std::string subCategoryKey() const;
+    Difficulty difficultyMode() const { return difficultySpec ? difficultySpec->mode : Difficulty::beginner; }
     /// The line colour of the next find. Outside a match each call moves the palette on.
     engine::Color moveColor();
     engine::Color moveColorOther();

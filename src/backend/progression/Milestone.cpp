@@ -111,3 +111,16 @@ bool Milestone::measure(FatUser& player) {
     now = mop->fun(player);
     return completed();
 }
+
+void Milestone::operate(FatUser& player) {
+    if (!measure(player)) return;
+    if (mop->rewardXP > 0) player.addXP(mop->rewardXP);
+    if (mop->rewardCoins > 0) player.addCoins(mop->rewardCoins, "milestone", nameOf(mop->gameType));
+    if (!player.view) return;
+    player.view->coinsChanged();
+    operate2(player);
+}
+
+void Milestone::operate2(const FatUser& player) const {
+    if (player.view) player.view->showAchievement(*this);
+}

@@ -83,6 +83,6 @@ public:
     bool measure(FatUser& player);
     /// Measures, and on completion pays the reward and queues the toast.
     void operate(FatUser& player);
-    /// Only queues the toast.
-    void operate2() const;
+    /// Only queues the toast, when the player's record is shown.
+    void operate2(const FatUser& player) const;
 };

@@ -20,12 +20,6 @@ void settleAccountSearch() {
 
 struct Main::OtherAccount : DBParse::UserRow {};
 
-std::string SlimUser::photonAuthId() const {
-    const Main* main = Main::Instance();
-    const bool socialLogin = main && main->fu && main->fu->loggedIn();
-    return socialLogin && !facebookId().empty() ? facebookId() : id();
-}
-
 void Main::connectBackend() {
     db = std::make_shared<DBParse>();
     loginDB();

@@ -16,16 +16,6 @@ namespace {
 /// The game count at which a finished round is reported as the player's first.
 constexpr std::uint32_t kFirstGameCount = 2;
 
-/// A story counts under its category.
-std::string subCategoryKey(const Puzzle& p) {
-    if (p.spec->mode == PuzzleMode::adventure && p.subAdventure) return p.subAdventure->nameCaps;
-    return p.subCat ? p.subCat->categoryType() : std::string();
-}
-
-Difficulty difficultyOf(const Puzzle& p) {
-    return p.difficultySpec ? p.difficultySpec->mode : Difficulty::beginner;
-}
-
 bool isClassicTutorial(const Puzzle& p, const FatUser& player) {
     return p.spec->mode == PuzzleMode::classic && !player.isClassicTutorialCompleted();
 }
@@ -33,8 +23,8 @@ bool isClassicTutorial(const Puzzle& p, const FatUser& player) {
 Stats2::Round statisticsOf(const Puzzle& p, int numWords, bool isWin, int millis) {
     const PuzzleOption& option = *p.spec;
     return {.mode = option.mode,
-            .subCategory = subCategoryKey(p),
-            .difficulty = difficultyOf(p),
+            .subCategory = p.subCategoryKey(),
+            .difficulty = p.difficultyMode(),
             .counted = {option.hasStatByLanguage, option.hasStatByGameType, option.hasStatBySubCategory,
                         option.hasStatByDifficulty},
             .numWords = static_cast<std::uint32_t>(std::max(numWords, 0)),
@@ -48,8 +38,8 @@ engine::Json reportOf(const Puzzle& p, int numWords, int score) {
     return {{"numHints", p.state.numHintsUsed},
             {"mapLevel", p.mapLevel},
             {"language", Ext::languageCode()},
-            {"category", subCategoryKey(p)},
-            {"difficulty", nameOf(difficultyOf(p))},
+            {"category", p.subCategoryKey()},
+            {"difficulty", nameOf(p.difficultyMode())},
             {"score", score},
             {"duration", std::to_string(p.millisElapsed())},
             {"wordsFound", numWords},
@@ -58,27 +48,7 @@ engine::Json reportOf(const Puzzle& p, int numWords, int score) {
             {"gameType", mode == PuzzleMode::challange ? "inspect" : nameOf(mode)}};
 }
 
-/// Unlike the statistics, the events name the story itself.
-Analytics::Round eventOf(const Puzzle& p) {
-    return {.language = Ext::languageCode(),
-            .mode = p.spec->mode,
-            .metaMode = p.spec->metaMode,
-            .category = p.subCat && p.subCat->asStory() ? p.subCat->type : subCategoryKey(p),
-            .difficulty = difficultyOf(p),
-            .mapLevel = p.mapLevel,
-            .isDaily = p.isDaily,
-            .numPlayed = MonoBehave::main().me->stats2.byCurrentLanguage().find(p.spec->mode).numPlayed};
-}
-
 }  // namespace
-
-void Analytics::begPuzzle(const Puzzle& puzzle) {
-    begPuzzle(eventOf(puzzle));
-}
-
-void Analytics::evGameComplete(const Puzzle& puzzle, int /*score*/, int /*dur*/, bool isWin) {
-    evGameComplete(eventOf(puzzle), isWin);
-}
 
 void Main::onPuzzleStart(const Puzzle& p) {
     if (!isClassicTutorial(p, *me)) Analytics::begPuzzle(p);

@@ -9,10 +9,6 @@
 #include "engine/platform/Platform.h"
 #include "services/Analytics.h"
 
-void Conf::contactUs() {
-    engine::platform().device().openUrl(supportMailUrl(MonoBehave::main().me->id()));
-}
-
 void Main::appUpdate(bool forced) {
     Util::log("force update 0: {0}", forced);
     try {

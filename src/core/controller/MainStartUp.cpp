@@ -1,5 +1,6 @@
 // The controller's start-up steps and the language switch.
 #include "backend/legacy/GiderosDataParser.h"
+#include "backend/progression/ProgressScreens.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/look/Colors.h"
@@ -48,6 +49,7 @@ std::string allWordSubCategories() {
 }  // namespace
 
 void Main::init() {
+    me->view.set(&ProgressScreens::instance());
     Util::timed("init wrk", initWorkarounds);
     Util::timed("init hie", hideDialogLayer);
     Util::timed("init btt", [] {});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/progression/Milestone.h"
+#include "core/records/ProgressView.h"
 #include "core/records/SlimUser.h"
 #include "core/records/Stats2.h"
 
@@ -27,6 +28,8 @@ public:
     std::vector<Milestone> milestones2;
     /// UTC seconds of the last sync with the cloud copy.
     std::int64_t epoch = 0;
+    /// Set by the controller on its own record.
+    ProgressViewLink view;
 
     bool giderosRecovered() const { return _giderosRecovered; }
     void giderosRecovered(bool value) { change(_giderosRecovered, value); }
@@ -63,7 +66,7 @@ public:
     void syncMultiplayerWins();
     void syncMultiplayerStats() override { syncMultiplayerWins(); }
 
-    // Level-ups and achievements; the bodies are in backend/progression.
+    // Level-ups and achievements. What they show, `view` shows.
     void onLevelUp() override;
     void onLevelUpGroupG() override;
     void levelUp();

@@ -1,5 +1,6 @@
 #include "core/records/SlimUser.h"
 
+#include "core/records/RecordServices.h"
 #include "core/util/BLOB.h"
 #include "core/util/Util.h"
 #include "engine/base/Utf8.h"
@@ -34,4 +35,10 @@ void SlimUser::setFacebookUser(const std::string& fid, const std::string& fname,
     mail(fmail);
     wtf._avatar.setAvatarByFacebookId(fid);
     Util::log("facebook user set: {0} => {1}", fname, fid);
+}
+
+std::string SlimUser::photonAuthId() const {
+    const RecordServices* services = RecordServices::current();
+    const bool socialLogin = services && services->socialLoggedIn();
+    return socialLogin && !facebookId().empty() ? facebookId() : id();
 }

@@ -102,6 +102,10 @@ std::string Conf::supportMailUrl(const std::string& playerId) {
     return "mailto:" + address + "?subject=" + subject + "&body=" + body;
 }
 
+void Conf::contactUs(const std::string& playerId) {
+    platform().device().openUrl(supportMailUrl(playerId));
+}
+
 void Conf::rateUs() {
     // A desktop has nothing that opens the store's own scheme, so the settings may name a web page.
     platform().device().openUrl(platform().settings().get("marketUrl", marketUrl));

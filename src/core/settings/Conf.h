@@ -98,7 +98,8 @@ public:
     static std::string MyEscapeURL(std::string_view text);
     /// The "mailto:" address of a support mail that names the player and the device.
     static std::string supportMailUrl(const std::string& playerId);
-    static void contactUs();
+    /// Opens the support mail of that player.
+    static void contactUs(const std::string& playerId);
     /// Opens the game's store page.
     static void rateUs();
 };

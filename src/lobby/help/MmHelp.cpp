@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/Hierarchy.h"
+#include "core/Main.h"
 #include "core/look/Colors.h"
+#include "core/records/FatUser.h"
 #include "core/settings/Conf.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
@@ -42,7 +44,7 @@ void MmHelp::onCreate() {
     }
     Ext::onClickAdd(find<Button>("btnTips"), [this] { butts("tips"); });
     Ext::onClickAdd(find<Button>("btnTerms"), [this] { butts("terms"); });
-    Ext::onClickAdd(find<Button>("btnContact"), Conf::contactUs);
+    Ext::onClickAdd(find<Button>("btnContact"), [] { Conf::contactUs(main().me->id()); });
     find<Image>("imgHeaderBG").setColor(hierarchy().colors->colorGradientLower);
 }
 

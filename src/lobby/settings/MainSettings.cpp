@@ -61,7 +61,7 @@ void MainSettings::onCreate() {
     }
     Ext::onClickAdd(find<Button>("optLanguage"), [this] { pickLanguage(); });
     Ext::onClickAdd(find<Button>("optFont"), [this] { pickFont(); });
-    Ext::onClickAdd(find<Button>("btnContact"), Conf::contactUs);
+    Ext::onClickAdd(find<Button>("btnContact"), [] { Conf::contactUs(main().me->id()); });
     Ext::onClickAdd(find<Button>("btnResetScore"), [this] { resetScore(); });
     Ext::onClickAdd(find<Button>("btnDeleteAccount"), [this] { deleteAccountPopup(); });
 }
