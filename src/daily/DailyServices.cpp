@@ -18,8 +18,8 @@ engine::DateTime today() {
     return engine::platform().clock().localNow().date();
 }
 
-std::string dateText(engine::DateTime date, std::string_view pattern) {
-    return date.format(pattern, Ext::languageCode());
+std::string dateText(engine::DateTime date, std::string_view skeleton) {
+    return Ext::dateText(date, skeleton);
 }
 
 void postTime(const engine::Lifetime& owner, const std::string& table, const std::string& language,
@@ -52,7 +52,7 @@ void showUnableToLoad() {
 
 void showClaimFailed() {
     Util::log("setClaim error");
-    MonoBehave::hierarchy().popup->popupMsg().load("Sorry something wrong.Please try again Later...");
+    MonoBehave::hierarchy().popup->popupMsg().load(Ext::tr("CLAIM#Failed"));
 }
 
 }  // namespace daily

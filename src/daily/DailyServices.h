@@ -10,8 +10,8 @@
 namespace daily {
 
 engine::DateTime today();
-/// By an ICU pattern, in the interface language.
-std::string dateText(engine::DateTime date, std::string_view pattern);
+/// By an ICU skeleton such as "dMMM", ordered and punctuated as the interface language does.
+std::string dateText(engine::DateTime date, std::string_view skeleton);
 
 /// Posts a time under the player's name, picture and level. A failure is logged.
 void postTime(const engine::Lifetime& owner, const std::string& table, const std::string& language,

@@ -188,7 +188,7 @@ void newLobby::hideLoading() {
 void newLobby::SetWelcomeText() {
     // A player who has never been online has no name yet.
     const std::string& name = main().me->name();
-    const std::string text = name.empty() ? Ext::tr("MAIN#Hello") : Ext::tr("MAIN#Hello {0}.", name);
+    const std::string text = name.empty() ? Ext::tr("MAIN#Hello") : Ext::tr("MAIN#Hello {0}.", Ext::shownName(name));
     for (Text* greeting : txtHello) greeting->setText(text);
 }
 

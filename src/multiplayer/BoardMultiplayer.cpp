@@ -34,7 +34,8 @@ void BoardMultiplayer::Slot::arrange(bool isWide) const {
 
 void BoardMultiplayer::Slot::show(const SlimUser* player) const {
     if (!player) return;
-    for (Text* name : {&txtNamePortrait, &txtNameLandscape}) name->setText(player->nameForMultiplayer());
+    for (Text* name : {&txtNamePortrait, &txtNameLandscape})
+        name->setText(Ext::shownName(player->nameForMultiplayer()));
     player->avatar().setImage(imgAvatar);
 }
 

@@ -41,7 +41,7 @@ TEST_F(CalendarLive, APlayedDayOpensItsRankingWhereATieIsNotTakenForThePlayer) {
     waitForRanking();
     EXPECT_EQ(textOf("txtHeaderDate"), "14\nTUE");
     EXPECT_EQ(textOf("btnAll"), "All (2)");
-    EXPECT_THAT(textsOf("txtName"), testing::UnorderedElementsAre("Ada", "Rival 1"));
+    EXPECT_THAT(textsOf("txtName"), testing::UnorderedElementsAre("Ada", "Mira 1"));
     back();
     waitFor("Calendar");
 
@@ -71,7 +71,7 @@ TEST_F(CalendarLive, TodaysButtonActsOnceForEachPress) {
 
 TEST_F(CalendarLive, TheFriendsTabListsOnlyFriendsWhileAllKeepsItsCount) {
     live.addRivals("DailyPuzzleClassic", "en", kToday, 6, 100'000);
-    live.sql("UPDATE daily_scores SET social_id = '1002' WHERE name = 'Rival 4'");
+    live.sql("UPDATE daily_scores SET social_id = '1002' WHERE name = 'Mira 4'");
     arrive("Ada", "Baseline");
     tap("btnDaily");
     win();
@@ -86,7 +86,7 @@ TEST_F(CalendarLive, TheFriendsTabListsOnlyFriendsWhileAllKeepsItsCount) {
     tap("btnDaily");
     tap("btnFriends");
     EXPECT_THAT(textsOf("txtName"),
-                testing::AllOf(testing::Contains("Rival 4"), testing::Not(testing::Contains("Rival 1"))));
+                testing::AllOf(testing::Contains("Mira 4"), testing::Not(testing::Contains("Mira 1"))));
     EXPECT_EQ(textOf("btnAll"), "All (7)");
 }
 

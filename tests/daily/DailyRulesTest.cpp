@@ -43,11 +43,12 @@ TEST(DailyRulesTest, TheShownPlayerCountStartsLowButNeverBelowThePlayersRank) {
 }
 
 TEST(DailyRulesTest, TheCountdownShowsTheTrueTimeLeftAndStopsAtZero) {
-    const auto shown = [](const char* date) { return countdownText(timeToMonthEnd(date).value()); };
-    EXPECT_EQ(shown("2026-2-27-22-15-5"), "1D:1H:44M:<b>55S</b>");
-    EXPECT_EQ(shown("2028-02-28-00-00-00"), "2D:0H:0M:<b>0S</b>");
-    EXPECT_EQ(shown("2026-12-31-23-00"), "1H:0M:<b>0S</b>");
-    EXPECT_EQ(countdownText({-5000}), "0H:0M:<b>0S</b>");
+    const CountdownUnits units{"{0}d", "{0}h", "{0} min", "{0} s"};
+    const auto shown = [&](const char* date) { return countdownText(timeToMonthEnd(date).value(), units); };
+    EXPECT_EQ(shown("2026-2-27-22-15-5"), "<b>1d 1h 44 min 55 s</b>");
+    EXPECT_EQ(shown("2028-02-28-00-00-00"), "<b>2d 0h 0 min 0 s</b>");
+    EXPECT_EQ(shown("2026-12-31-23-00"), "<b>1h 0 min 0 s</b>");
+    EXPECT_EQ(countdownText({-5000}, units), "<b>0h 0 min 0 s</b>");
     for (const char* nonsense : {"", "soon", "2026-13-01", "2026-02-30", "2147483647-2147483647-2147483647"}) {
         EXPECT_FALSE(timeToMonthEnd(nonsense)) << nonsense;
     }

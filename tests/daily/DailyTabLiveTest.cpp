@@ -187,7 +187,7 @@ TEST_F(DailyTabLive, TheCardRankingNeedsFivePlayersAndPinsTheOwnRowUntilItIsReac
     tap("classic/actionButton");
     settle();
     wait(2);
-    EXPECT_EQ(textOf("place1/txtName"), "Rival 1");
+    EXPECT_EQ(textOf("place1/txtName"), "Mira 1");
     EXPECT_EQ(textOf("txtPlayerPosition"), "40.");
     auto& list = FrameBase::frameTop()->find<engine::ScrollView>("ladderScroll");
     EXPECT_EQ(list.content().childCount(), 97);

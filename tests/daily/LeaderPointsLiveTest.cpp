@@ -30,7 +30,8 @@ TEST_F(LeaderPointsLive, TheFirstVisitLeadsThroughTheExplanation) {
     arrive("Ada");
     tap("btnGlobalBoard");
     tap("btnPrizes");
-    EXPECT_THAT(textsOf("txtPrize"), testing::ElementsAre("50000 gold coins", "25000 gold coins", "10000 gold coins"));
+    EXPECT_THAT(textsOf("txtPrize"),
+                testing::ElementsAre("50,000 gold coins", "25,000 gold coins", "10,000 gold coins"));
     tap("GlobalPrizes/btnClose");
     back();
     waitUntil([this] { return see("txtPlayerPoint").has_value(); }, "the board");

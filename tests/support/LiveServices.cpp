@@ -87,7 +87,7 @@ void LiveServices::addRivals(const std::string& table, const std::string& langua
         R"(INSERT INTO "_User" ("objectId", username) SELECT 'rival' || n, 'rival' || n FROM generate_series(1, {3}) n
            ON CONFLICT DO NOTHING;
            INSERT INTO daily_scores
-           SELECT '{0}', '{1}', '{2}', 'rival' || n, {4} + (n - 1) * {5}, 'rival' || n, 'r' || n, 'Rival ' || n, 1 + n % 40, '0'
+           SELECT '{0}', '{1}', '{2}', 'rival' || n, {4} + (n - 1) * {5}, 'rival' || n, 'r' || n, 'Mira ' || n, 1 + n % 40, '0'
            FROM generate_series(1, {3}) n ON CONFLICT DO NOTHING)",
         table, language, day, count, fastestMillis, stepMillis));
 }

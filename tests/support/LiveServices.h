@@ -32,7 +32,7 @@ public:
     void clearScores() const;
     /// Turns the current month of the leader-points boards into last month.
     void endMonth() const;
-    /// Fills a day with `count` players named "Rival 1" and so on, `stepMillis` apart from `fastestMillis` on.
+    /// Fills a day with `count` players named "Mira 1" and so on, `stepMillis` apart from `fastestMillis` on.
     void addRivals(const std::string& table, const std::string& language, const std::string& day, int count,
                    int fastestMillis = 30000, int stepMillis = 1000) const;
 

@@ -4,9 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
+#include <nlohmann/json.hpp>
 #include "core/Hierarchy.h"
 #include "core/records/FatUser.h"
+#include "drive/RoundCommand.h"
+#include "engine/base/Unicode.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Walk.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "puzzle/I18n.h"
 #include "support/LiveServices.h"
+#include "tour/EnglishLeaks.h"
 
 namespace {
 
@@ -64,6 +69,37 @@ bool isDecoration(const drive::SeenNode& seen) {
         if (at->dataFlag("decor")) return true;
     }
     return false;
+}
+
+/// The interface texts of a language, with its names of days and months, which dates show.
+const EnglishLeaks::Table& translations(const std::string& language) {
+    static std::map<std::string, EnglishLeaks::Table> loaded;
+    if (!loaded.contains(language)) {
+        const LangSpec& spec = *I18n::langSpecByCode(language);
+        const std::shared_ptr<LangItem> item = I18n::loadWithSpec(spec, {}, false, false, true);
+        EnglishLeaks::Table table = item ? item->dict() : EnglishLeaks::Table();
+        for (const bool abbreviated : {false, true}) {
+            for (int day = 0; day < 7; ++day) {
+                table[fmt::format("day {} {}", day, abbreviated)] =
+                    engine::DateTime::dayName(static_cast<engine::Weekday>(day), spec.culture, abbreviated);
+            }
+            for (int month = 1; month <= 12; ++month) {
+                table[fmt::format("month {} {}", month, abbreviated)] =
+                    engine::DateTime::monthName(month, spec.culture, abbreviated);
+            }
+        }
+        loaded[language] = std::move(table);
+    }
+    return loaded[language];
+}
+
+/// The words of the round on show, which are the language's own whatever they look like.
+std::set<std::string> roundWords() {
+    std::set<std::string> words;
+    const nlohmann::ordered_json round = drive::roundCommand();
+    if (round.is_null()) return words;
+    for (const auto& word : round["words"]) words.insert(engine::unicode::toLower(word["word"].get<std::string>()));
+    return words;
 }
 
 void hideDeveloperTab() {
@@ -123,6 +159,7 @@ void TourLive::stop(const std::string& name, double rest) {
     wait(rest);
     hideDeveloperTab();
     const std::vector<drive::SeenNotice> notices = drive::notices();
+    roundWords_ = roundWords();
     for (const drive::SeenNode& seen : drive::look()) {
         const Vec2 size = seen.node->size();
         if (!seen.text.empty()) {
@@ -154,6 +191,11 @@ void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopNa
         report(seen, stopName, "has no translation");
     }
     if (seen.text.find("{0}") != std::string::npos) report(seen, stopName, "has an unfilled placeholder");
+    if (GetParam().language != "en") {
+        if (!englishLeaks_) englishLeaks_.emplace(translations("en"), translations(GetParam().language));
+        const std::optional<std::string> leak = englishLeaks_->find(seen.text);
+        if (leak && !roundWords_.contains(engine::unicode::toLower(seen.text))) report(seen, stopName, *leak);
+    }
     if (label.lacksGlyphs()) report(seen, stopName, "has a character that no font has");
     if (seen.overflow) {
         report(seen, stopName, "does not fit");

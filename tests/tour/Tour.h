@@ -1,10 +1,12 @@
 // A walk through every screen and dialog that checks how each is set, and can take a picture of it.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
 #include "support/RoundTest.h"
+#include "tour/EnglishLeaks.h"
 
 struct TourCase {
     std::string language;
@@ -53,6 +55,8 @@ private:
 
     std::set<std::string> seenNames_;
     std::set<std::string> reported_;
+    std::optional<EnglishLeaks> englishLeaks_;
+    std::set<std::string> roundWords_;
     int devices_ = 0;
     int stops_ = 0;
 };

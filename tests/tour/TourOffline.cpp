@@ -109,8 +109,8 @@ void TourLive::menus() {
     }
     back();
     visit("btnHelp", "help");
-    for (const std::string topic :
-         {"Story", "Marathon", "Multiplayer", "FreeDraw", "Blitz", "Challange", "Arcade", "Tips", "Terms"}) {
+    for (const std::string topic : {"Classic", "Story", "Marathon", "Blitz", "FreeDraw", "Multiplayer", "Challange",
+                                    "Arcade", "Adventure", "Mosaic", "Zen", "Reveal", "Tips", "Terms"}) {
         visit("btn" + topic, "help-" + topic);
         back();
     }

@@ -12,7 +12,7 @@ constexpr float kFillSeconds = 0.4f;
 void AchievementItem::load(const Milestone& milestone) {
     const bool earned = milestone.completed();
     txtLabel.setText(Ext::tr(milestone.desc()));
-    txtProgress.setText(Ext::toPercentStrL(milestone.progress01()));
+    txtProgress.setText(Ext::toPercentStr(milestone.progress01()));
     progress.animFromZero(milestone.progress01(), kFillSeconds);
     imgBadge.setPicture(milestone.mop->sprite);
     find("medal").setActive(earned);

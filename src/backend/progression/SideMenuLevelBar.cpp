@@ -2,10 +2,11 @@
 
 #include "core/Main.h"
 #include "core/records/FatUser.h"
+#include "core/util/Ext.h"
 
 void SideMenuLevelBar::UpdateData() {
     const float level = main().me->GetGameLevel();
     const int whole = static_cast<int>(level);
-    levelText.setText("Level " + std::to_string(whole));
+    levelText.setText(Ext::tr("NOS#Level {0}", whole));
     progressImage.setFillAmount(level - static_cast<float>(whole));
 }

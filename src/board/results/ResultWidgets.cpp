@@ -50,7 +50,7 @@ Routine ExperienceRow::leg(float from, float to) {
 
 void GameLevelRow::show(const SlimUser& player) {
     const float level = player.GetGameLevel();
-    levelText.setText(Util::format("Level {0}", static_cast<int>(level)));
+    levelText.setText(Ext::tr("NOS#Level {0}", static_cast<int>(level)));
     levelBar.setFillAmount(level - std::floor(level));
 }
 

@@ -75,7 +75,13 @@ void Main::retryFailedLogin() {
 
 void Main::takeAccountIdentity() {
     me->id(db->fieldUsername);
-    me->name(db->fieldName);
+    // A name that the player gave while the login was under way is newer than the account's, and others are to see it.
+    if (!me->name().empty() && me->name() != db->fieldName) {
+        db->fieldName = me->name();
+        db->updateUser(*db, {}, "the player's own name");
+    } else {
+        me->name(db->fieldName);
+    }
     me->toPrefs();
 }
 

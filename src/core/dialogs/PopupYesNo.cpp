@@ -1,6 +1,7 @@
 #include "core/dialogs/PopupYesNo.h"
 
 #include "core/util/Ext.h"
+#include "engine/templates/Templates.h"
 
 void PopupYesNo::onCreate() {
     Ext::onClickAdd(btnYes, [this] { choose(true); });
@@ -8,7 +9,7 @@ void PopupYesNo::onCreate() {
 }
 
 void PopupYesNo::load(const std::string& upper, const std::string& lower, const std::string& yes, const std::string& no,
-                      std::function<void(bool)> answer) {
+                      std::function<void(bool)> answer, Yes kind) {
     fn = std::move(answer);
     txtUpper.setText(upper);
     txtUpper.setActive(!upper.empty());
@@ -16,6 +17,7 @@ void PopupYesNo::load(const std::string& upper, const std::string& lower, const 
     txtLower.setActive(!lower.empty());
     btnYes.label().setText(yes);
     btnNo.label().setText(no);
+    btnYes.image().setColor(engine::namedColor(kind == Yes::destructive ? "bad" : "accent"));
     showAnimated();
 }
 

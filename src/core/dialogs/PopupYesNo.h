@@ -12,9 +12,12 @@ public:
     static constexpr int kSad = 2;
     static constexpr int kThinking = 3;
 
+    /// What saying yes does: only a destructive yes, which cannot be undone, is drawn in the warning colour.
+    enum class Yes { plain, destructive };
+
     /// `answer` is not called when the back key or the backdrop closes the dialog.
     void load(const std::string& upper, const std::string& lower, const std::string& yes, const std::string& no,
-              std::function<void(bool)> answer);
+              std::function<void(bool)> answer, Yes kind = Yes::plain);
     /// The face stays for later questions. An unknown number leaves it as it is.
     void changeFaceImage(int face);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/util/BLOB.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Unicode.h"
 #include "engine/base/Utf8.h"
 
@@ -21,16 +23,26 @@ int Ext::toPercent(float k) {
     return std::isnan(k) ? 0 : static_cast<int>(std::nearbyint(engine::clamp01(k) * 100));
 }
 
+std::string Ext::toPercentStr(float k) {
+    return engine::numbers::percent(toPercent(k), culture());
+}
+
 std::string Ext::withOrdinal(int n) {
-    std::string number = std::to_string(n);
-    if (n <= 0) return number;
-    const bool isTeen = n % 100 / 10 == 1;
-    switch (isTeen ? 0 : n % 10) {
-        case 1: return number + "st";
-        case 2: return number + "nd";
-        case 3: return number + "rd";
-        default: return number + "th";
-    }
+    return n > 0 ? engine::numbers::place(n, culture()) : std::to_string(n);
+}
+
+std::string Ext::shownName(std::string_view name) {
+    const std::string_view prefix = BLOB::playerNamePrefix;
+    if (!name.starts_with(prefix)) return std::string(name);
+    return tr("PROFILE#Nameless") + " " + std::string(name.substr(prefix.size()));
+}
+
+std::string Ext::grouped(std::int64_t n) {
+    return engine::numbers::grouped(n, culture());
+}
+
+std::string Ext::dateText(engine::DateTime date, std::string_view skeleton) {
+    return date.formatLocalised(skeleton, culture());
 }
 
 std::string Ext::reverse(std::string_view text) {

@@ -61,12 +61,18 @@ public:
     static constexpr float fifth(float k) { return fourth(k) * k; }
     static constexpr float sixth(float k) { return sqr(cube(k)); }
     static int toPercent(float k);
-    /// "50%".
-    static std::string toPercentStr(float k) { return std::to_string(toPercent(k)) + "%"; }
-    /// "%50".
-    static std::string toPercentStrL(float k) { return "%" + std::to_string(toPercent(k)); }
-    /// "1st", "12th".
+    // Numbers as the current language writes them.
+    /// "50%" in English, "50 %" in German, "%50" in Turkish.
+    static std::string toPercentStr(float k);
+    /// "1st", "12th" in English, "1." in German.
     static std::string withOrdinal(int n);
+    /// A player's name as the current language shows it: a generated name ("Player " and letters, as it is stored and
+    /// sent) takes the language's word for a player.
+    static std::string shownName(std::string_view name);
+    /// "50,000" in English, "50.000" in German.
+    static std::string grouped(std::int64_t n);
+    /// The day in the current language, for an ICU skeleton such as "dMMM": "Jun 9" in English, "9. Juni" in German.
+    static std::string dateText(engine::DateTime date, std::string_view skeleton);
     static std::string reverse(std::string_view text);
     // By the rules of the current language.
     static std::string lowercase(std::string_view text);
@@ -116,6 +122,8 @@ public:
 
     /// The code of the current language; "en" while there is none.
     static std::string languageCode();
+    /// Its locale for dates and numbers, such as "de-DE".
+    static std::string culture();
 
 private:
     static std::string translate(std::string_view key, const std::vector<std::string>& args);

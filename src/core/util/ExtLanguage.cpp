@@ -17,6 +17,11 @@ std::string Ext::languageCode() {
     return i18n ? i18n->now->spec.code : "en";
 }
 
+std::string Ext::culture() {
+    const I18n* i18n = loadedLanguages();
+    return i18n ? i18n->now->spec.culture : "en-US";
+}
+
 std::string Ext::translate(std::string_view key, const std::vector<std::string>& args) {
     const I18n* i18n = loadedLanguages();
     return i18n ? i18n->translate(std::string(key), args) : TextFormat::format("({0} nokey)", key);

@@ -1,5 +1,6 @@
 #include "daily/leaderpoints/GlobalLeaderBoard.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/Hierarchy.h"
@@ -120,7 +121,11 @@ void GlobalLeaderBoard::calculateRemainingTime(const std::string& serverDate) {
 
 void GlobalLeaderBoard::animateGlobalTimer() {
     const auto seconds = static_cast<std::int64_t>(std::ceil(*monthEndsAt_ - realSecondsNow()));
-    txtTimer.setText(daily::countdownText({seconds * engine::TimeSpan::kSecond}));
+    static constexpr std::array kUnits{"GLOBAL#Days {0}", "GLOBAL#Hours {0}", "GLOBAL#Minutes {0}",
+                                       "GLOBAL#Seconds {0}"};
+    daily::CountdownUnits units;
+    for (std::size_t i = 0; i < units.size(); ++i) units.at(i) = Ext::tr(kUnits.at(i));
+    txtTimer.setText(daily::countdownText({seconds * engine::TimeSpan::kSecond}, units));
 }
 
 void GlobalLeaderBoard::onUpdate() {

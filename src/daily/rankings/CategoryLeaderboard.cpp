@@ -26,8 +26,8 @@ void CategoryLeaderboard::load(const PuzzleOption& po, const std::string& table,
     imgMaskPanel.setActive(false);
     imgBackground.setColor(po.theme->colorGradientLower);
     imgMaskPanel.setColor(po.theme->colorDailyLeaderboardPanel);
-    txtHeaderDate.setText(daily::dateText(day, "dd MMMM"));
-    modeName.setText(po.trNameCapital() + " " + Ext::tr("NOS#Leaderboard"));
+    txtHeaderDate.setText(daily::dateText(day, "dMMMM"));
+    modeName.setText(Ext::tr("DAILY#" + po.key + " Leaderboard"));
     requestRanks(table, day);
 }
 

@@ -34,7 +34,7 @@ void DailyLeaderboard::load(const DBParse::OverviewSpec& day, DailyTabHandler& h
                         [this, date](auto standing) { standing ? GetLeaderboardData(date) : failLoading(); });
     }
     for (CategoryDailyPuzzleMiniInfo* info : dailyPuzzleInfos) info->Load(opening, date, handler, [this] { Close(); });
-    txtHeaderDate.setText(daily::dateText(date, "dd MMMM"));
+    txtHeaderDate.setText(daily::dateText(date, "dMMMM"));
 }
 
 void DailyLeaderboard::GetLeaderboardData(engine::DateTime date) {

@@ -19,7 +19,7 @@ bool RankRow::isSamePlayer(const DBParse::RankSpec& row, const DBParse::RankSpec
 
 void RankRow::show(const DBParse::UserDetailSpec& player, bool isMe, const std::string& position,
                    const std::string& score) {
-    txtName.setText(isMe ? main().me->name() : player.name);
+    txtName.setText(Ext::shownName(isMe ? main().me->name() : player.name));
     txtScore.setText(score);
     if (txtPosition) txtPosition->setText(position);
     if (txtLevel) txtLevel->setText(Ext::tr("NOS#Map Level {0}", player.level));

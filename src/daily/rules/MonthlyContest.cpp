@@ -16,10 +16,12 @@ std::optional<engine::TimeSpan> timeToMonthEnd(std::string_view serverDate) {
     return engine::DateTime(now.year(), now.month() + 1, 1) - now;
 }
 
-std::string countdownText(engine::TimeSpan left) {
+std::string countdownText(engine::TimeSpan left, const CountdownUnits& units) {
     left = std::max(left, engine::TimeSpan{});
-    const std::string days = left.days() > 0 ? Util::format("{0}D:", left.days()) : "";
-    return days + Util::format("{0}H:{1}M:<b>{2}S</b>", left.hours(), left.minutes(), left.seconds());
+    std::string text = left.days() > 0 ? Util::format(units[0], left.days()) + " " : "";
+    text += Util::format(units[1], left.hours()) + " " + Util::format(units[2], left.minutes()) + " " +
+            Util::format(units[3], left.seconds());
+    return "<b>" + text + "</b>";
 }
 
 }  // namespace daily

@@ -19,7 +19,9 @@ constexpr bool isPrizePlace(std::int64_t place) {
 
 /// From the server's "2026-02-27-22-15-05" to the end of that month. None when the text names no moment.
 std::optional<engine::TimeSpan> timeToMonthEnd(std::string_view serverDate);
-/// "1D:1H:44M:<b>55S</b>", without the days when there are none. It stops at zero.
-std::string countdownText(engine::TimeSpan left);
+/// How a language writes a number of days, hours, minutes and seconds, such as "{0}d".
+using CountdownUnits = std::array<std::string, 4>;
+/// "<b>1d 1h 44m 55s</b>" with English units, without the days when there are none. It stops at zero.
+std::string countdownText(engine::TimeSpan left, const CountdownUnits& units);
 
 }  // namespace daily

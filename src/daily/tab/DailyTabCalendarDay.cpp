@@ -8,7 +8,7 @@
 DailyTabCalendarDay::DailyTabCalendarDay(DailyTabHandler& handler, engine::DateTime date)
     : handler_(handler), _dateTime(date) {
     node().setName(DBParse::toDateInternal(date));
-    dateText.setText(date == handler.newestDay() ? Ext::tr("NOS#Today") : daily::dateText(date, "dd MMM"));
+    dateText.setText(date == handler.newestDay() ? Ext::tr("NOS#Today") : daily::dateText(date, "dMMM"));
     weekdayText.setText(daily::dateText(date, "EEEE"));
     Ext::onClickAdd(
         button, [this] { OnClicked(); }, true, true);

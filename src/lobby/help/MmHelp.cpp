@@ -18,13 +18,18 @@ struct ModeTopic {
     PuzzleMode mode;
 };
 
-constexpr std::array<ModeTopic, 7> kModeTopics{{{"btnBlitz", PuzzleMode::blitz},
-                                                {"btnMarathon", PuzzleMode::marathon},
-                                                {"btnStory", PuzzleMode::story},
-                                                {"btnFreeDraw", PuzzleMode::freeDraw},
-                                                {"btnMultiplayer", PuzzleMode::multiplayer},
-                                                {"btnArcade", PuzzleMode::arcade},
-                                                {"btnChallange", PuzzleMode::challange}}};
+constexpr std::array<ModeTopic, 12> kModeTopics{{{"btnClassic", PuzzleMode::classic},
+                                                 {"btnStory", PuzzleMode::story},
+                                                 {"btnMarathon", PuzzleMode::marathon},
+                                                 {"btnBlitz", PuzzleMode::blitz},
+                                                 {"btnFreeDraw", PuzzleMode::freeDraw},
+                                                 {"btnMultiplayer", PuzzleMode::multiplayer},
+                                                 {"btnChallange", PuzzleMode::challange},
+                                                 {"btnArcade", PuzzleMode::arcade},
+                                                 {"btnAdventure", PuzzleMode::adventure},
+                                                 {"btnMosaic", PuzzleMode::mosaic},
+                                                 {"btnZen", PuzzleMode::zen},
+                                                 {"btnReveal", PuzzleMode::reveal}}};
 
 const PuzzleOption& optionOf(PuzzleMode mode) {
     return *MonoBehave::hierarchy().logic->puzzleSpecByMode(mode);

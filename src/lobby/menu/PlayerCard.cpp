@@ -6,7 +6,6 @@
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
 #include "core/util/Ext.h"
-#include "core/util/Util.h"
 
 namespace {
 
@@ -27,11 +26,11 @@ void PlayerCard::showAvatar() {
 void PlayerCard::showLevel() {
     const FatUser& me = *main().me;
     // The name comes with the first login.
-    txtName.setText(me.name().empty() ? Ext::tr("PROFILE#Nameless") : me.name());
+    txtName.setText(me.name().empty() ? Ext::tr("PROFILE#Nameless") : Ext::shownName(me.name()));
     txtLocation.setText(me.location());
     txtLocation.setActive(!me.location().empty());
-    txtLevel.setText(Util::format("LEVEL {0}", me.level()));
-    txtXP.setText(Util::format("{0}/{1} XP", me.xp(), me.xpMax()));
+    txtLevel.setText(Ext::tr("NOS#LEVEL {0}", me.level()));
+    txtXP.setText(Ext::tr("NOS#{0}/{1} XP", me.xp(), me.xpMax()));
 
     // Group G counts its levels in rounds, so the experience bar goes, and its two texts with it.
     const bool byGameCount = main().AbTest->isGroupG();

@@ -43,10 +43,11 @@ constexpr std::array<Switch, 5> kSwitches{{
     {"optHaptic", Prefs::haptic, Prefs::haptic, nullptr},
 }};
 
-void askIfSure(const std::string& upper, const std::string& lower, std::function<void(bool)> answer) {
+void askIfSure(const std::string& upper, const std::string& lower, std::function<void(bool)> answer,
+               PopupYesNo::Yes kind = PopupYesNo::Yes::plain) {
     PopupYesNo& dialog = MonoBehave::hierarchy().popup->popupYesNo();
     dialog.changeFaceImage(PopupYesNo::kThinking);
-    dialog.load(upper, lower, Ext::tr("Y/N#YES"), Ext::tr("Y/N#NO"), std::move(answer));
+    dialog.load(upper, lower, Ext::tr("Y/N#YES"), Ext::tr("Y/N#NO"), std::move(answer), kind);
 }
 
 }  // namespace
@@ -109,8 +110,8 @@ void MainSettings::doResetScore(bool yes) {
 }
 
 void MainSettings::deleteAccountPopup() {
-    askIfSure("Delete Account", "Are you sure ? All of your data will be deleted permanently",
-              guard([this](bool yes) { doDeleteAccount(yes); }));
+    askIfSure(Ext::tr("SETTINGS#Delete Account Upper"), Ext::tr("SETTINGS#Delete Account Lower"),
+              guard([this](bool yes) { doDeleteAccount(yes); }), PopupYesNo::Yes::destructive);
 }
 
 void MainSettings::doDeleteAccount(bool yes) {

@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
+#include "core/util/Ext.h"
 #include "engine/anim/Tween.h"
 #include "lobby/newLobby.h"
 #include "puzzle/PuzzleOption.h"
@@ -53,7 +54,7 @@ void LockedModeFrame::UpdateLockStatus() {
     node().setPosition(restingPosition_);
 
     categoryIcon.setGrayscale(isLocked);
-    levelText.setText("Level " + std::to_string(option_.unlockLevel));
+    levelText.setText(Ext::tr("NOS#Level {0}", option_.unlockLevel));
     categoryNameText.setAlpha(isLocked ? kLockedNameAlpha : 1);
     setActive(isLocked);
 }

@@ -12,7 +12,6 @@
 #include "daily/leaderpoints/GlobalBoardInfoScreen.h"
 #include "daily/leaderpoints/GlobalLeaderBoard.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "lobby/newLobby.h"
 
@@ -61,7 +60,7 @@ void CoinCounter::sync() {
 
 void DynamicDateText::onEnable() {
     const engine::DateTime day = engine::platform().clock().localNow().addDays(dayIndex);
-    text.setText(day.format("dd MMM", engine::platform().device().culture()));
+    text.setText(Ext::dateText(day, "dMMM"));
 }
 
 void ComingSoon::onEnable() {

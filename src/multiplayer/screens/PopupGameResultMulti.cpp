@@ -33,7 +33,7 @@ constexpr const char* fshareclick = "icon/done";
 
 void PopupGameResultMulti::Side::show(const SlimUser& player, float dxp) {
     player.avatar().setImage(imgPlayer);
-    txtName.setText(player.name());
+    txtName.setText(Ext::shownName(player.name()));
     txtLevel.setText(std::to_string(player.level()));
     xpAfter = player.xpNormalized();
     xpBefore = std::max(0.f, xpAfter - dxp);
@@ -78,7 +78,7 @@ void PopupGameResultMulti::load(const Puzzle& puzzle, int scoreLocal, int scoreO
     find("rewards").setActive(coins > 0 || scoreLocal >= scoreOther);
     left_.show(local, dxp0);
     right_.show(other, dxp1);
-    find<Text>("txtLevel").setText(Util::format("LEVEL {0}", local.level()));
+    find<Text>("txtLevel").setText(Ext::tr("NOS#LEVEL {0}", local.level()));
     fshareImage.setPicture(fsharedefault);
     btnShare.setInteractable(true);
     btnClose.setActive(false);

@@ -17,7 +17,7 @@ constexpr float kSettleSeconds = 0.25f;
 
 void PopupWaiting::Peer::show(const SlimUser& player) const {
     player.avatar().setImage(imgAvatar);
-    txtName.setText(player.nameForMultiplayer());
+    txtName.setText(Ext::shownName(player.nameForMultiplayer()));
     txtLocation.setText(player.location());
     txtLocation.setActive(!player.location().empty());
     txtWins.setText(std::to_string(player.numMultiplayerWins));

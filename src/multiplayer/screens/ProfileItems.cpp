@@ -2,7 +2,7 @@
 
 #include "backend/progression/Progress.h"
 #include "core/records/SlimUser.h"
-#include "core/util/Util.h"
+#include "core/util/Ext.h"
 #include "services/social/FacebookBtn.h"
 
 namespace {
@@ -15,13 +15,13 @@ MPAvatarItem::MPAvatarItem() : btnFacebook(attach<FacebookBtn>("btnFacebook")) {
 
 void MPAvatarItem::show(const SlimUser& player) {
     player.avatar().setImage(imgAvatar);
-    txtName.setText(player.nameForMultiplayer());
+    txtName.setText(Ext::shownName(player.nameForMultiplayer()));
 }
 
 MPXpItem::MPXpItem() : progressXP(attach<Progress>("progressXP")) {}
 
 void MPXpItem::show(const SlimUser& player) {
     progressXP.animFromZero(player.xpNormalized(), kFillSeconds);
-    txtXP.setText(Util::format("{0}/{1} XP", player.xp(), player.xpMax()));
-    txtLevel.setText(Util::format("LEVEL {0}", player.level()));
+    txtXP.setText(Ext::tr("NOS#{0}/{1} XP", player.xp(), player.xpMax()));
+    txtLevel.setText(Ext::tr("NOS#LEVEL {0}", player.level()));
 }

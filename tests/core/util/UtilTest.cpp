@@ -65,7 +65,7 @@ TEST(Ext, WritesOrdinalsAndPercentages) {
         EXPECT_EQ(Ext::withOrdinal(std::stoi(expected)), expected);
     }
     EXPECT_EQ(Ext::toPercentStr(0.125f), "12%");
-    EXPECT_EQ(Ext::toPercentStrL(0.375f), "%38");
+    EXPECT_EQ(Ext::grouped(50000), "50,000");
     EXPECT_EQ(Ext::toPercent(1.7f), 100);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Signal.h"
 #include "engine/base/Unicode.h"
 #include "engine/base/Utf8.h"
@@ -64,6 +65,29 @@ TEST(DateTimeTest, FollowsTheCalendar) {
     EXPECT_EQ(date.format("d MMMM", "ru"), "31 января");
     EXPECT_EQ(DateTime::monthName(1, "ru"), "январь");
     EXPECT_EQ(DateTime::dayName(Weekday::Monday, "de"), "Montag");
+    EXPECT_EQ(DateTime(2026, 6, 9).formatLocalised("dMMM", "de-DE"), "9. Juni");
+    EXPECT_EQ(DateTime(2026, 6, 9).formatLocalised("dMMM", "en-US"), "Jun 9");
+}
+
+TEST(NumbersTest, FollowTheLanguage) {
+    const std::string nbsp = "\u00A0";  // Languages that group with a blank never break a number there.
+    const struct {
+        const char* locale;
+        std::string grouped, percent, first, fifteenth;
+    } cases[] = {
+        {"en-US", "50,000", "24%", "1st", "15th"},
+        {"de-DE", "50.000", "24" + nbsp + "%", "1.", "15."},
+        {"ru-RU", "50" + nbsp + "000", "24" + nbsp + "%", "1-е", "15-е"},
+        {"tr-TR", "50.000", "%24", "1.", "15."},
+        {"fr-FR", "50" + nbsp + "000", "24" + nbsp + "%", "1er", "15e"},
+        {"id-ID", "50.000", "24%", "ke-1", "ke-15"},
+    };
+    for (const auto& [locale, grouped, percent, first, fifteenth] : cases) {
+        EXPECT_EQ(numbers::grouped(50000, locale), grouped) << locale;
+        EXPECT_EQ(numbers::percent(24, locale), percent) << locale;
+        EXPECT_EQ(numbers::place(1, locale), first) << locale;
+        EXPECT_EQ(numbers::place(15, locale), fifteenth) << locale;
+    }
 }
 
 TEST(SignalTest, SkipsDeadOwnersAndSurvivesItsOwnDestruction) {
