@@ -7,6 +7,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
+#include "puzzle/rules/PuzzleMode.h"
 #include "services/social/FacebookBtn.h"
 #include "services/social/FacebookUtil.h"
 #include "support/GameTest.h"
@@ -34,12 +35,15 @@ protected:
         waitUntil([] { return game().me->name() == "Ben Okafor"; }, "the social name");
     }
 
-    /// Leaves an account with 7777 coins on the backend, and answers its id.
+    /// Leaves an account with 7777 coins and 1265 of level 24's 2550 experience points on the backend, and answers
+    /// its id.
     std::string saveOnline() {
         services.sql("DELETE FROM \"_User\" WHERE \"fbID\" = '1002'");
         install("first");
         logIn();
         game().me->numCoins(7777);
+        game().me->level(24);
+        game().me->xp(1265);
         bool saved = false;
         game().db->setPrefs(game(), game().me->toPrefs(), [&](bool pass) { saved = pass; });
         waitUntil([&] { return saved; }, "the cloud save");
@@ -95,6 +99,31 @@ TEST_F(SocialLoginLive, ASearchThatFailedIsRepeatedUntilThePlayerHasChosen) {
     wait(3);
     EXPECT_EQ(game().me->id(), online);
     EXPECT_FALSE(Prefs::hasKey(Prefs::key_account_search_pending));
+}
+
+TEST_F(SocialLoginLive, ARecordTakenOverOnTheMatchScreenShowsTheSameFiguresThereAsOnTheProfile) {
+    saveOnline();
+    options.platform.dataDir = folder().path("second");
+    enterLobby();
+    waitUntil([] { return game().fu && game().isGameStarted(); }, "the backend login");
+    openMode(PuzzleMode::multiplayer);
+    tap("conAvatar/btnSocial");
+    LiveServices::pickSocialAccount("1002");
+    waitFor("PopupFacebook");
+    wait(2);
+    tap("other/btnSelect");
+    tap("btnContinue");
+    wait(3);
+    EXPECT_EQ(textOf("conXP/txtXP"), "1265/2550 XP");
+    EXPECT_EQ(textOf("conXP/txtLevel"), "LEVEL 24");
+
+    tap("btnHeaderBack");
+    waitFor("newLobby");
+    tap("Home_Baseline");
+    tap("btnSideMenu");
+    tap("mainMenu/btnProfile");
+    waitFor("MainProfile");
+    EXPECT_EQ(textOf("MainProfile/txtXP"), "1265/2550 XP");
 }
 
 TEST_F(SocialLoginLive, KeepingTheDeviceAccountLoggingOutAndCancellingLeaveTheGamePlayable) {

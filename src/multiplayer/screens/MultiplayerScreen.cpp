@@ -95,10 +95,11 @@ void MultiplayerScreen::onAsFramePush(bool /*byPop*/) {
     syncChallangedIndicator();
 }
 
-// The connection and the social login both come and go by themselves.
+// The connection and the social login both come and go by themselves, and the record can change under the screen.
 void MultiplayerScreen::onUpdate() {
     FrameBase::onUpdate();
     syncButtons();
+    slot.xp.follow(*main().me);
 }
 
 void MultiplayerScreen::syncButtons() {

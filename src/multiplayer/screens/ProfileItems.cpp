@@ -21,7 +21,12 @@ void MPAvatarItem::show(const SlimUser& player) {
 MPXpItem::MPXpItem() : progressXP(attach<Progress>("progressXP")) {}
 
 void MPXpItem::show(const SlimUser& player) {
+    shown_ = {player.level(), player.xp()};
     progressXP.animFromZero(player.xpNormalized(), kFillSeconds);
     txtXP.setText(Ext::tr("NOS#{0}/{1} XP", player.xp(), player.xpMax()));
     txtLevel.setText(Ext::tr("NOS#LEVEL {0}", player.level()));
+}
+
+void MPXpItem::follow(const SlimUser& player) {
+    if (shown_ != std::pair(player.level(), player.xp())) show(player);
 }

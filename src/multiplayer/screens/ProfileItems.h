@@ -1,6 +1,9 @@
 // The two blocks that show the local player on the multiplayer screen.
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "core/MonoBehave.h"
 
 class FacebookBtn;
@@ -26,9 +29,13 @@ public:
     MPXpItem();
 
     void show(const SlimUser& player);
+    /// Shows the player again when the level or the experience is no longer what is shown: the record can change
+    /// under the screen, by a restore after a social login or a reward that lands late.
+    void follow(const SlimUser& player);
 
 private:
     Progress& progressXP;
     Text& txtLevel = find<Text>("txtLevel");
     Text& txtXP = find<Text>("txtXP");
+    std::pair<std::uint32_t, std::uint32_t> shown_;
 };
