@@ -46,6 +46,8 @@ public:
     DelMultiFriendStatus delFriendStatus;
 
     MPState state() const { return mpState; }
+    /// This side sent the set-up of the match, and keeps a word that both sides claim.
+    bool hostsMatch() const { return hostsMatch_; }
     /// The matchmaking channel is subscribed, so matches can be arranged.
     bool isReady() const { return canQuitOnError; }
     /// A connection has been asked for, and has neither been made ready nor failed.
@@ -57,13 +59,15 @@ public:
     /// Resets the session. True when a new connection was started, false when the existing one is kept.
     bool connect();
     void disconnect();
-    /// Gives up a search or a match. The connection stays.
+    /// Gives up a search or a match, and tells an agreed opponent. The connection stays.
     void backToLobby();
 
     // The match (MultiplayerProtocol.cpp).
     void sendMove(int wordIndexBeforeShuffle, const std::vector<Ivec2>& points, bool isFinishingMove);
     void sendEmote(int index);
     void sendQuitMatch();
+    /// The board's match has ended: the opponent is owed nothing more, not even a quit.
+    void roundOver();
 
     // Random matches (MultiplayerRandom.cpp).
     void challangeRandom();
@@ -155,6 +159,9 @@ private:
     /// The opponent's board may open a moment before ours; what is done there meanwhile waits here.
     std::vector<MoveSpec> heldMoves_;
     bool heldQuit_ = false;
+    bool hostsMatch_ = false;
+    /// The opponent has said that it takes no more moves, so none of its claims is still on the way.
+    bool opponentDone_ = false;
 
     std::shared_ptr<std::vector<SlimUser>> friendList;
     /// Friends who were challenged and have not answered. Only their acceptance starts a match.

@@ -100,6 +100,13 @@ public:
     void onRemoteMove(int wordIndexBeforeShuffle, Ivec2 p0, Ivec2 p1);
     /// Books the result and hands over to the board. Does nothing once the round has ended.
     void endOfRound(bool isWin);
+    /// A match whose last word this side found waits for the opponent's claims that were on their way, since one of
+    /// them may be for the same word.
+    bool awaitsSettlement() const { return phase_ == Phase::settling; }
+    /// The opponent has no more claims: the match ends on the scores.
+    void settle();
+    /// While the opponent's finds count.
+    bool takesRemoteMoves() const { return phase_ == Phase::playing || phase_ == Phase::settling; }
 
     /// The word that the helping finger should trace, or -1.
     int FindWordIndexForFingerHelp() const;
@@ -107,7 +114,7 @@ public:
     void stateClear() { stateFlush({}, true); }
 
 private:
-    enum class Phase { ready, playing, ended };
+    enum class Phase { ready, playing, settling, ended };
 
     Puzzle(State saved, PuzzleOption& spec);
 
@@ -131,6 +138,8 @@ private:
     void updateBoardTimers(int millis);
     void showProgress();
     void onAllWordsFound();
+    /// The side that set the match up, which keeps a word that both sides claimed.
+    RoundScore::Side matchHost() const;
     std::uint32_t xpForWordsFound(int count) const;
     /// Credits the round's experience, and returns how much of the level bar it fills.
     float xpForResult(SlimUser& player, int wordsFound) const;
@@ -162,6 +171,8 @@ private:
 
     RoundScore score_;
     Phase phase_ = Phase::ready;
+    /// When the round began to wait for the opponent's last claims.
+    int settlingSince_ = 0;
     /// What the hint button shows, and so what the next hint takes.
     int hintCost_ = 0;
 };

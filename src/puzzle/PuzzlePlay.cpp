@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kBonusPopSeconds = 1.2F;
 constexpr float kResultDelaySeconds = 0.2F;
+/// A peer of an older version does not say that it has no more claims; one that is gone cannot.
+constexpr int kLongestSettlingMillis = 5000;
 
 }  // namespace
 
@@ -35,8 +37,9 @@ engine::Color Puzzle::lineColor(engine::Color inMatch) const {
 }
 
 void Puzzle::update() {
-    if (phase_ != Phase::playing) return;
     const int now = millisNow();
+    if (phase_ == Phase::settling && now - settlingSince_ > kLongestSettlingMillis) return settle();
+    if (phase_ != Phase::playing) return;
     if (isTimed()) {
         Sfx& sfx = *MonoBehave::hierarchy().sfx;
         if (clock.takeWarning(now, RoundClock::toMillis(sfx.timerWarnDuration))) sfx.timerWarn();
@@ -58,8 +61,8 @@ void Puzzle::showProgress() {
 void Puzzle::onLocalMove(int wordIndex, int wordIndexBeforeShuffle, const std::vector<Ivec2>& points) {
     if (phase_ != Phase::playing) return;
     const Board::Word& word = board().words.at(static_cast<std::size_t>(wordIndex));
-    const RoundScore::Claim claim = score_.claim(RoundScore::Side::local, wordIndex, word.score());
-    if (claim == RoundScore::Claim::repeated) return;
+    const RoundScore::Claim claim = score_.claim(RoundScore::Side::local, wordIndex, word.score(), matchHost());
+    if (claim == RoundScore::Claim::repeated || claim == RoundScore::Claim::lost) return;
 
     if (spec->hasStatByLanguage) {
         FatUser& me = *MonoBehave::main().me;
@@ -76,22 +79,38 @@ void Puzzle::onLocalMove(int wordIndex, int wordIndexBeforeShuffle, const std::v
     }
     updateBoardTimers(millisElapsed());
     if (isMultiplayer()) PuzzleScreens::sendMove(wordIndexBeforeShuffle, points, isComplete());
-    if (isComplete()) onAllWordsFound();
+    if (!isComplete()) return;
+    if (matchHost() == RoundScore::Side::local) return onAllWordsFound();
+    phase_ = Phase::settling;
+    settlingSince_ = millisNow();
+    ignoreInputs = true;
 }
 
 void Puzzle::onRemoteMove(int wordIndexBeforeShuffle, Ivec2 /*p0*/, Ivec2 /*p1*/) {
-    if (phase_ != Phase::playing) return;
+    if (!takesRemoteMoves()) return;
     const std::vector<Board::Word>& words = board().words;
     const auto word = std::ranges::find(words, wordIndexBeforeShuffle, &Board::Word::indexBeforeShuffle);
     if (word == words.end()) return Util::warn("the opponent's word {0} does not exist", wordIndexBeforeShuffle);
     const int wordIndex = static_cast<int>(word - words.begin());
-    const RoundScore::Claim claim = score_.claim(RoundScore::Side::other, wordIndex, word->score());
+    const RoundScore::Claim claim = score_.claim(RoundScore::Side::other, wordIndex, word->score(), matchHost());
     if (claim == RoundScore::Claim::repeated) return Util::warn("the opponent sent {0} again", word->upper());
+    if (claim == RoundScore::Claim::lost) return Util::log("{0} was claimed by both and stays here", word->upper());
+    if (claim == RoundScore::Claim::taken) Util::log("{0} was claimed by both and goes to the host", word->upper());
 
     stateSaveWord(wordIndex, {}, claim == RoundScore::Claim::first);
     board().markOutOfOrder(wordIndex, word->item->p0(), word->item->pEnd());
     showProgress();
-    if (isComplete()) onAllWordsFound();
+    if (isComplete() && phase_ == Phase::playing) onAllWordsFound();
+}
+
+void Puzzle::settle() {
+    if (phase_ != Phase::settling) return;
+    phase_ = Phase::playing;
+    onAllWordsFound();
+}
+
+RoundScore::Side Puzzle::matchHost() const {
+    return !isMultiplayer() || PuzzleScreens::hostsMatch() ? RoundScore::Side::local : RoundScore::Side::other;
 }
 
 void Puzzle::onAllWordsFound() {

@@ -52,6 +52,10 @@ void PuzzleScreens::sendMove(int wordIndex, const std::vector<Ivec2>& points, bo
     MonoBehave::hierarchy().multiplayer->sendMove(wordIndex, points, finishing);
 }
 
+bool PuzzleScreens::hostsMatch() {
+    return MonoBehave::hierarchy().multiplayer->hostsMatch();
+}
+
 SlimUser* PuzzleScreens::opponent() {
     return &MonoBehave::hierarchy().multiplayer->otherPlayer;
 }

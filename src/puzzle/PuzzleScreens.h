@@ -27,4 +27,6 @@ public:
     static void sendMove(int wordIndex, const std::vector<Ivec2>& points, bool finishing);
     /// Null when the match is gone.
     static SlimUser* opponent();
+    /// This side set the running match up.
+    static bool hostsMatch();
 };

@@ -153,14 +153,40 @@ TEST_F(MatchSessionLive, CancellingLeavesTheListAndNoMatchFollows) {
     EXPECT_EQ(textOf("txtState"), "Match cancelled");
     tap("btnClose");
 
-    // Also when the set-up is agreed and the board is seconds away.
-    beInvited();
-    say(specGame, GameSpec::forMatch(7).toStr());
-    until("the launch", [this] { return seesText("Get ready"); });
-    tap("btnClose");
+    // Once the two have agreed, the opponent hears of it: before the set-up, and when the board is seconds away.
+    for (const bool setUp : {false, true}) {
+        SCOPED_TRACE(setUp ? "after the set-up" : "before the set-up");
+        beInvited();
+        if (setUp) say(specGame, GameSpec::forMatch(7).toStr());
+        until("the waiting dialog", [this, setUp] { return seesText(setUp ? "Get ready" : "Looking for"); });
+        tap("btnClose");
+        hear(quit);
+        EXPECT_EQ(session().state(), MPState::lobby);
+    }
     wait(40);
     EXPECT_EQ(drive::frameName(), "MultiplayerScreen");
     EXPECT_EQ(drive::dialogName(), std::nullopt);
+}
+
+TEST_F(MatchSessionLive, AnOpponentWhoCancelsIsNeverWaitedFor) {
+    // Before the set-up there is no match: the dialog says so, and the player can search again.
+    beInvited();
+    hear(specUser);
+    say(quit);
+    until("the notice", [this] { return textOf("txtState") == "Match cancelled"; });
+    EXPECT_EQ(session().state(), MPState::lobby);
+    back();
+    waitUntil([] { return !drive::dialogName(); }, "the dialog to close");
+    wait(5);
+    EXPECT_EQ(drive::frameName(), "MultiplayerScreen");
+
+    // After it, the board opens to a match that ends at once, as one that the opponent has left does.
+    beInvited();
+    say(specGame, GameSpec::forMatch(7).toStr());
+    until("the launch", [this] { return seesText("Get ready"); });
+    say(quit);
+    until("the result", [] { return drive::dialogName() == "PopupGameResultMulti"; });
+    EXPECT_EQ(textOf("txtScoreMid"), "00 - 00");
 }
 
 TEST_F(MatchSessionLive, AHostilePeerGainsNothing) {

@@ -69,10 +69,12 @@ TEST(MatchProtocolTest, EachStateTakesOnlyItsOwnMessagesFromTheRightSender) {
         {mmFriend, ChatCode::challangeRejected, showChallengeResponse, showChallengeResponse},
         {engaged, ChatCode::specUser, takeUser, ignore},
         {engaged, ChatCode::specGame, takeGame, ignore},
+        {engaged, ChatCode::quit, opponentCancelled, ignore},
         {playing, ChatCode::specUser, takeUser, ignore},
         {playing, ChatCode::specMove, takeMove, ignore},
         {playing, ChatCode::emote, takeEmote, ignore},
         {playing, ChatCode::quit, opponentQuit, ignore},
+        {playing, ChatCode::busy, opponentDone, ignore},
     };
     for (const MPState state : {lobby, mmRandom, mmFriend, engaged, playing, idle}) {
         for (int number = 0; number < 256; ++number) {

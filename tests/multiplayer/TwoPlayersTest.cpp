@@ -61,6 +61,8 @@ protected:
 
     /// A phone and a tablet search, trade emotes and find every word between them.
     void playRandomMatch();
+    /// Lets the same time pass in every game.
+    void pause(double seconds) { GameProcess::wait(games_, seconds); }
 
     std::optional<LiveServices> services{std::in_place};
     std::string settingsFile = services->settingsFile();
@@ -144,6 +146,70 @@ void TwoPlayersLive::playRandomMatch() {
 
 TEST_F(TwoPlayersLive, APhoneAndATabletPlayTheSameGridToMirroredScores) {
     playRandomMatch();
+}
+
+TEST_F(TwoPlayersLive, AWordBothClaimAtOnceCountsForOneOfThemOnBothDevices) {
+    GameProcess& phone = join("phone");
+    GameProcess& tablet = join("tablet");
+    openMultiplayer();
+    tap(phone, "btnChallangeRandom");
+    tap(tablet, "btnChallangeRandom");
+    until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
+
+    // A trace ends early on a shorter word at its start, read either way: these words neither end early nor are ended
+    // on.
+    const std::vector<std::string> words = wordsOf(phone, false);
+    const auto starts = [](const std::string& longer, const std::string& shorter) {
+        const std::string start = longer.substr(0, shorter.size());
+        return shorter.size() < longer.size() &&
+               (start == shorter || start == std::string(shorter.rbegin(), shorter.rend()));
+    };
+    std::vector<std::string> clean;
+    for (const std::string& word : words) {
+        if (std::ranges::none_of(
+                words, [&](const std::string& other) { return starts(word, other) || starts(other, word); })) {
+            clean.push_back(word);
+        }
+    }
+    ASSERT_GE(clean.size(), 2U);
+    const auto agree = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(scoreOf(phone, "local"), scoreOf(tablet, "other"));
+        EXPECT_EQ(scoreOf(phone, "other"), scoreOf(tablet, "local"));
+    };
+
+    // Neither game reads its messages between the two traces, so each claims the word before hearing of the other.
+    const std::string contested = clean.front();
+    findWord(phone, contested);
+    findWord(tablet, contested);
+    until("both to hear of it", [&] { return wordsOf(phone, true) == wordsOf(tablet, true); });
+    pause(2);
+    agree("a word in the middle");
+
+    const std::string last = clean.back();
+    for (const std::string& word : words) {
+        if (word != contested && word != last) findWord(phone, word);
+    }
+    for (const std::string& word : wordsOf(phone, false)) {
+        if (word != last) findWord(phone, word);
+    }
+    until("every other word on both",
+          [&] { return wordsOf(phone, false) == std::vector{last} && wordsOf(tablet, false) == std::vector{last}; });
+    findWord(phone, last);
+    findWord(tablet, last);
+
+    untilTop(phone, "PopupGameResultMulti");
+    untilTop(tablet, "PopupGameResultMulti");
+    agree("the last word");
+    const int phoneScore = scoreOf(phone, "local");
+    const int tabletScore = scoreOf(tablet, "local");
+    untilText(phone, fmt::format("{:02} - {:02}", phoneScore, tabletScore));
+    untilText(tablet, fmt::format("{:02} - {:02}", tabletScore, phoneScore));
+    // Both races took place: the guest's device handed each word over.
+    const std::string logs = phone.log() + tablet.log();
+    for (const std::string& word : {contested, last}) {
+        EXPECT_THAT(logs, testing::HasSubstr(word + " was claimed by both and goes to the host"));
+    }
 }
 
 TEST_F(TwoPlayersLive, AMatchSurvivesATenthOfThePacketsLost) {

@@ -121,14 +121,27 @@ TEST(RoundClock, AMarathonFindStartsAFreshRunWithItsOwnWarning) {
     EXPECT_TRUE(clock.hasRunOut(67001));
 }
 
-TEST(RoundScore, EachWordScoresOnceForEachSide) {
-    RoundScore score;
-    EXPECT_EQ(score.claim(Side::other, 0, 3), Claim::first);
-    EXPECT_EQ(score.claim(Side::other, 0, 3), Claim::repeated);
-    EXPECT_FALSE(score.localWins());
-    EXPECT_EQ(score.claim(Side::local, 0, 3), Claim::second);
-    EXPECT_EQ(score.scoreOther(), 3);
-    EXPECT_TRUE(score.localWins());
+TEST(RoundScore, AWordBothClaimGoesToTheHostOnBothDevices) {
+    // Each device hears of its own claim first. The host's device keeps the word; the other hands it over.
+    RoundScore host;
+    RoundScore guest;
+    EXPECT_EQ(host.claim(Side::local, 0, 3), Claim::first);
+    EXPECT_EQ(guest.claim(Side::local, 0, 3, Side::other), Claim::first);
+    EXPECT_EQ(host.claim(Side::other, 0, 3), Claim::lost);
+    EXPECT_EQ(guest.claim(Side::other, 0, 3, Side::other), Claim::taken);
+    EXPECT_EQ(guest.claim(Side::other, 0, 3, Side::other), Claim::repeated);
+    EXPECT_EQ(guest.claim(Side::local, 0, 3, Side::other), Claim::lost);
+
+    // A word only one side claimed stays with it.
+    EXPECT_EQ(guest.claim(Side::local, 1, 5, Side::other), Claim::first);
+    EXPECT_EQ(host.claim(Side::other, 1, 5), Claim::first);
+    EXPECT_EQ(host.scoreLocal(), 3);
+    EXPECT_EQ(host.scoreOther(), 5);
+    EXPECT_EQ(guest.scoreLocal(), 5);
+    EXPECT_EQ(guest.scoreOther(), 3);
+    EXPECT_EQ(guest.numWordsFoundLocal(), 1);
+    EXPECT_FALSE(host.localWins());
+    EXPECT_TRUE(guest.localWins());
 }
 
 TEST(RoundScore, MatchBonusesFollowLengthAndSeed) {

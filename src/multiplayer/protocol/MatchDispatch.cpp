@@ -43,11 +43,13 @@ MatchAction inMatch(const MatchFacts& facts, std::string_view sender, ChatCode c
     };
     const bool playing = facts.state == MPState::playing;
     switch (code) {
+        // A busy answer is never answered, and comes after every move that the opponent sent before it.
+        case ChatCode::busy: return playing && sender == facts.otherAuthID ? opponentDone : ignore;
         case ChatCode::specUser: return takenIf(true, takeUser);
         case ChatCode::specGame: return takenIf(!playing, takeGame);
         case ChatCode::specMove: return takenIf(playing, takeMove);
         case ChatCode::emote: return takenIf(playing, takeEmote);
-        case ChatCode::quit: return takenIf(playing, opponentQuit);
+        case ChatCode::quit: return takenIf(true, playing ? opponentQuit : opponentCancelled);
         default: return outOfTurn(code);
     }
 }

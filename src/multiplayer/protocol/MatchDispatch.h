@@ -24,6 +24,10 @@ enum class MatchAction {
     takeMove,
     takeEmote,
     opponentQuit,
+    /// The opponent gave up before the set-up arrived.
+    opponentCancelled,
+    /// The opponent takes no more moves: whatever it claimed has arrived.
+    opponentDone,
 };
 
 /// What the session knows when the message arrives.

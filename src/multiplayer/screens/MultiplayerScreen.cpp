@@ -58,6 +58,7 @@ void onMatchEnded(int /*millisElapsed*/, bool /*isStopwatch*/, bool isWin) {
                                               .level = other.level(),
                                               .wins = other.numMultiplayerWins,
                                               .time = BLOB::ticks()});
+    session().roundOver();
     if (session().bot) session().bot->stop();
     if (BoardMultiplayer* header = MonoBehave::hierarchy().board->bs.multiplayer) header->emoteHide();
 }
@@ -206,6 +207,11 @@ void MultiplayerScreen::abandonArrangements() {
     if (dialogs().popupWaiting().activeSelf() || dialogs().popupChallangeFriend().activeSelf()) {
         PopupBase::hideAnimated();
     }
+}
+
+void MultiplayerScreen::opponentCancelled() {
+    cancelAndToLobby();
+    if (PopupWaiting& waiting = dialogs().popupWaiting(); waiting.activeSelf()) waiting.showCancelled();
 }
 
 void MultiplayerScreen::cancelAll() {

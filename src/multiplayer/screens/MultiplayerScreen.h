@@ -33,6 +33,8 @@ public:
     PopupWaiting& showWaiting(const SlimUser* other, bool canQuit);
     /// Ends a search, a challenge or a launch, and closes its dialog. A match on the board goes on.
     void abandonArrangements();
+    /// The opponent gave up before the set-up: the waiting dialog says so, and offers only its close button.
+    void opponentCancelled();
 
     /// Announces a challenge with the banner and the badge.
     void setChallangedBy(const std::string& sender);

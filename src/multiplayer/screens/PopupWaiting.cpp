@@ -78,8 +78,16 @@ Routine PopupWaiting::corSpin() {
 }
 
 void PopupWaiting::cancel() {
-    if (!btnClose.activeSelf() || std::exchange(cancelled_, true)) return;
+    if (!btnClose.activeSelf()) return;
+    // Nothing is left to cancel: the key closes the dialog, as its button does.
+    if (std::exchange(cancelled_, true)) return hideAnimated();
     if (onCancel) onCancel();
+    setState(Ext::tr("MP#Cancelled"));
+}
+
+void PopupWaiting::showCancelled() {
+    cancelled_ = true;
+    setCanQuit(true);
     setState(Ext::tr("MP#Cancelled"));
 }
 

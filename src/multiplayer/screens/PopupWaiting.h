@@ -18,6 +18,8 @@ public:
     /// An empty text hides the line.
     void setState(const std::string& text);
     void setCanQuit(bool canQuit) { btnClose.setActive(canQuit); }
+    /// The match will not come: says so, and leaves the close button.
+    void showCancelled();
 
     void postShow() override;
     // These cancel where the close button is on offer, and leave the dialog open.

@@ -37,6 +37,8 @@ void Multiplayer::setState(MPState state) {
 }
 
 void Multiplayer::backToLobby() {
+    // Once the two have agreed, the other side is waiting for this one and has to hear that it is gone.
+    if (mpState == MPState::engaged || mpState == MPState::playing) sendQuitMatch();
     setState(MPState::lobby);
     mmLeave();
     botInterrupt();
@@ -45,6 +47,7 @@ void Multiplayer::backToLobby() {
     gameSpec = {};
     heldMoves_.clear();
     heldQuit_ = false;
+    opponentDone_ = false;
     challenged_.clear();
     challengers_.clear();
 }
@@ -87,7 +90,6 @@ void Multiplayer::openChat(const std::string& ticket) {
 
 void Multiplayer::disconnect() {
     // Closing the game is leaving the match too.
-    if (mpState == MPState::playing) sendQuitMatch();
     backToLobby();
     disconnectChat();
     channelNameMatchmake.clear();

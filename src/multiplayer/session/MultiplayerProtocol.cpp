@@ -16,6 +16,7 @@
 #include "multiplayer/Multiplayer.h"
 #include "multiplayer/chat/ChatClient.h"
 #include "multiplayer/protocol/UserSpec.h"
+#include "multiplayer/screens/MultiplayerScreen.h"
 #include "multiplayer/screens/PopupWaiting.h"
 #include "puzzle/Puzzle.h"
 
@@ -39,7 +40,7 @@ BoardMultiplayer* shownHeader() {
 Puzzle* Multiplayer::liveRound() {
     const Board& board = *hierarchy().board;
     Puzzle* round = board.puzzle.get();
-    return board.isFrameTop() && round && round->isMultiplayer() && !round->ignoreInputs ? round : nullptr;
+    return board.isFrameTop() && round && round->isMultiplayer() && round->takesRemoteMoves() ? round : nullptr;
 }
 
 void Multiplayer::sendCode(const std::string& target, ChatCode code, std::string_view data) {
@@ -68,12 +69,17 @@ void Multiplayer::sendQuitMatch() {
     setState(MPState::idle);
 }
 
+void Multiplayer::roundOver() {
+    if (mpState == MPState::playing) setState(MPState::idle);
+}
+
 void Multiplayer::sendMove(int wordIndexBeforeShuffle, const std::vector<Ivec2>& points, bool isFinishingMove) {
     if (bot || points.empty()) return;
     const MoveSpec move{points.front(), points.back(), wordIndexBeforeShuffle,
                         isFinishingMove ? MoveSpec::flagFinishingMove : 0};
     sendCode(otherAuthID, ChatCode::specMove, move.toStr());
-    if (isFinishingMove) setState(MPState::idle);
+    // The guest still takes the host's claims that crossed this one.
+    if (isFinishingMove && hostsMatch_) setState(MPState::idle);
 }
 
 void Multiplayer::sendSpecUser() {
@@ -81,6 +87,7 @@ void Multiplayer::sendSpecUser() {
 }
 
 void Multiplayer::sendSpecGame() {
+    hostsMatch_ = true;
     gameSpec = GameSpec::forMatch(BLOB::randomSeed());
     onGameSpec();
     sendCode(otherAuthID, ChatCode::specGame, gameSpec.toStr());
@@ -106,6 +113,7 @@ Routine Multiplayer::corFollowHandshake() {
 
 void Multiplayer::onGameSpec() {
     Util::log("match with seed {0}", gameSpec.puzzleGenSeed);
+    opponentDone_ = false;
     setState(MPState::playing);
     if (delGameSpec) delGameSpec(gameSpec);
 }
@@ -142,6 +150,7 @@ void Multiplayer::act(MatchAction action, const std::string& sender, const Coded
         case MatchAction::takeUser: return recvSpecUser(message.data);
         case MatchAction::takeGame:
             if (!gameSpec.fromStr(message.data)) return Util::warn("a set-up of an unknown difficulty was dropped");
+            hostsMatch_ = false;
             return onGameSpec();
         case MatchAction::takeMove: return recvSpecMove(message.data);
         case MatchAction::takeEmote:
@@ -150,6 +159,12 @@ void Multiplayer::act(MatchAction action, const std::string& sender, const Coded
             }
             return;
         case MatchAction::opponentQuit: heldQuit_ = true; return applyHeldMoves();
+        case MatchAction::opponentDone: opponentDone_ = true; return applyHeldMoves();
+        case MatchAction::opponentCancelled:
+            Util::log("the opponent left before the match began");
+            setState(MPState::lobby);
+            backToLobby();
+            return hierarchy().multiplayerScreen->opponentCancelled();
     }
 }
 
@@ -181,12 +196,20 @@ void Multiplayer::recvSpecMove(std::string_view text) {
 }
 
 void Multiplayer::applyHeldMoves() {
-    if (heldMoves_.empty() && !heldQuit_) return;
+    if (heldMoves_.empty() && !heldQuit_ && !opponentDone_) return;
     Puzzle* round = mpState == MPState::playing ? liveRound() : nullptr;
     if (!round) return;
     for (const MoveSpec& move : std::exchange(heldMoves_, {})) {
         round->onRemoteMove(move.word, move.p0, move.p1);
-        if (move.isFinishingMove()) setState(MPState::idle);
+        if (!move.isFinishingMove()) continue;
+        // The opponent's board is complete, so nothing more comes from it; and it may be waiting to hear the same.
+        opponentDone_ = true;
+        sendCode(otherAuthID, ChatCode::busy);
+        setState(MPState::idle);
     }
-    if (std::exchange(heldQuit_, false)) round->endOfRound(true);
+    if (std::exchange(heldQuit_, false)) {
+        setState(MPState::idle);
+        return round->awaitsSettlement() ? round->settle() : round->endOfRound(true);
+    }
+    if (opponentDone_ && round->awaitsSettlement()) round->settle();
 }

@@ -18,12 +18,19 @@ int drawBonus(int wordLength) {
 
 }  // namespace
 
-RoundScore::Claim RoundScore::claim(Side side, int wordIndex, int score) {
+RoundScore::Claim RoundScore::claim(Side side, int wordIndex, int score, Side host) {
     Tally& mine = side == Side::local ? local_ : other_;
-    const Tally& theirs = side == Side::local ? other_ : local_;
-    if (!mine.words.insert(wordIndex).second) return Claim::repeated;
+    Tally& theirs = side == Side::local ? other_ : local_;
+    if (mine.words.contains(wordIndex)) return Claim::repeated;
+    const bool contested = theirs.words.contains(wordIndex);
+    if (contested && side != host) return Claim::lost;
+    if (contested) {
+        theirs.words.erase(wordIndex);
+        theirs.score -= score;
+    }
+    mine.words.insert(wordIndex);
     mine.score += score;
-    return theirs.words.contains(wordIndex) ? Claim::second : Claim::first;
+    return contested ? Claim::taken : Claim::first;
 }
 
 void RoundScore::drawMatchBonuses(PuzzleGen::Cache& cache) {

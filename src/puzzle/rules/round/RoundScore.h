@@ -1,4 +1,6 @@
-// Who has found which word, and the scores that follow. In a race both sides can score a word, but each only once.
+// Who has found which word, and the scores that follow. Each word scores for one side only. When both sides claim a
+// word before hearing of the other's claim, the side that set the match up keeps it: each device can tell that from
+// what it has seen itself, so both settle the race alike.
 #pragma once
 
 #include <set>
@@ -13,11 +15,14 @@ public:
         repeated,
         /// Nobody had found the word.
         first,
-        /// The other side was faster: the word scores, but is not one more word found.
-        second,
+        /// The other side has the word and keeps it: nothing changes.
+        lost,
+        /// The other side had the word, but this side set the match up: the word and its score move over.
+        taken,
     };
 
-    Claim claim(Side side, int wordIndex, int score);
+    /// `host` is the side that set the match up; outside a match, the local player.
+    Claim claim(Side side, int wordIndex, int score, Side host = Side::local);
 
     int scoreLocal() const { return local_.score; }
     int scoreOther() const { return other_.score; }
