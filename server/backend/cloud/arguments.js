@@ -25,17 +25,16 @@ function list(value, name, maxLength, checkItem) {
 }
 
 const DAY_MS = 24 * 60 * 60 * 1000;
-// A device's day may be the server's next one, in the time zones east of UTC. Rankings go back a month.
+// The game's first days. A device's day may be the server's next one, in the time zones east of UTC.
+const FIRST_DAY = Date.parse('2020-01-01');
 const DAYS_AHEAD = 1;
-const DAYS_BACK = 366;
 
-/** A day that exists, as YYYY-MM-DD, and lies near the server's today unless it is one of `alsoAllowed`. */
-function date(value, alsoAllowed = []) {
+/** A day that exists, as YYYY-MM-DD, from the game's first days up to the server's tomorrow. */
+function date(value) {
   const time = typeof value === 'string' && /^[12]\d{3}-\d\d-\d\d$/.test(value) ? Date.parse(value) : NaN;
-  check(!Number.isNaN(time) && new Date(time).toISOString().startsWith(value), 'date', value);
   const today = Math.floor(Date.now() / DAY_MS) * DAY_MS;
-  const isNear = time >= today - DAYS_BACK * DAY_MS && time <= today + DAYS_AHEAD * DAY_MS;
-  return check(isNear || alsoAllowed.includes(value), 'date', value);
+  const isNear = time >= FIRST_DAY && time <= today + DAYS_AHEAD * DAY_MS;
+  return check(isNear && new Date(time).toISOString().startsWith(value), 'date', value);
 }
 
 /** What the boards show of a player, as [name, level, picture]. The id is never taken from the caller. */

@@ -17,11 +17,7 @@ const MAX_KEPT_DAYS = 500;
 const PLACEHOLDER_DAY = '2020-01-01';
 
 const table = (value, name = 'puzzleClassName') => args.oneOf(value, name, TABLES);
-const tableOfDay = (params) => [
-  table(params.puzzleClassName),
-  args.language(params.language),
-  args.date(params.date, [PLACEHOLDER_DAY]),
-];
+const tableOfDay = (params) => [table(params.puzzleClassName), args.language(params.language), args.date(params.date)];
 
 /** Hides a result from parse-server's search for objects of its own, which takes longer than the query. */
 const plainJson = (result) => ({ toJSON: () => result });

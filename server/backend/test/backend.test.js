@@ -81,7 +81,7 @@ describe('daily tables', () => {
       { date: '2026-02-30' },
       { date: '2999-12-31' },
       { date: daysAgo(-2) },
-      { date: '2021-06-01' },
+      { date: '2019-12-31' },
       { date: { $ne: '' } },
       { language: 'xx' },
       { puzzleClassName: '_User' },
