@@ -1,5 +1,7 @@
 #include "daily/DailyRound.h"
 
+#include <set>
+
 #include "board/Board.h"
 #include "board/results/DailyResult.h"
 #include "core/Hierarchy.h"
@@ -25,6 +27,9 @@
 namespace {
 
 constexpr int kGeneratorTries = 100;
+// As the login is tried again: for an hour at most.
+constexpr double kRetrySeconds = 10;
+constexpr int kMaxTries = 360;
 
 void readServerClock(std::function<void(int)> callback) {
     Main& main = MonoBehave::main();
@@ -56,8 +61,10 @@ void DailyRound::start() {
     puzzle_ = puzzle;
     // The board clears it when the round ends or is left.
     option_.logic->isDailyGame = true;
-    readServerClock([key = key_](int reading) {
-        if (reading != DBParse::invalidEpochTime) checkScore(key, reading);
+    readServerClock([self = shared_from_this()](int reading) {
+        if (reading == DBParse::invalidEpochTime) return;
+        checkScore(self->key_, reading);
+        self->startReading_ = reading;
     });
     puzzle->delCompleteOnce = [self = shared_from_this()](int millis, bool /*isStopwatch*/, bool isWin) {
         self->finish(millis, isWin);
@@ -82,12 +89,13 @@ void DailyRound::checkScore(const std::string& key, int serverTime) {
     Util::log("checkScore key = {0}  ", serverTime);
 }
 
-int DailyRound::evalScore(const std::string& key, int localMillis, int serverTime) {
-    if (!Prefs::hasKey(key)) {
-        Util::warn("something wrong....");
+// Each round is measured from its own start: an earlier attempt at the same day must not count against a replay.
+int DailyRound::evalScore(std::optional<int> startReading, int localMillis, int serverTime) {
+    if (!startReading || serverTime == DBParse::invalidEpochTime) {
+        Util::warn("no server clock for the daily time: the local one counts");
         return localMillis;
     }
-    const int remoteMillis = daily::serverSpan(Prefs::getInt(key), serverTime);
+    const int remoteMillis = daily::serverSpan(*startReading, serverTime);
     const int finalMillis = daily::checkedTime(localMillis, remoteMillis);
     Util::log("score dt-remote:{0} dt-local:{1} final:{2}", remoteMillis, localMillis, finalMillis);
     return finalMillis;
@@ -102,11 +110,31 @@ void DailyRound::finish(int localMillis, bool isWin) {
 }
 
 void DailyRound::post(int localMillis, int serverTime) {
-    if (serverTime == DBParse::invalidEpochTime) return unranked();
-    const int millis = evalScore(key_, localMillis, serverTime);
-    const auto answered = [self = shared_from_this(), localMillis, millis](std::optional<DBParse::Standing> standing) {
-        if (!standing) return self->unranked();
-        Util::warn("rank for score({0}) => {1}/{2}", localMillis, standing->rank, standing->count);
+    submit(evalScore(startReading_, localMillis, serverTime));
+}
+
+namespace {
+
+/// The days and modes that each account has been ranked in during this run, so that a kept time posts no second time
+/// once one has, and leader points come once.
+bool isRanked(const std::string& key, bool mark = false) {
+    static std::set<std::string> ranked;
+    const std::string accountKey = MonoBehave::main().me->id() + '/' + key;
+    return mark ? !ranked.insert(accountKey).second : ranked.contains(accountKey);
+}
+
+}  // namespace
+
+void DailyRound::submit(int millis) {
+    if (isRanked(key_)) return;
+    const auto answered = [self = shared_from_this(), millis](std::optional<DBParse::Standing> standing) {
+        if (!standing) {
+            self->unranked();
+            if (++self->tries_ < kMaxTries)
+                MonoBehave::main().after(kRetrySeconds, [self, millis] { self->submit(millis); });
+            return;
+        }
+        Util::warn("rank for score({0}) => {1}/{2}", millis, standing->rank, standing->count);
         self->ranked(*standing, daily::calculateGlobalLeaderPointForDaily(millis));
     };
     daily::postTime(MonoBehave::main(), Conf::dailyTableByPuzzleMode(option_.mode).value(), language_, day_.dt(),
@@ -114,6 +142,7 @@ void DailyRound::post(int localMillis, int serverTime) {
 }
 
 void DailyRound::ranked(DBParse::Standing standing, int points) {
+    if (isRanked(key_, true)) return;
     day_.rank = standing.rank;
     day_.count = standing.count;
     if (isOnBoard()) DailyResult::current().onRank(static_cast<int>(day_.count), static_cast<int>(day_.rank), points);

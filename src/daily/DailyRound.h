@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/DBParse.h"
@@ -21,8 +22,8 @@ public:
 
     /// Keeps the server's clock at the first start of a puzzle, and at no later one.
     static void checkScore(const std::string& key, int serverTime);
-    /// The time that counts, given the server's clock at the win.
-    static int evalScore(const std::string& key, int localMillis, int serverTime);
+    /// The time that counts, given the server's clock at this round's start and at its win, where it answered.
+    static int evalScore(std::optional<int> startReading, int localMillis, int serverTime);
 
 private:
     DailyRound(PuzzleOption& option, DBParse::OverviewSpec day, OnRanked onRanked);
@@ -31,6 +32,8 @@ private:
     std::shared_ptr<Puzzle> generate() const;
     void finish(int localMillis, bool isWin);
     void post(int localMillis, int serverTime);
+    /// A won time that finds the backend away is kept, and tried again while the game runs.
+    void submit(int millis);
     void ranked(DBParse::Standing standing, int points);
     void unranked() const;
     bool isOnBoard() const;
@@ -41,4 +44,6 @@ private:
     const std::string language_;
     const std::string key_;
     std::weak_ptr<Puzzle> puzzle_;
+    std::optional<int> startReading_;
+    int tries_ = 0;
 };

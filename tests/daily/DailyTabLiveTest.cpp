@@ -99,30 +99,36 @@ TEST_F(DailyTabLive, ASumThatFailsAtAnyStepIsNeitherPostedShortNorGivenUp) {
     EXPECT_EQ(postedSum(), 160'000);
 }
 
-TEST_F(DailyTabLive, AWinThatCannotBePostedSaysSoAndLeavesTheDayPlayable) {
+TEST_F(DailyTabLive, AWinThatFindsTheBackendAwayIsPostedOnceItAnswersAndEachRoundIsTimedFromItsOwnStart) {
     openTab("Ada");
-    for (const char* step : {"getServerTime", "setDailyScore"}) {
-        SCOPED_TRACE(step);
+    // An earlier start of the day, an hour back, is no part of this round's time.
+    tap("classic/actionButton");
+    waitForRound();
+    const char* stamp = "classic-en-2024-6-12";
+    waitUntil([&] { return Prefs::hasKey(stamp); }, "the start's server clock");
+    Prefs::setInt(stamp, daily::serverSpan(3'600'000, Prefs::getInt(stamp)));
+    win();
+    EXPECT_FALSE(see("txtRankFailed"));
+    EXPECT_LT(sumOfTimes(), 60'000);
+    // More than the points of a slow round.
+    EXPECT_GT(Prefs::globalLanguagePoint(), 50);
+
+    // The backend away altogether, and away only for the post.
+    for (const auto& [card, step] : {std::pair{"blitz", ""}, std::pair{"freedraw", "setDailyScore"}}) {
+        SCOPED_TRACE(card);
+        tap("btnLowerR");
+        const int points = Prefs::globalLanguagePoint();
         proxy.fail(step);
-        tap("classic/actionButton");
+        tap(std::string(card) + "/actionButton");
         win();
         EXPECT_EQ(textOf("txtYourRank"), "-");
         EXPECT_TRUE(see("txtRankFailed"));
         EXPECT_FALSE(board().puzzle->spec->logic->isDailyGame);
-        EXPECT_EQ(Prefs::globalLanguagePoint(), 0);
-        tap("btnLowerR");
+        proxy.restore();
+        waitUntil([&] { return Prefs::globalLanguagePoint() > points; }, "the kept time's post");
+        EXPECT_FALSE(see("txtRankFailed"));
+        EXPECT_EQ(textOf("txtYourRank"), "1");
     }
-
-    // The server measures from the first start that it saw, here an hour back.
-    proxy.restore();
-    const char* stamp = "classic-en-2024-6-12";
-    ASSERT_TRUE(Prefs::hasKey(stamp));
-    Prefs::setInt(stamp, daily::serverSpan(3'600'000, Prefs::getInt(stamp)));
-    tap("classic/actionButton");
-    win();
-    EXPECT_FALSE(see("txtRankFailed"));
-    EXPECT_NEAR(sumOfTimes(), 615'000, 15'000);
-    EXPECT_EQ(Prefs::globalLanguagePoint(), 50);
 
     proxy.fail();
     tap("btnLowerL");
