@@ -204,6 +204,8 @@ private:
     void makeWords(bool longestFirst);
     void fitClassic();
     void fitLeftColumn();
+    /// The width of the card under the grid.
+    float boardCardWidth() const;
     void fitChallange();
     void fitStory(const PuzzleSourceStory* story);
     void fitGeneric(const std::function<float(const Word&)>& size, float lineHeight, float minScale,

@@ -2,6 +2,7 @@
 
 #include "board/screen/RevealPictures.h"
 #include "core/Hierarchy.h"
+#include "core/util/Ext.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/ScrollView.h"
 #include "multiplayer/BoardMultiplayer.h"
@@ -80,6 +81,7 @@ void BoardScreen::setColors(Color card, Color ink) {
          {&imgWordListBackground, &find("imgStoryCard"), &scrollWordsAdventure, &find("imgMarathonCard")}) {
         panel->require<Image>().setColor(card);
     }
+    Ext::withGradientVertical(find<Image>("imgStoryFade"), card, card.withAlpha(0));
     txtStoryTitle.setColor(ink);
     txtStoryContent.setColor(ink);
     scroolBar.setColor(ink.withAlpha(kScrollBarAlpha));
@@ -94,7 +96,8 @@ void BoardScreen::onUpdate() {
     const float track = view.height() - 2 * kScrollBarInset;
     const float length = track * view.height() / (view.height() + scroll->maxOffset());
     const float travelled = (track - length) * engine::clamp01(scroll->offset() / scroll->maxOffset());
-    const float x = scroll == &scrollWordListLeft ? view.min.x + kScrollBarInset : view.max.x - kScrollBarInset;
+    // Beside the list it belongs to: on the side of the board for the column at the left.
+    const float x = view.max.x - kScrollBarInset;
     const Vec2 centre{x, view.max.y - kScrollBarInset - travelled - length / 2};
     scroolBar.node().setSizeDelta({scroolBar.node().sizeDelta().x, length});
     scroolBar.node().setPosition(centre - node().canvasRect().center());

@@ -35,7 +35,7 @@ TEST_F(SelectionTest, AWordCountsAsSoonAsItIsSpeltInEitherDirection) {
     trace({{0, 0}, {3, 0}});
     EXPECT_EQ(found(), (Words{"CAT", "CATS", "BAT"}));
     EXPECT_EQ(capsulesOn(view().trLines), 3);
-    EXPECT_EQ(textOf("txtProgress"), "03/04");
+    EXPECT_EQ(textOf("txtProgress"), "3/4");
 }
 
 TEST_F(SelectionTest, TheCapsuleFollowsTheFingerAlongTheNearestDirection) {

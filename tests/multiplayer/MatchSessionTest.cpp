@@ -318,8 +318,8 @@ TEST_F(MatchScreensTest, TheScoresDecideTheOutcomeAndItsRewards) {
     enterLobby();
     const Puzzle puzzle(Difficulty::medium, MonoBehave::main().i18n->now->mixSubCat,
                         *registry().logic->puzzleSpecByMode(PuzzleMode::multiplayer), 1);
-    for (const Case& each : {Case{41, 7, "You Win", "41 - 07", 100, 20}, Case{1, 1, "It's a Tie!", "01 - 01", 50, 5},
-                             Case{0, 120, "You Lose", "00 - 120", 0, 0}}) {
+    for (const Case& each : {Case{41, 7, "You Win", "41 – 7", 100, 20}, Case{1, 1, "It's a Tie!", "1 – 1", 50, 5},
+                             Case{0, 120, "You Lose", "0 – 120", 0, 0}}) {
         SCOPED_TRACE(each.title);
         const std::uint32_t coins = me().numCoins();
         const int allTime = Prefs::globalLDPoint();

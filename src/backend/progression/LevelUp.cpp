@@ -18,6 +18,10 @@ LevelUp::LevelUp() {
     attach<SunRays>("rays");
 }
 
+void LevelUp::onCreate() {
+    Ext::onClickAdd(find<Button>("continueButton"), [this] { close(); });
+}
+
 void LevelUp::load(int level, int coins) {
     txtInfoSpend.setText(Ext::tr("NOS#coin-reward you can use on inspect mode"));
     txtUpper.setText(Ext::tr("LEVELUP#LEVEL UP"));
@@ -39,6 +43,11 @@ void LevelUp::load(int level, int coins) {
 
 Routine LevelUp::closeLater() {
     co_await engine::seconds(kSecondsShown);
+    close();
+}
+
+void LevelUp::close() {
+    if (!activeSelf()) return;
     setActive(false);
     applyHideOnceChecked();
 }

@@ -1,4 +1,5 @@
-// Celebrates a new experience level and pays its coins. It is shown over the frames and closes by itself.
+// Celebrates a new experience level and pays its coins. It is shown over the frames, and closes by itself or at a tap
+// on Continue.
 #pragma once
 
 #include "core/frames/FrameBase.h"
@@ -10,7 +11,9 @@ public:
     void load(int level, int coins);
 
 private:
+    void onCreate() override;
     Routine closeLater();
+    void close();
 
     Text& txtUpper = find<Text>("txtUpper");
     Text& txtLower = find<Text>("txtLower");

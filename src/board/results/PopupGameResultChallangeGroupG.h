@@ -6,7 +6,7 @@
 
 class PopupGameResultChallangeGroupG : public LevelResult {
 public:
-    PopupGameResultChallangeGroupG() : LevelResult("buttonRight") {}
+    PopupGameResultChallangeGroupG() : LevelResult("buttonRight") { bindClose("btnClose"); }
 
     void load(const Puzzle& puzzle, int reward, bool win, float dxp);
 

@@ -41,6 +41,9 @@ Vec2 BoardScreenPortrait::layOut(const Puzzle& puzzle, bool squareBoard) {
         room.x -= trConWordListLeft.size().x;
     }
     Ext::setSizeDeltaY(trConBoard, room.y);
+    // The hint stands under the middle of the board, also where the list takes the left of the screen.
+    const float boardShift = list ? 0 : trConWordListLeft.size().x / 2;
+    for (Node* bar : {&trConLowerHelp, &trConLowerHelpEvent}) Ext::setAnchoredPositionX(*bar, boardShift);
     reposition();
     showBackdrop(puzzle.spec->mode == PuzzleMode::reveal);
     node().layoutNow();

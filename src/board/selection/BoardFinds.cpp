@@ -57,7 +57,7 @@ void Board::wordFoundSync(int wordIndex) {
     if (mode() == PuzzleMode::reveal) uncoverCells(word);
     if (mode() == PuzzleMode::mosaic) ResetFalseFoundWord(word);
 
-    bs.header.txtProgress.setText(Util::format("{0:D2}/{1:D2}", puzzle->numWordsFound(), wordCount()));
+    bs.header.txtProgress.setText(Util::format("{0}/{1}", puzzle->numWordsFound(), wordCount()));
     bs.cells.setWordCount(puzzle->numWordsFound(), wordCount());
     if (!puzzle->spec->logic->findSpecificWord) {
         wordFoundUpdateText(word);

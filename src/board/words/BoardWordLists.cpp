@@ -1,5 +1,6 @@
 // Builds the word list that the round's mode asks for.
 #include <algorithm>
+#include <tuple>
 
 #include "board/Board.h"
 #include "board/BoardScreen.h"
@@ -63,6 +64,11 @@ void Board::fitClassic() {
     if (puzzle->wordListPosition == Puzzle::WordListPosition::left) return fitLeftColumn();
 
     if (mode() == PuzzleMode::adventure) {
+        // The word card is as wide as the board's, and no wider.
+        Node& card = bs.scrollWordsAdventure;
+        const float inset = std::max(0.f, (card.parent()->size().x - boardCardWidth()) / 2);
+        card.setOffsets({inset, card.offsetMin().y}, {-inset, card.offsetMax().y});
+        card.layoutNow();
         bs.txtAdventureCap.setText(puzzle->subAdventure ? puzzle->subAdventure->nameCaps : cache_->subCatType);
         return fitGenericRemote(bs.scrollWordsAdventure.find("entries"));
     }
@@ -93,8 +99,13 @@ void Board::fitGeneric(const std::function<float(const Word&)>& size, float line
     std::vector<float> widths;
     widths.reserve(words.size());
     for (const Word& word : words) widths.push_back(size(word));
-    // The list of a reveal round lies on a card, which has a margin of its own.
-    const Vec2 margin{wordListHalfMarginHorizontal * (mode() == PuzzleMode::reveal ? 2 : 1), 0};
+    // The list of a reveal round lies on a card, which has a margin of its own. Rows of letter tiles keep to the
+    // board's margins.
+    float side = wordListHalfMarginHorizontal * (mode() == PuzzleMode::reveal ? 2 : 1);
+    if (mode() == PuzzleMode::challange || mode() == PuzzleMode::mosaic) {
+        side = std::max(side, (bs.maxScrollSize.x - boardCardWidth()) / 2);
+    }
+    const Vec2 margin{side, 0};
     const wordLayout::Lines lines = wordLayout::fitWordsByLines(widths, bs.maxScrollSize - margin * 2,
                                                                 {challangeWordSpace, lineHeight, kLineGap}, minScale);
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -103,16 +114,34 @@ void Board::fitGeneric(const std::function<float(const Word&)>& size, float line
     setContentHeight(*bs.scroll, lines.height);
 }
 
+float Board::boardCardWidth() const {
+    return bs.cells.imgBoardCellsBackground.node().size().x;
+}
+
 void Board::fitLeftColumn() {
     makeEntries(bs.scroll->content());
-    // Entries as wide as the column get a line each.
-    const Vec2 room{bs.maxScrollSize.x - kLeftColumnMargin, bs.maxScrollSize.y};
-    const wordLayout::Lines lines = wordLayout::fitWordsByLines(std::vector(words.size(), room.x), room,
-                                                                {0, kWordHeight, kLineGap}, kSmallestWords);
+    const float height = bs.maxScrollSize.y;
+    const float width = bs.maxScrollSize.x - kLeftColumnMargin - kColumnGap;
+    const auto layOut = [&](std::size_t columns) {
+        // Entries as wide as a column get a line each; the first column is filled first.
+        const std::size_t perColumn = (words.size() + columns - 1) / columns;
+        const float columnWidth = (width - kColumnGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+        const wordLayout::Lines lines = wordLayout::fitWordsByLines(
+            std::vector(perColumn, columnWidth), {columnWidth, height}, {0, kWordHeight, kLineGap}, kSmallestWords);
+        const bool fits = std::ranges::all_of(
+            words, [&](const Word& word) { return word.listed->width() * lines.scale <= columnWidth; });
+        return std::tuple(lines, perColumn, columnWidth, fits);
+    };
+    // A list too long for one column goes into two, so that the player sees more of it without scrolling, as long as
+    // its longest word fits half the room.
+    auto [lines, perColumn, columnWidth, fits] = layOut(1);
+    if (lines.height > height && words.size() > 1) {
+        if (auto two = layOut(2); std::get<3>(two)) std::tie(lines, perColumn, columnWidth, fits) = two;
+    }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const MinMax2& line = lines.places[i];
-        words[i].listed->make({kLeftColumnMargin, line.min.y, bs.maxScrollSize.x - kColumnGap, line.max.y}, lines.scale,
-                              1);
+        const MinMax2& line = lines.places[i % perColumn];
+        const float left = kLeftColumnMargin + static_cast<float>(i / perColumn) * (columnWidth + kColumnGap);
+        words[i].listed->make({left, line.min.y, left + columnWidth, line.max.y}, lines.scale, 1);
     }
     setContentHeight(*bs.scroll, lines.height);
 }

@@ -58,8 +58,8 @@ void Calendar::postLoad() {
 }
 
 void Calendar::buildGrid() {
+    // The header keeps its calendar: a mode's picture at the top right reads as a button.
     const PuzzleTheme& theme = *_po->themeForLobby;
-    imgHeaderIcon.setPicture(theme.spriteCalendar);
     imgHeaderBG.setColor(theme.color);
     Node& grid = scrollDays.content();
     grid.destroyChildren();
@@ -72,7 +72,8 @@ void Calendar::buildGrid() {
         row = nullptr;
     };
     for (const DBParse::OverviewSpec& day : *overview_->days) {
-        if (!cells_.empty() && cells_.back()->day.dt().month() != day.dt().month()) {
+        // Every month has its heading, the current one too.
+        if (cells_.empty() || cells_.back()->day.dt().month() != day.dt().month()) {
             closeRow();
             grid.instantiate("daily/Calendar#MonthSeparator")
                 .find<Text>("txtMonth")

@@ -39,7 +39,6 @@ private:
     static constexpr int columns = 3;
 
     Image& imgHeaderBG = find<Image>("imgHeaderBG");
-    Image& imgHeaderIcon = find<Image>("imgHeaderIcon");
     engine::ScrollView& scrollDays = find<engine::ScrollView>("scrollDays");
     const Color ladderBtnColor;
 

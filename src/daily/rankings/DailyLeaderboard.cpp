@@ -22,6 +22,12 @@ DailyLeaderboard::DailyLeaderboard() : RankingFrame("btnBack") {
     }
 }
 
+namespace {
+
+constexpr std::size_t kFewPlayers = 5;
+
+}  // namespace
+
 void DailyLeaderboard::load(const DBParse::OverviewSpec& day, DailyTabHandler& handler) {
     beginLoading();
     const engine::DateTime date = day.dt();
@@ -45,7 +51,14 @@ void DailyLeaderboard::reload() {
     userSelf.showOwnTime(rankSelf, "");
     emptyPanel.setActive(rankOverall.empty());
     int place = 0;
+    bool listed = false;
     for (const DBParse::RankSpec& row : rankOverall) {
-        layLadder.make<Item>(Item::kListRow).load(row, ++place, RankRow::isSamePlayer(row, rankSelf));
+        const bool own = RankRow::isSamePlayer(row, rankSelf);
+        listed |= own;
+        layLadder.make<Item>(Item::kListRow).load(row, ++place, own);
     }
+    // A short ladder says why it is short, and the player's row is not repeated below a list that shows it whole.
+    const bool few = !rankOverall.empty() && rankOverall.size() < kFewPlayers;
+    if (few) layLadder.instantiate("daily/DailyLeaderboard#FewPlayers");
+    userSelf.setActive(!(few && listed));
 }

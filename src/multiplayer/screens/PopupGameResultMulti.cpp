@@ -57,7 +57,7 @@ void PopupGameResultMulti::onCreate() {
 }
 
 std::string PopupGameResultMulti::fmtScore(int left, int right) {
-    return Util::format("{0:D2} - {1:D2}", left, right);
+    return Util::format("{0} – {1}", left, right);
 }
 
 void PopupGameResultMulti::load(const Puzzle& puzzle, int scoreLocal, int scoreOther, const SlimUser& local,

@@ -21,11 +21,14 @@ void PopupWaiting::Peer::show(const SlimUser& player) const {
     txtLocation.setText(player.location());
     txtLocation.setActive(!player.location().empty());
     txtWins.setText(std::to_string(player.numMultiplayerWins));
+    trWins.setActive(true);
 }
 
+// Until someone is found, the seat shows a face that turns, and no name or trophies that could be taken for a player's.
 void PopupWaiting::Peer::showNobody() const {
     show({});
-    txtWins.setText("...");
+    txtName.setText("");
+    trWins.setActive(false);
 }
 
 void PopupWaiting::onCreate() {
@@ -53,6 +56,7 @@ void PopupWaiting::load(const SlimUser& player, const SlimUser* opponent, bool c
 void PopupWaiting::setOpponent(const SlimUser& opponent) {
     opponentFound = true;
     other.show(opponent);
+    setState(Ext::tr("MP#Opponent Found"));
 }
 
 void PopupWaiting::setState(const std::string& text) {

@@ -33,6 +33,7 @@ private:
         Text& txtName = root.find<Text>("txtName");
         Text& txtLocation = root.find<Text>("txtLocation");
         Text& txtWins = root.find<Text>("txtWins");
+        Node& trWins = root.find("trWins");
 
         void show(const SlimUser& player) const;
         void showNobody() const;

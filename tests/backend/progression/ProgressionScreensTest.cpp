@@ -34,6 +34,20 @@ TEST_F(ProgressionScreensTest, TwoLevelsOutsideARoundPayTwiceAndCloseOnce) {
     EXPECT_EQ(me().numCoins(), coins + 400);
 }
 
+TEST_F(ProgressionScreensTest, ContinueLeavesTheLevelUpAtOnceAndTheCoinsStillLand) {
+    const std::uint32_t coins = me().numCoins();
+    int closings = 0;
+    screens().levelUp().delHideOnce.add(screens(), [&] { ++closings; });
+    me().addXP(1000);
+    wait(1);
+    tap("LevelUp/continueButton");
+    EXPECT_FALSE(see("LevelUp/txtLevel"));
+    EXPECT_EQ(closings, 1);
+    wait(4);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(me().numCoins(), coins + 400);
+}
+
 TEST_F(ProgressionScreensTest, AchievementsPayOnceAndAreAnnouncedNewestFirst) {
     const std::uint32_t coins = me().numCoins();
     me().stats2.byCurrentLanguage().numWordsFound = 250;
