@@ -12,6 +12,7 @@
 #include "core/util/Util.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
@@ -134,6 +135,29 @@ Routine Tutorial::wait(float seconds) {
 void Tutorial::popIn(const Line& line) {
     tutorialPopup.setColor(voice_.backgroundColor);
     tutorialPopup.popIn(std::string(node().data(line.icon)), line.place, Ext::tr(line.key), line.loud);
+    // Beside a list at the left of the screen, the box stands over the board.
+    const BoardScreen& screen = board().bs;
+    const bool listAtLeft = screen.scroll == &screen.scrollWordListLeft && screen.scroll->activeInHierarchy();
+    const float shift = listAtLeft ? screen.cells.node().canvasRect().center().x - node().canvasRect().center().x : 0;
+    Ext::setAnchoredPositionX(tutorialPopup.node(), shift);
+    tutorialPopup.keepClearOf(subjects());
+}
+
+// What a tip must leave in view: the header with its pause button, the words to find, and the words on the grid that
+// it shows.
+std::vector<engine::Rect> Tutorial::subjects() {
+    BoardScreen& screen = board().bs;
+    std::vector<engine::Rect> shown;
+    const auto add = [&shown](const Node& part) {
+        if (part.activeInHierarchy()) shown.push_back(part.canvasRect());
+    };
+    add(screen.header.node());
+    if (screen.scroll) add(screen.scroll->node());
+    add(screen.remoteWordList);
+    for (const Node* layer : {&screen.cells.trLines, &screen.cells.trLinesForHint}) {
+        for (const Node* capsule : layer->children()) add(*capsule);
+    }
+    return shown;
 }
 
 // By the clock, not letter by letter: a frame may be longer than a letter's time.

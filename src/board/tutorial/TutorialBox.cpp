@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kPopInDur = 1;
+/// How far apart the places are that the box tries.
+constexpr float kStep = 10;
 
 }  // namespace
 
@@ -26,6 +28,26 @@ void TutorialBox::popIn(const std::string& icon, Place place, std::string senten
     Ext::setSizeDeltaY(room, std::min(typedInto_->preferredHeight(room.size().x), maxTextHeight_));
     showLetters(0);
     engine::tween::scale(node(), 1, kPopInDur).ease(engine::Curve::outQuart);
+}
+
+void TutorialBox::keepClearOf(const std::vector<engine::Rect>& subjects) {
+    // The box grows from nothing, so its place is worked out at its full size.
+    const engine::Rect area = node().parent()->canvasRect();
+    const Vec2 size = node().size();
+    const float preferred = node().position().y;
+    const auto clear = [&](float y) {
+        const engine::Rect box = engine::Rect::around(area.center() + Vec2{0, y}, size);
+        if (box.min.y < area.min.y || box.max.y > area.max.y) return false;
+        return std::ranges::none_of(subjects,
+                                    [&](const engine::Rect& subject) { return !box.intersection(subject).empty(); });
+    };
+    for (float step = 0; step < area.height(); step += kStep) {
+        for (const float y : {preferred + step, preferred - step}) {
+            if (!clear(y)) continue;
+            Ext::setAnchoredPositionY(node(), y);
+            return;
+        }
+    }
 }
 
 void TutorialBox::popOut(float duration) {

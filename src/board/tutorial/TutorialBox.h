@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/MonoBehave.h"
 
@@ -13,6 +14,8 @@ public:
     void setColor(Color color) { node().require<Image>().setColor(color); }
     /// Grows, empty, with room for `sentence`. A `loud` one is written larger.
     void popIn(const std::string& icon, Place place, std::string sentence, bool loud);
+    /// Moves it from its place as little as it takes to cover none of `subjects`, if there is such a place.
+    void keepClearOf(const std::vector<engine::Rect>& subjects);
     void popOut(float duration);
     /// Hides it at once.
     void clear();

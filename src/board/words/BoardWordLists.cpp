@@ -26,6 +26,7 @@ constexpr float kSmallestWords = 0.66f;
 constexpr float kSmallestBoxes = 0.68f;
 
 constexpr float kColumnGap = 16;
+constexpr float kSqueezable = 1.15f;
 constexpr float kLeftColumnMargin = 28;
 
 void setContentHeight(engine::ScrollView& view, float height) {
@@ -128,8 +129,9 @@ void Board::fitLeftColumn() {
         const float columnWidth = (width - kColumnGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
         const wordLayout::Lines lines = wordLayout::fitWordsByLines(
             std::vector(perColumn, columnWidth), {columnWidth, height}, {0, kWordHeight, kLineGap}, kSmallestWords);
+        // An entry a little too wide still shrinks into its column.
         const bool fits = std::ranges::all_of(
-            words, [&](const Word& word) { return word.listed->width() * lines.scale <= columnWidth; });
+            words, [&](const Word& word) { return word.listed->width() * lines.scale <= columnWidth * kSqueezable; });
         return std::tuple(lines, perColumn, columnWidth, fits);
     };
     // A list too long for one column goes into two, so that the player sees more of it without scrolling, as long as
