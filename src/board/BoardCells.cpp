@@ -94,7 +94,7 @@ void BoardCells::UpdateHintCost(int cost) {
 }
 
 void BoardCells::setWordCount(int found, int total) {
-    txtWordCount.setText(Util::format("{0:D2}/{1:D2}", found, total));
+    txtWordCount.setText(Util::format("{0}/{1}", found, total));
 }
 
 void BoardCells::useHint() {

@@ -129,10 +129,10 @@ TEST_F(BoardRoundTest, EachStepOfTheFontButtonIsClearlyLargerAndTheWidestLetters
 
 TEST_F(BoardRoundTest, TheCellViewCountsTheWordsFoundAsTheHeaderDoes) {
     rounds::play(classic, {"DOGX", "CATX"}, {{"CAT", 0, 0, 2, 0}, {"DOG", 0, 1, 2, 1}});
-    EXPECT_EQ(textOf("txtWordCount"), "00/02");
+    EXPECT_EQ(textOf("txtWordCount"), "0/2");
     trace({{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(textOf("txtWordCount"), "01/02");
-    EXPECT_EQ(textOf("txtProgress"), "01/02");
+    EXPECT_EQ(textOf("txtWordCount"), "1/2");
+    EXPECT_EQ(textOf("txtProgress"), "1/2");
 }
 
 TEST_F(BoardRoundTest, TimeRunsOutBehindTheMenu) {
