@@ -1,10 +1,13 @@
 #include "engine/platform/Store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 
 #include "engine/platform/Disk.h"
@@ -19,6 +22,57 @@ protected:
     TempDir folder;
     std::string file = folder.path("preferences.db");
     LogCapture captured;
+};
+
+/// The database and its journal each have methods of their own.
+struct CountedMethods {
+    const sqlite3_io_methods* real = nullptr;
+    sqlite3_io_methods counted{};
+};
+
+/// In a child process: kills it just before its nth write to any file of the store, once armed.
+class KillAtWrite {
+public:
+    static void install() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "kill-at-write";
+        vfs_.xOpen = open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+
+    static void arm(int writes) { writesLeft_ = writes; }
+
+private:
+    static int open(sqlite3_vfs* /*self*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        const int result = real_->xOpen(real_, name, file, flags, outFlags);
+        if (result != SQLITE_OK || file->pMethods == nullptr) return result;
+        for (CountedMethods& methods : methods_) {
+            if (methods.real == nullptr) {
+                methods.real = file->pMethods;
+                methods.counted = *file->pMethods;
+                methods.counted.xWrite = write;
+            }
+            if (methods.real == file->pMethods) {
+                file->pMethods = &methods.counted;
+                return result;
+            }
+        }
+        ADD_FAILURE() << "too many kinds of file";
+        return result;
+    }
+
+    static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        if (writesLeft_ > 0 && --writesLeft_ == 0) raise(SIGKILL);
+        const auto* methods =
+            std::ranges::find(methods_, file->pMethods, [](const CountedMethods& m) { return &m.counted; });
+        return methods->real->xWrite(file, data, amount, offset);
+    }
+
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline std::array<CountedMethods, 4> methods_{};
+    static inline int writesLeft_ = 0;
 };
 
 /// While it exists no file can grow, as on a full disk.
@@ -60,31 +114,42 @@ TEST_F(StoreTest, KeepsTypedValuesAndRemovals) {
 }
 
 TEST_F(StoreTest, AKilledProcessLeavesAWholeSave) {
-    for (int saves = 1; saves < 40; saves += 7) {
-        int reports[2];
-        ASSERT_EQ(pipe(reports), 0);
+    // A record of several pages, and the number of the round that wrote it.
+    const auto record = [](int round) { return std::string(20000, 'x') + std::to_string(round); };
+    const auto write = [&](Store& store, int round) {
+        store.setInt("round", round);
+        store.setString("record", record(round));
+    };
+    {
+        Store first(file);
+        write(first, 0);
+    }
+    int round = 0;
+    int writes = 1;
+    // Each child is killed one write later into its save, until one finishes it.
+    for (;; ++writes) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            KillAtWrite::install();
             Store store(file);
-            for (int round = store.getInt("round") + 1;; ++round) {
-                store.setInt("round", round);
-                store.setString("record", std::string(20000, 'x') + std::to_string(round));
-                if (!store.save() || write(reports[1], &round, sizeof round) < 0) _exit(1);
-            }
+            write(store, round + 1);
+            KillAtWrite::arm(writes);
+            _exit(store.save() ? 0 : 1);
         }
-        close(reports[1]);
-        int saved = 0;
-        for (int i = 0; i < saves; ++i) EXPECT_GT(read(reports[0], &saved, sizeof saved), 0);
-        usleep(saves * 20);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        close(reports[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "write " << writes;
 
         const Store store(file);
-        EXPECT_GE(store.getInt("round"), saved);
-        EXPECT_TRUE(store.getString("record").ends_with('x' + std::to_string(store.getInt("round"))));
+        const int saved = store.getInt("round");
+        EXPECT_TRUE(saved == round || saved == round + 1) << "write " << writes;
+        EXPECT_TRUE(store.getString("record") == record(saved)) << "write " << writes;
+        round = saved;
+        if (!killed) break;
     }
+    EXPECT_GT(writes, 3) << "the kills came before the save";
     EXPECT_THAT(captured.errors, testing::IsEmpty());
 }
 
