@@ -66,6 +66,7 @@ TEST_F(EarnCoinTest, AnInterruptionOrASecondRewardLosesAndDoublesNothing) {
 TEST_F(EarnCoinTest, ClosingOrKillingTheGameLosesAndDoublesNothing) {
     reward(200);
     waitUntil([this] { return gained() > 0; }, "the first coin");
+    kill();
     launch();
     wait(0.1);
     EXPECT_EQ(gained(), 200);

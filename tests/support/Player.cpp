@@ -1,6 +1,7 @@
 #include "support/Player.h"
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -61,9 +62,22 @@ Player::Player() {
 }
 
 void Player::launch() {
-    kill();
+    driver_.reset();
     driver_ = std::make_unique<Driver>(options);
+    runningOn_ = options.platform.dataDir;
     driver_->frame();
+}
+
+void Player::kill() {
+    if (!driver_) return;
+    // Between frames the files hold exactly what a kill would leave. Closing writes more, so they are put back after.
+    namespace fs = std::filesystem;
+    const fs::path left = folder_.path("killed");
+    fs::remove_all(left);
+    if (fs::exists(runningOn_)) fs::copy(runningOn_, left, fs::copy_options::recursive);
+    driver_.reset();
+    fs::remove_all(runningOn_);
+    if (fs::exists(left)) fs::rename(left, runningOn_);
 }
 
 void Player::wait(double seconds) {

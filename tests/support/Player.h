@@ -19,9 +19,12 @@ public:
     /// Set these before `launch`. The tick count starts at 1 and the date at noon on 12 June 2024.
     drive::Driver::Options options;
 
-    /// Starts the game; when one is running, kills it first and starts again on the same data.
+    /// Starts the game; when one is running, closes it first (which saves what is unsaved) and starts again on the
+    /// same data.
     void launch();
-    void kill() { driver_.reset(); }
+    /// Ends the game as a killed process ends: it saves nothing more, so the data keeps what the frames that it has
+    /// completed wrote, and only that.
+    void kill();
     bool running() const { return driver_ != nullptr; }
     drive::Driver& driver() { return *driver_; }
     const TempDir& folder() const { return folder_; }
@@ -69,4 +72,5 @@ private:
 
     TempDir folder_;
     std::unique_ptr<drive::Driver> driver_;
+    std::string runningOn_;
 };

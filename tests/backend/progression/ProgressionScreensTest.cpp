@@ -125,6 +125,7 @@ TEST_F(RoundRewardsTest, ALevelsCoinsArePaidOnceWheneverTheGameIsKilled) {
             finishRound();
             const std::uint32_t coins = me().numCoins();
             wait(secondsAfterTheRound);
+            kill();
             enterLobby();
             EXPECT_EQ(me().numCoins(), coins + 200) << group << secondsAfterTheRound;
             EXPECT_GT(me().level(), 1U);
