@@ -47,11 +47,9 @@ TEST_F(DailyTabLive, TwoPlayersShareEachGridEarnTheirPointsAndPostTheirSumOnce) 
     for (const std::string player : {"Ada", "Bob"}) {
         const bool second = player == "Bob";
         openTab(player);
-        int points = 0;
         for (const std::string& card : kCards) {
             SCOPED_TRACE(player + " " + card);
             EXPECT_EQ(postedSum(), 0);
-            const int before = sumOfTimes();
             tap(card + "/actionButton");
             waitForRound();
             const nlohmann::ordered_json round = drive::roundCommand();
@@ -59,10 +57,12 @@ TEST_F(DailyTabLive, TwoPlayersShareEachGridEarnTheirPointsAndPostTheirSumOnce) 
             EXPECT_EQ(grids.try_emplace(card, round["cells"]).first->second, round["cells"]);
             win(second ? 5 : 0);
             EXPECT_EQ(textOf("txtYourRank"), second ? "2" : "1");
-            points += daily::calculateGlobalLeaderPointForDaily(sumOfTimes() - before);
             tap("btnLowerR");
         }
         settle();
+        // Ada's four rounds take 5, 4.75, 3.116 and 4.2 seconds, for 383 + 383 + 386 + 384 points; Bob's 9.4, 9.15,
+        // 7.516 and 8.6, for 378 + 378 + 379 + 378.
+        const int points = second ? 1513 : 1536;
         EXPECT_EQ(Prefs::globalLanguagePoint(), points);
         EXPECT_EQ(Prefs::globalLDPoint(), 50 + points);
         EXPECT_EQ(postedSum(), sumOfTimes());
