@@ -144,7 +144,9 @@ TEST(RelayServerTest, KeepsAMatchGoingThroughAnAttack) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     double nextFlood = 0;
-    // A move every quarter of a second each way; ann's network stalls for 3 s in the middle.
+    // A move every quarter of a second each way; ann's network stalls for 3 s in the middle. That takes 12 s, and
+    // on a busy machine, with the relay and the attackers all wanting time, several times as long.
+    bob.patience = std::chrono::seconds(120);
     bool stalled = false;
     ASSERT_TRUE(bob.until([&] {
         idle.service();

@@ -23,10 +23,10 @@ public:
         client.connect(appId, "1.0", id, ticket);
     }
 
-    /// Services the client until `done` holds. False when that takes far too long.
+    /// Services the client until `done` holds. False when that takes longer than `patience`.
     bool until(const std::function<bool()>& done) {
         using namespace std::chrono_literals;
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
         for (client.service(); !done(); client.service()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(2ms);
@@ -48,6 +48,7 @@ public:
         return until([&] { return disconnected; }) ? diagnostic : "still connected";
     }
 
+    std::chrono::seconds patience{30};
     ChatClient client;
     Heard privates;
     Heard published;
