@@ -29,11 +29,13 @@ endif()
 
 lumigrid_sources(bench_sources bench/*Bench.cpp)
 lumigrid_program(lumigrid-bench SOURCES ${bench_sources} LINK lumigrid_test_support benchmark::benchmark_main)
+# What the game is measured beside.
+lumigrid_program(lumigrid-bare-window SOURCES bench/BareWindow.cpp LINK PkgConfig::sdl)
 if(TARGET lumigrid-bench)
     target_include_directories(lumigrid-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
-    add_dependencies(lumigrid-bench lumigrid-relay)
+    add_dependencies(lumigrid-bench lumigrid lumigrid-relay lumigrid-bare-window)
     if(NOT LUMIGRID_BUILD_BENCHMARKS)
-        set_target_properties(lumigrid-bench PROPERTIES EXCLUDE_FROM_ALL ON)
+        set_target_properties(lumigrid-bench lumigrid-bare-window PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
 endif()
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -23,6 +24,9 @@ using Seconds = std::chrono::duration<double>;
 /// After a stall the game goes on from where it was, instead of jumping ahead.
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr int kPausedPollMillis = 250;
+/// A screen on which nothing has changed for a few frames is looked at less often, until something happens.
+constexpr int kStillAfterFrames = 3;
+constexpr double kStillFrameSeconds = 0.1;
 
 class MainLoop {
 public:
@@ -40,15 +44,36 @@ public:
             const SteadyClock::time_point now = SteadyClock::now();
             scene_.runFrame(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestFrame));
             syncDesktop();
-            const bool changed = std::exchange(shownRevision_, scene_.revision()) != scene_.revision();
-            if (changed) window_.present(scene_);
-            // A frame that was shown sleeps a little short, so that the display's own beat sets the pace.
-            std::this_thread::sleep_until(now + Seconds((changed ? 0.9 : 1) / std::max(scene_.targetFrameRate, 1)));
+            const bool changed = scene_.revision() != shownRevision_;
+            const bool ambientMoved = scene_.ambientRevision() != shownAmbientRevision_;
+            const Seconds ambientFrame(1.0 / std::max(scene_.ambientFrameRate, 1));
+            bool shown = false;
+            if (changed || (ambientMoved && now - lastShown_ >= ambientFrame)) {
+                shown = window_.present(scene_);
+                shownRevision_ = scene_.revision();
+                shownAmbientRevision_ = scene_.ambientRevision();
+                lastShown_ = now;
+            }
+            stillFrames_ = changed ? 0 : stillFrames_ + 1;
+            if (stillFrames_ < kStillAfterFrames) {
+                // A frame that was shown sleeps a little short, so that the display's own beat sets the pace.
+                std::this_thread::sleep_until(now + Seconds((shown ? 0.9 : 1) / std::max(scene_.targetFrameRate, 1)));
+            } else {
+                waitForEvents(ambientMoved ? lastShown_ + ambientFrame : now + Seconds(kStillFrameSeconds));
+            }
         }
         scene_.quit();
     }
 
 private:
+    /// Until the time, or until there is something to handle.
+    template <class TimePoint>
+    void waitForEvents(TimePoint until) {
+        // Rounded up: a wait cut short would spin until the time.
+        const double millis = std::ceil(std::chrono::duration<double, std::milli>(until - SteadyClock::now()).count());
+        if (SDL_Event event; millis > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(millis))) handle(event);
+    }
+
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: return scene_.requestQuit();
@@ -72,6 +97,7 @@ private:
     void handleWindow(const SDL_WindowEvent& event) {
         if (event.event == SDL_WINDOWEVENT_MINIMIZED) setPaused(true);
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) setPaused(false);
+        window_.invalidate();
         scene_.markChanged();
     }
 
@@ -123,6 +149,9 @@ private:
     Input& input_;
     std::optional<SDL_FingerID> finger_;
     unsigned shownRevision_ = 0;
+    unsigned shownAmbientRevision_ = 0;
+    SteadyClock::time_point lastShown_;
+    int stillFrames_ = 0;
     bool paused_ = false;
     bool typing_ = false;
 };

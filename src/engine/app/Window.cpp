@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -27,6 +28,11 @@ int whole(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+SDL_Rect wholePixels(const Rect& rect) {
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
+            whole(rect.max.y) - whole(rect.min.y)};
+}
+
 Rect viewportIn(Vec2 target, Vec2 canvas) {
     const Vec2 size = canvas * std::min(target.x / canvas.x, target.y / canvas.y);
     const Vec2 corner{std::floor((target.x - size.x) / 2), std::floor((target.y - size.y) / 2)};
@@ -41,6 +47,17 @@ Rect viewportIn(Vec2 target, Vec2 canvas) {
 bool nobodyWouldSee() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// Software OpenGL on X11 copies the back buffer to the window and keeps it as it was, so that what has not changed
+/// need not be drawn again. Other drivers may hand back an older buffer, or none.
+bool keepsBackBuffer() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01;
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
 /// Left alone, the allocator keeps the room of every large bitmap that has come and gone, and a heap for each thread
@@ -96,6 +113,7 @@ void Window::open(const std::string& title, Vec2 size, bool shown) {
         close();
         throw std::runtime_error("cannot open an OpenGL window: " + reason);
     }
+    keepsBackBuffer_ = shown && keepsBackBuffer();
     currentWindow = this;
 }
 
@@ -105,6 +123,7 @@ Window::~Window() {
 
 void Window::close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);  // And with it the textures.
+    canvas_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (currentWindow == this) currentWindow = nullptr;
@@ -143,12 +162,14 @@ Vec2 Window::toCanvas(const Scene& scene, Vec2 windowPoint) const {
     return Vec2{pixel.x - viewport.min.x, viewport.max.y - pixel.y} * (scene.canvasSize().x / viewport.width());
 }
 
-void Window::syncTextures(Atlas& atlas) {
+bool Window::syncTextures(Atlas& atlas) {
+    bool changed = textures_.size() != atlas.pages().size();
     textures_.resize(atlas.pages().size());
     for (std::size_t i = 0; i < textures_.size(); ++i) {
         const Atlas::Page& page = atlas.pages()[i];
         Texture& texture = textures_[i];
         if (std::exchange(texture.serial, page.serial) == page.serial) continue;
+        changed = true;
         if (texture.handle) SDL_DestroyTexture(std::exchange(texture.handle, nullptr));
         if (page.width == 0) continue;
         texture.handle =
@@ -156,9 +177,51 @@ void Window::syncTextures(Atlas& atlas) {
         SDL_SetTextureBlendMode(texture.handle, SDL_BLENDMODE_BLEND);
     }
     for (const Atlas::Upload& upload : atlas.takeUploads()) {
+        changed = true;
         const SDL_Rect place{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
         SDL_UpdateTexture(textures_[upload.texture].handle, &place, upload.bitmap.bytes.data(),
                           place.w * Bitmap::kChannels);
+    }
+    return changed;
+}
+
+void Window::drawList(const std::vector<Rect>& regions) {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()),
+                    .firstIndex = static_cast<int>(list_.indices.size())};
+    SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+    for (const Rect& region : regions) {
+        const SDL_Rect area = wholePixels(region);
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &area);
+        for (std::size_t i = 0; i < list_.batches.size(); ++i) {
+            const Batch& batch = list_.batches[i];
+            const Batch& next = i + 1 < list_.batches.size() ? list_.batches[i + 1] : end;
+            const Rect mask = batch.clip.intersection(region);
+            const SDL_Rect clip = wholePixels(mask);
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            // Only the triangles that reach into the region: the graphics driver need not even set up the rest.
+            const Vertex* vertices = list_.vertices.data() + batch.firstVertex;
+            reaching_.clear();
+            for (int t = batch.firstIndex; t + 2 < next.firstIndex; t += 3) {
+                const int* corner = list_.indices.data() + t;
+                const Vec2 a = vertices[corner[0]].position;
+                const Vec2 b = vertices[corner[1]].position;
+                const Vec2 c = vertices[corner[2]].position;
+                const Rect bounds{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                                  {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+                if (bounds.max.x < mask.min.x || bounds.min.x > mask.max.x || bounds.max.y < mask.min.y ||
+                    bounds.min.y > mask.max.y) {
+                    continue;
+                }
+                reaching_.insert(reaching_.end(), corner, corner + 3);
+            }
+            if (reaching_.empty()) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            SDL_RenderGeometry(renderer_, textures_[batch.texture].handle,
+                               reinterpret_cast<const SDL_Vertex*>(vertices), next.firstVertex - batch.firstVertex,
+                               reaching_.data(), static_cast<int>(reaching_.size()));
+        }
     }
 }
 
@@ -168,31 +231,70 @@ void Window::draw(Scene& scene, const Rect& viewport, Drafts drafts) {
     if (textures_.empty()) atlas.clear();
     paintScene(scene, viewport, list_, drafts);
     syncTextures(atlas);
+    // The list in hand is no longer the one that the canvas holds.
+    damage_.forget();
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_RenderClear(renderer_);
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()),
-                    .firstIndex = static_cast<int>(list_.indices.size())};
-    for (std::size_t i = 0; i < list_.batches.size(); ++i) {
-        const Batch& batch = list_.batches[i];
-        const Batch& next = i + 1 < list_.batches.size() ? list_.batches[i + 1] : end;
-        const SDL_Rect clip{whole(batch.clip.min.x), whole(batch.clip.min.y),
-                            whole(batch.clip.max.x) - whole(batch.clip.min.x),
-                            whole(batch.clip.max.y) - whole(batch.clip.min.y)};
-        if (clip.w <= 0 || clip.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_RenderGeometry(renderer_, textures_[batch.texture].handle,
-                           reinterpret_cast<const SDL_Vertex*>(list_.vertices.data() + batch.firstVertex),
-                           next.firstVertex - batch.firstVertex, list_.indices.data() + batch.firstIndex,
-                           next.firstIndex - batch.firstIndex);
-    }
+    drawList({viewport});
 }
 
-void Window::present(Scene& scene) {
-    draw(scene, viewportIn(sizeInPixels(), scene.canvasSize()));
+bool Window::keepCanvas(Vec2 size) {
+    if (canvas_ && canvasSize_ == size) return false;
+    if (canvas_) SDL_DestroyTexture(std::exchange(canvas_, nullptr));
+    canvasSize_ = size;
+    canvas_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole(size.x), whole(size.y));
+    if (!canvas_) {
+        log::warning("drawing every frame whole: {}", SDL_GetError());
+        return true;
+    }
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    return true;
+}
+
+bool Window::present(Scene& scene) {
+    const Rect viewport = viewportIn(sizeInPixels(), scene.canvasSize());
+    const Vec2 size{std::round(viewport.width()), std::round(viewport.height())};
+    // Into the back buffer where it keeps what it showed, else into a canvas that is then copied whole.
+    const bool direct = keepsBackBuffer_;
+    if (direct ? std::exchange(shownSize_, size) != size || stale_ : keepCanvas(size)) damage_.forget();
+    if (!direct && !canvas_) {
+        draw(scene, viewport);
+        SDL_RenderPresent(renderer_);
+        return true;
+    }
+
+    const Vec2 corner = direct ? viewport.min : Vec2{};
+    Atlas& atlas = scene.assets().atlas();
+    if (textures_.empty()) atlas.clear();
+    paintScene(scene, {corner, corner + viewport.size()}, list_);
+    if (syncTextures(atlas)) damage_.forget();
+    const std::vector<Rect> regions = damage_.update(list_, {corner, corner + size});
+    if (regions.empty() && !stale_) return false;
+    const bool whole = std::exchange(stale_, false);
+
+    if (direct) {
+        if (whole) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+            SDL_RenderClear(renderer_);
+        }
+        drawList(regions);
+    } else {
+        SDL_SetRenderTarget(renderer_, canvas_);
+        drawList(regions);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect place = wholePixels({viewport.min, viewport.min + size});
+        SDL_RenderCopy(renderer_, canvas_, nullptr, &place);
+    }
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 void Window::finish() {

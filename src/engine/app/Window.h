@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/Damage.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/PaintScene.h"
 
@@ -36,8 +37,11 @@ public:
 
     void setIcon(const Bitmap& icon);
 
-    /// Draws the scene, as large as fits, and shows it.
-    void present(Scene& scene);
+    /// Draws the scene, as large as fits, and shows it. Only what changed is drawn again, and when nothing did, nothing
+    /// is shown: false.
+    bool present(Scene& scene);
+    /// The window has lost what it showed, as when it is uncovered: the next `present` shows the whole again.
+    void invalidate() { stale_ = true; }
     /// Waits until what was presented has really been drawn.
     void finish();
     /// The scene at the device's screen size.
@@ -57,13 +61,24 @@ private:
     void open(const std::string& title, Vec2 size, bool shown);
     void close();
     void draw(Scene& scene, const Rect& viewport, Drafts drafts = Drafts::allowed);
-    void syncTextures(Atlas& atlas);
+    /// True when the textures were changed.
+    bool syncTextures(Atlas& atlas);
+    void drawList(const std::vector<Rect>& regions);
+    /// Holds what is shown between frames, at the size of the viewport.
+    bool keepCanvas(Vec2 size);
     Vec2 sizeInPixels() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<Texture> textures_;
     DrawList list_;
+    Damage damage_;
+    std::vector<int> reaching_;
+    SDL_Texture* canvas_ = nullptr;
+    Vec2 canvasSize_;
+    Vec2 shownSize_;
+    bool keepsBackBuffer_ = false;
+    bool stale_ = true;
 };
 
 }  // namespace engine

@@ -24,10 +24,18 @@ struct Batch {
     int firstIndex = 0;
 };
 
+/// What one graphic drew: its vertices and indices run up to those of the next piece.
+struct Piece {
+    const void* source = nullptr;
+    int firstVertex = 0;
+    int firstIndex = 0;
+};
+
 struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
+    std::vector<Piece> pieces;
 };
 
 /// A part of a texture. `uv.min` is its top left corner.

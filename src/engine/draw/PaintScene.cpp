@@ -42,6 +42,7 @@ void paintOnce(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts
         painter.setTransform(toScreen * placed.transform);
         painter.setClip(toScreen.bounds(placed.clip));
         painter.setAlpha(placed.alpha);
+        painter.beginPiece(graphic);
         // Hidden after a failure, or the same error would be logged every frame.
         if (!log::guarded("drawing", [&] { graphic->draw(painter, placed.rect); })) graphic->setVisible(false);
     }

@@ -35,13 +35,22 @@ Vec2 quarterCirclePoint(int step, int segments) {
 
 Painter::Painter(DrawList& list, Sprite white, float pixelsPerUnit)
     : list_(list), white_(white), pixelsPerUnit_(pixelsPerUnit) {
+    list_.pieces.clear();
     clearList();
 }
 
 void Painter::clearList() {
+    const void* source = list_.pieces.empty() ? nullptr : list_.pieces.back().source;
     list_.vertices.clear();
     list_.indices.clear();
     list_.batches.clear();
+    list_.pieces.clear();
+    // The piece in progress goes on from the start.
+    if (source) list_.pieces.push_back({source, 0, 0});
+}
+
+void Painter::beginPiece(const void* source) {
+    list_.pieces.push_back({source, static_cast<int>(list_.vertices.size()), static_cast<int>(list_.indices.size())});
 }
 
 void Painter::setTransform(const Transform& transform) {

@@ -55,6 +55,9 @@ public:
     /// In screen pixels.
     void setClip(const Rect& clip) { clip_ = clip; }
 
+    /// What is drawn from now on is `source`'s, until the next piece.
+    void beginPiece(const void* source);
+
     /// Whether a large picture may be blurred until a worker has drawn it.
     bool allowsDrafts = false;
 

@@ -208,8 +208,16 @@ bool Node::interactableInHierarchy() const {
     return interactable_ && (!parent_ || parent_->interactableInHierarchy());
 }
 
+bool Node::ambientInHierarchy() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->ambient_) return true;
+    }
+    return false;
+}
+
 void Node::changed() {
-    if (activeInHierarchy_) scene().markChanged();
+    if (!activeInHierarchy_) return;
+    ambientInHierarchy() ? scene().markAmbientChange() : scene().markChanged();
 }
 
 void Node::setAlpha(float alpha) {

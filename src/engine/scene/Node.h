@@ -216,6 +216,14 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order);
 
+    /// Its motion, and that of everything below it, is ambient: while nothing else changes, the screen is shown at a
+    /// lower rate.
+    bool ambient() const { return ambient_; }
+    void setAmbient(bool ambient) { ambient_ = ambient; }
+    bool ambientInHierarchy() const;
+    /// Something of it that can be seen has changed.
+    void changed();
+
     /// Whether a press in this rectangle stops here. Buttons and scroll views set it; text and pictures do not.
     bool blocks() const { return blocks_; }
     void setBlocks(bool blocks) { blocks_ = blocks; }
@@ -254,7 +262,6 @@ private:
     void refreshActivity();
     void spreadActivity(bool parentActive, std::vector<Behaviour*>& affected);
     void retire();
-    void changed();
     void arrange(Vec2 parentSize);
     void fitContent(Vec2 parentSize);
 
@@ -288,6 +295,7 @@ private:
     bool ghost_ = false;
     bool clips_ = false;
     bool blocks_ = false;
+    bool ambient_ = false;
     bool layoutDirty_ = true;
     bool destroyed_ = false;
 };

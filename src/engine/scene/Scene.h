@@ -50,9 +50,12 @@ public:
     /// Visits every behaviour of the tree, active or not. The visitor must not change the tree.
     void forEachBehaviour(const std::function<void(Behaviour&)>& visit) const;
 
-    /// Counts up whenever something that can be seen has changed.
+    /// Counts up whenever something that can be seen has changed, but for ambient motion.
     unsigned revision() const { return revision_; }
     void markChanged() { ++revision_; }
+    /// Counts up whenever ambient motion has moved something (`Node::setAmbient`).
+    unsigned ambientRevision() const { return ambientRevision_; }
+    void markAmbientChange() { ++ambientRevision_; }
 
     /// Asks the host to end the application as closing the window does.
     void requestQuit() { quitRequested_ = true; }
@@ -61,6 +64,8 @@ public:
     void quit();
 
     int targetFrameRate = 60;
+    /// While only ambient motion changes the screen.
+    int ambientFrameRate = 15;
     bool keepScreenAwake = false;
 
     Signal<> frameEnded;
@@ -87,6 +92,7 @@ private:
     std::vector<Behaviour*> enabled_;  ///< In the order enabled; a disabled one leaves a null until the next update.
     std::vector<std::unique_ptr<Node>> destroyed_;
     unsigned revision_ = 1;
+    unsigned ambientRevision_ = 0;
     bool quitRequested_ = false;
     bool hasQuit_ = false;
 };

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Graphic::redraw() {
-    if (activeInHierarchy()) scene().markChanged();
+    node().changed();
 }
 
 }  // namespace engine

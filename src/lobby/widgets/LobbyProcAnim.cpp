@@ -15,6 +15,7 @@ constexpr float kCeiling = 2000;
 }  // namespace
 
 void LobbyProcAnim::onCreate() {
+    node().setAmbient(true);
     while (velocities.size() < trImages.size()) {
         const float x = GlobalRandom::drawFloat(-kSideways, kSideways);
         velocities.push_back({x, GlobalRandom::drawFloat(kSlowestRise, kFastestRise)});

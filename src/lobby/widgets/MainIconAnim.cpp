@@ -33,6 +33,7 @@ float wave(float rate) {
 }  // namespace
 
 void MainIconAnim::load() {
+    node().setAmbient(true);
     for (Node* image : find("imgRotateOfCenter").children()) {
         const float pivot = kOrbitPivot.draw();
         image->setPivot({pivot, pivot});

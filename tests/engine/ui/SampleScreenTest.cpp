@@ -123,20 +123,30 @@ TEST_F(SampleScreen, ACaptureShowsTheScreenAndAStillOneDoesNotChange) {
     EXPECT_EQ(colorAt(after, 540, 960), colorAt(before, 540, 960));
 }
 
+// The window draws again only what changed since the frame before, which must come to the same.
 TEST_F(SampleScreen, ARealWindowShowsTheSameAsACapture) {
     const Bitmap captured = shot();
+    root->find<CircleWipe>("wipe").setRadius(0.3f);
+    const Bitmap wiped = shot();
     launch();
     const VirtualDisplay display;
     setenv("DISPLAY", display.name().c_str(), 1);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     Window window("Sample", scene().screenSize());
     unsetenv("DISPLAY");
-    EXPECT_NO_THROW(waitUntil(
-        [&] {
-            window.present(scene());
-            return display.differenceFrom(captured) < 0.0001;
-        },
-        "the window", 3));
+    const auto comesToShow = [&](const Bitmap& screen) {
+        waitUntil(
+            [&] {
+                window.present(scene());
+                return display.differenceFrom(screen) < 0.0001;
+            },
+            "the window", 3);
+    };
+    EXPECT_NO_THROW(comesToShow(captured));
+    EXPECT_FALSE(window.present(scene())) << "nothing changed";
+
+    root->find<CircleWipe>("wipe").setRadius(0.3f);
+    EXPECT_NO_THROW(comesToShow(wiped));
 }
 
 TEST_F(SampleScreen, TheProtocolAnswersEveryLine) {

@@ -1,0 +1,43 @@
+// The least a program with a window can cost: an SDL window drawn with the game's renderer, for the whole-process
+// benchmarks to measure the game beside.
+//
+//   lumigrid-bare-window WIDTH HEIGHT
+//
+// It clears the window to one colour and shows it, and does so again whenever the window is exposed or the mouse moves
+// over it, as a game redraws after each move of a drag. Closing the window ends it.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: lumigrid-bare-window WIDTH HEIGHT\n");
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "lumigrid-bare-window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::atoi(argv[1]), std::atoi(argv[2]), SDL_WINDOW_OPENGL);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "lumigrid-bare-window: %s\n", SDL_GetError());
+        return 1;
+    }
+    const auto show = [renderer] {
+        SDL_SetRenderDrawColor(renderer, 0x56, 0x47, 0xDA, 0xFF);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    };
+    show();
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+        if (event.type == SDL_MOUSEMOTION || event.type == SDL_WINDOWEVENT) show();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

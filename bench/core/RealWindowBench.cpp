@@ -1,0 +1,274 @@
+// The game as a player runs it: the whole process, every thread of it, in a real window on a virtual display, beside a
+// bare SDL window that does the same in the same run. The display is 1280 × 1024, on which the phone's window is
+// 518 × 922. The data is made beforehand through the driver: a player who is past the onboarding.
+//
+// Aims: the home screen at most 5% of a core; a board whose clock alone changes 0.5%; a still screen 0.1%; dragging on
+// the largest board 15%; the first useful screen within 1 s; memory flat once started. Run alone, as scripts/bench
+// does.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "drive/RoundCommand.h"
+#include "engine/scene/Scene.h"
+#include "support/ChildProcess.h"
+#include "support/Player.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr Vec2 kDisplay{1280, 1024};
+/// Long enough to start, to settle and to have its caches warm.
+constexpr auto kSettle = 4s;
+constexpr auto kMeasured = 20s;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+/// CPU seconds of all the threads of a process, to the nanosecond.
+double cpuSeconds(pid_t process) {
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+        double nanoseconds = 0;
+        if (std::ifstream(task.path() / "schedstat") >> nanoseconds) total += nanoseconds;
+    }
+    return total / 1e9;
+}
+
+double residentMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1e3;
+    }
+    return 0;
+}
+
+/// What a player has on disk, and where to press on the way to what is measured.
+struct Setup {
+    std::string data;
+    std::string device = "phone";
+    Vec2 screen{1080, 1920};
+    std::vector<Vec2> taps;  ///< In the screen's pixels.
+    Rect board;              ///< Where the grid is, on a board.
+};
+
+/// One program in a window on its own display.
+class Windowed {
+public:
+    Windowed(const VirtualDisplay& display, const std::vector<std::string>& command, const std::string& log)
+        : display_(display), program_(withDisplay(display, command), log), started_(Clock::now()) {}
+
+    pid_t id() const { return program_.id(); }
+    double secondsSinceStart() const { return Seconds(Clock::now() - started_).count(); }
+
+    /// Its window's place on the display, once it has one.
+    Rect window() const {
+        const std::string shell =
+            ChildProcess::run({"env", "DISPLAY=" + display_.name(), "xdotool", "search", "--sync", "--onlyvisible",
+                               "--all", "--pid", std::to_string(id()), "--name", ".", "getwindowgeometry", "--shell"});
+        const auto value = [&](const std::string& name) {
+            const std::size_t at = shell.find(name + '=');
+            return at == std::string::npos ? 0.f : std::stof(shell.substr(at + name.size() + 1));
+        };
+        const Vec2 corner{value("X"), value("Y")};
+        return {corner, corner + Vec2{value("WIDTH"), value("HEIGHT")}};
+    }
+
+    /// The percentage of a core that it takes while `during` runs, or for `span` if that is null.
+    double percentOfACore(Seconds span, const std::function<void()>& during = {}) {
+        const double before = cpuSeconds(id());
+        const Clock::time_point start = Clock::now();
+        during ? during() : std::this_thread::sleep_for(span);
+        return 100 * (cpuSeconds(id()) - before) / Seconds(Clock::now() - start).count();
+    }
+
+    void xdotool(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> command{"env", "DISPLAY=" + display_.name(), "xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess::run(command);
+    }
+
+private:
+    static std::vector<std::string> withDisplay(const VirtualDisplay& display, std::vector<std::string> command) {
+        command.insert(command.begin(), {"env", "--chdir=/", "DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11",
+                                         "SDL_AUDIODRIVER=dummy"});
+        return command;
+    }
+
+    const VirtualDisplay& display_;
+    ChildProcess program_;
+    Clock::time_point started_;
+};
+
+class Game : public Windowed {
+public:
+    Game(const VirtualDisplay& display, const Setup& setup, const TempDir& folder)
+        : Windowed(display,
+                   {ChildProcess::program("lumigrid"), "--data", setup.data, "--settings",
+                    folder.write("offline.json", "{}"), "--device", setup.device},
+                   folder.path("game.log")),
+          setup_(setup) {}
+
+    /// From the screen's pixels to the display's.
+    Vec2 onDisplay(Vec2 point) const {
+        const Rect window = this->window();
+        const float scale = std::min(window.width() / setup_.screen.x, window.height() / setup_.screen.y);
+        const Vec2 corner{std::floor((window.width() - setup_.screen.x * scale) / 2),
+                          std::floor((window.height() - setup_.screen.y * scale) / 2)};
+        return window.min + corner + point * scale;
+    }
+
+    /// Taps its way to what is measured, then lets it settle.
+    void reach() {
+        std::this_thread::sleep_for(kSettle);
+        for (const Vec2 point : setup_.taps) {
+            const Vec2 at = onDisplay(point);
+            xdotool({"mousemove", std::to_string(std::lround(at.x)), std::to_string(std::lround(at.y)), "click", "1"});
+            std::this_thread::sleep_for(2s);
+        }
+        if (!setup_.taps.empty()) std::this_thread::sleep_for(kSettle);
+    }
+
+    /// Circles over the middle of the board with the button held, a move every frame.
+    void drag(Seconds span) const {
+        const Vec2 middle = setup_.board.center();
+        const float radius = std::min(setup_.board.width(), setup_.board.height()) / 3;
+        std::vector<std::string> moves;
+        const auto moveTo = [&](float angle) {
+            const Vec2 at = onDisplay(middle + Vec2{std::cos(angle), std::sin(angle)} * radius);
+            moves.insert(moves.end(),
+                         {"mousemove", std::to_string(std::lround(at.x)), std::to_string(std::lround(at.y)), "sleep",
+                          fmt::format("{:.4f}", kFrameSeconds)});
+        };
+        moveTo(0);
+        moves.insert(moves.end(), {"mousedown", "1"});
+        const int frames = static_cast<int>(span.count() / kFrameSeconds);
+        for (int frame = 1; frame <= frames; ++frame) moveTo(0.2f * static_cast<float>(frame));
+        moves.insert(moves.end(), {"mouseup", "1"});
+        xdotool(moves);
+    }
+
+private:
+    Setup setup_;
+};
+
+class BareWindow : public Windowed {
+public:
+    BareWindow(const VirtualDisplay& display, Vec2 size, const TempDir& folder)
+        : Windowed(display,
+                   {ChildProcess::program("lumigrid-bare-window"), std::to_string(std::lround(size.x)),
+                    std::to_string(std::lround(size.y))},
+                   folder.path("bare.log")) {}
+
+    void drag(const Rect& window, Seconds span) const {
+        std::vector<std::string> moves{"mousedown", "1"};
+        for (int frame = 0; frame < static_cast<int>(span.count() / kFrameSeconds); ++frame) {
+            const Vec2 at = window.center() + Vec2{std::cos(0.2f * static_cast<float>(frame)),
+                                                   std::sin(0.2f * static_cast<float>(frame))} *
+                                                  (window.width() / 4);
+            moves.insert(moves.end(),
+                         {"mousemove", std::to_string(std::lround(at.x)), std::to_string(std::lround(at.y)), "sleep",
+                          fmt::format("{:.4f}", kFrameSeconds)});
+        }
+        moves.insert(moves.end(), {"mouseup", "1"});
+        xdotool(moves);
+    }
+};
+
+/// A player past the onboarding, in the lobby.
+Setup homeScreen(const TempDir& folder) {
+    Player player;
+    player.options.platform.now.reset();
+    player.enterLobby();
+    player.wait(1);
+    player.kill();
+    const std::string data = folder.path("home");
+    std::filesystem::copy(player.options.platform.dataDir, data, std::filesystem::copy_options::recursive);
+    return {.data = data};
+}
+
+/// A round left half-played, and the taps that take it up again from the lobby.
+Setup savedRound(const TempDir& folder, const std::string& device, Difficulty difficulty) {
+    Player player;
+    player.options.platform.now.reset();
+    if (device == "tablet") player.options.platform.deviceClass = engine::DeviceClass::Tablet;
+    player.enterLobby();
+    player.startRound(PuzzleMode::classic, difficulty);
+    player.findWord();
+    player.kill();
+    Setup setup{.data = folder.path("round-" + device), .device = device};
+    std::filesystem::copy(player.options.platform.dataDir, setup.data, std::filesystem::copy_options::recursive);
+
+    // The way back in, rehearsed on the same data.
+    player.options.platform.dataDir = setup.data + "-rehearsed";
+    std::filesystem::copy(setup.data, player.options.platform.dataDir, std::filesystem::copy_options::recursive);
+    player.enterLobby();
+    setup.screen = engine::scene().screenSize();
+    for (const std::string name : {"btnPlay", "btnYes"}) {
+        setup.taps.push_back(player.see(name)->rect.center());
+        player.tap(name);
+    }
+    player.wait(2);
+    Rect board{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    const auto round = drive::roundCommand();
+    for (const auto& word : round["words"]) {
+        for (const auto& at : word["path"]) {
+            const Vec2 point{at[0].get<float>(), at[1].get<float>()};
+            board = {{std::min(board.min.x, point.x), std::min(board.min.y, point.y)},
+                     {std::max(board.max.x, point.x), std::max(board.max.y, point.y)}};
+        }
+    }
+    if (board.empty()) throw std::runtime_error("no board after the taps, but " + drive::frameName().value_or("none"));
+    setup.board = board;
+    return setup;
+}
+
+/// The game, and beside it the bare window, each left alone or dragged on: percentages of a core.
+void measureBeside(benchmark::State& state, const Setup& setup, bool dragging) {
+    const TempDir folder;
+    for ([[maybe_unused]] auto iteration : state) {
+        const VirtualDisplay display(kDisplay);
+        Game game(display, setup, folder);
+        game.reach();
+        const Rect window = game.window();
+        state.counters["percent_of_a_core"] =
+            game.percentOfACore(kMeasured, dragging ? std::function<void()>([&] { game.drag(kMeasured); }) : nullptr);
+        state.counters["MB"] = residentMegabytes(game.id());
+
+        BareWindow bare(display, window.size(), folder);
+        std::this_thread::sleep_for(kSettle);
+        state.counters["bare_window_percent"] = bare.percentOfACore(
+            kMeasured, dragging ? std::function<void()>([&] { bare.drag(bare.window(), kMeasured); }) : nullptr);
+        state.counters["bare_window_MB"] = residentMegabytes(bare.id());
+    }
+}
+
+void realWindowHomeScreen(benchmark::State& state) {
+    const TempDir folder;
+    measureBeside(state, homeScreen(folder), false);
+}
+BENCHMARK(realWindowHomeScreen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void realWindowBoardClock(benchmark::State& state) {
+    const TempDir folder;
+    measureBeside(state, savedRound(folder, "phone", Difficulty::beginner), false);
+}
+BENCHMARK(realWindowBoardClock)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void realWindowDragLargestBoard(benchmark::State& state) {
+    const TempDir folder;
+    measureBeside(state, savedRound(folder, "tablet", Difficulty::advanced), true);
+}
+BENCHMARK(realWindowDragLargestBoard)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

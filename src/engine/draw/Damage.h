@@ -1,0 +1,39 @@
+// Finds where a frame differs from the one before it, from their draw lists alone, so that only that is drawn again.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/DrawList.h"
+
+namespace engine {
+
+class Damage {
+public:
+    /// Beyond this many regions they are merged; past this share of the whole, the whole is drawn.
+    static constexpr std::size_t kMostRegions = 6;
+    static constexpr float kWholeShare = 0.6f;
+
+    /// The pixels of `list` that may look different from the last list given, as whole-pixel regions of `whole`
+    /// that do not overlap: none when nothing has changed, `whole` after `forget` or on the first call.
+    std::vector<Rect> update(const DrawList& list, const Rect& whole);
+    /// What was drawn is lost, or the textures changed under it: the next update gives the whole.
+    void forget() { valid_ = false; }
+
+private:
+    struct Seen {
+        std::uint64_t hash = 0;
+        Rect bounds;
+        int order = 0;
+    };
+
+    void add(const Rect& region);
+
+    std::unordered_map<const void*, Seen> seen_;
+    std::unordered_map<const void*, Seen> next_;
+    std::vector<Rect> regions_;
+    bool valid_ = false;
+};
+
+}  // namespace engine

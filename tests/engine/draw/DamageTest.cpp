@@ -1,0 +1,88 @@
+#include "engine/draw/Damage.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr Rect kWhole{{0, 0}, {400, 400}};
+
+/// Squares, each a piece of its own in one batch, drawn in the order given.
+struct Square {
+    int source;
+    Vec2 corner;
+    float size = 10;
+};
+
+DrawList listOf(const std::vector<Square>& squares) {
+    static const int sources[8] = {};
+    DrawList list;
+    list.batches.push_back({.clip = kWhole});
+    for (const Square& square : squares) {
+        list.pieces.push_back(
+            {&sources[square.source], static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())});
+        const int first = static_cast<int>(list.vertices.size());
+        for (const Vec2 at : {square.corner, square.corner + Vec2{square.size, 0},
+                              square.corner + Vec2{square.size, square.size}, square.corner + Vec2{0, square.size}}) {
+            list.vertices.push_back({at, {255, 255, 255, 255}, {}});
+        }
+        for (const int index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + index);
+    }
+    return list;
+}
+
+bool covers(const std::vector<Rect>& regions, const Rect& area) {
+    return std::ranges::any_of(regions, [&](const Rect& region) { return region.intersection(area) == area; });
+}
+
+float area(const std::vector<Rect>& regions) {
+    float total = 0;
+    for (const Rect& region : regions) total += region.width() * region.height();
+    return total;
+}
+
+}  // namespace
+
+TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
+    const std::vector<Square> start{{0, {10, 10}}, {1, {100, 100}}, {2, {300, 300}}};
+    struct Case {
+        const char* what;
+        std::vector<Square> next;
+        std::vector<Rect> damaged;  ///< Each must be covered.
+    };
+    const Case cases[] = {
+        {"nothing", start, {}},
+        {"a move",
+         {{0, {10, 10}}, {1, {120, 100}}, {2, {300, 300}}},
+         {{{100, 100}, {110, 110}}, {{120, 100}, {130, 110}}}},
+        {"one gone", {{0, {10, 10}}, {2, {300, 300}}}, {{{100, 100}, {110, 110}}}},
+        {"one new", {{0, {10, 10}}, {1, {100, 100}}, {3, {200, 20}}, {2, {300, 300}}}, {{{200, 20}, {210, 30}}}},
+        {"a new order", {{1, {100, 100}}, {0, {10, 10}}, {2, {300, 300}}}, {{{10, 10}, {20, 20}}}},
+    };
+    for (const Case& test : cases) {
+        Damage damage;
+        ASSERT_EQ(damage.update(listOf(start), kWhole), std::vector{kWhole}) << "the first frame is drawn whole";
+        const std::vector<Rect> regions = damage.update(listOf(test.next), kWhole);
+        EXPECT_EQ(regions.empty(), test.damaged.empty()) << test.what;
+        for (const Rect& damaged : test.damaged) EXPECT_TRUE(covers(regions, damaged)) << test.what;
+        EXPECT_LT(area(regions), 0.05f * kWhole.width() * kWhole.height()) << test.what << ": the rest is left alone";
+    }
+}
+
+TEST(Damage, ManyChangesOrALostPictureDrawTheWhole) {
+    std::vector<Square> scattered;
+    std::vector<Square> moved;
+    for (int i = 0; i < 8; ++i) {
+        scattered.push_back({i, {40.f * i, 40.f * i}, 60});
+        moved.push_back({i, {40.f * i + 5, 40.f * i}, 60});
+    }
+    Damage damage;
+    damage.update(listOf(scattered), kWhole);
+    const std::vector<Rect> regions = damage.update(listOf(moved), kWhole);
+    EXPECT_LE(regions.size(), Damage::kMostRegions);
+    for (const Square& square : moved) EXPECT_TRUE(covers(regions, {square.corner, square.corner + Vec2{60, 60}}));
+
+    damage.forget();
+    EXPECT_EQ(damage.update(listOf(moved), kWhole), std::vector{kWhole});
+}
