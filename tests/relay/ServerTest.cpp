@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "multiplayer/chat/Enet.h"
+#include "relay/Hub.h"
 #include "support/ChatUser.h"
 #include "support/LossyProxy.h"
 #include "support/TestRelay.h"
@@ -174,8 +175,8 @@ TEST(RelayServerTest, KeepsAMatchGoingThroughAnAttack) {
     EXPECT_EQ(ann.privates.back().second, "bob " + std::to_string(kMoves));
     EXPECT_FALSE(bob.disconnected) << bob.diagnostic;
     EXPECT_GT(std::ssize(flooders), kAccounts / 3);
-    // Each address was let in a household's worth of times, and no more.
-    EXPECT_LE(idle.connects, 16 * 8 * 8);
+    // Each address is let in a household's worth at a time, and only as often as they are dropped.
+    EXPECT_LE(idle.connects, 16 * 8 * (elapsed() / relay::Hub::kHelloSeconds + 2));
     // Someone new still gets in, and into the language's channel.
     ChatUser cem(relay.address(), "cem", relay.ticket("cem"));
     EXPECT_TRUE(cem.join("mm-en"));
