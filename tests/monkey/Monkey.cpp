@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/legacy/GiderosDataParser.h"
+#include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
@@ -14,7 +15,10 @@
 #include "core/widgets/BusyIndicator.h"
 #include "drive/RoundCommand.h"
 #include "engine/platform/Disk.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "multiplayer/Multiplayer.h"
+#include "puzzle/Puzzle.h"
 #include "support/Player.h"
 
 namespace {
@@ -24,6 +28,9 @@ constexpr int kLifeOfAnInstallation = 1250;
 constexpr int kLongestOuting = 120;
 constexpr int kLongestWayHome = 400;
 constexpr std::size_t kJournalLength = 40;
+
+/// Game seconds.
+constexpr float kLongestEndOfMatch = 5;
 
 constexpr int kMostRoundsPlayed = 400;
 constexpr int kMostCoins = 3000;
@@ -145,6 +152,23 @@ void Monkey::step() {
     }
     observe();
     checkWayHome();
+    checkOpponent();
+}
+
+/// A match's board that takes moves must have someone on the other side, but for the moment that its end takes.
+void Monkey::checkOpponent() {
+    const Board& board = *MonoBehave::hierarchy().board;
+    const bool alone = board.isFrameTop() && board.acceptsTouches() && board.puzzle && board.puzzle->isMultiplayer() &&
+                       !MonoBehave::hierarchy().multiplayer->hasOpponent();
+    if (!alone) {
+        aloneSince_ = -1;
+    } else if (aloneSince_ < 0) {
+        aloneSince_ = engine::gameTime();
+    } else if (engine::gameTime() - aloneSince_ > kLongestEndOfMatch) {
+        throw std::runtime_error(
+            fmt::format("the match's board has taken moves for {:.0f} s with nobody to play against",
+                        engine::gameTime() - aloneSince_));
+    }
 }
 
 void Monkey::observe() {

@@ -54,6 +54,7 @@ private:
     void step();
     void observe();
     void checkWayHome();
+    void checkOpponent();
     bool inLobby() const;
 
     // The moves (MonkeyMoves.cpp).
@@ -100,6 +101,8 @@ private:
     std::string language_;
     std::size_t pagesSeen_ = 0;
     std::uint32_t gameCount_ = 0;
+    /// Game time since a match's board has taken moves with nobody to play against; below 0 while there is someone.
+    float aloneSince_ = -1;
 
     std::deque<std::string> journal_;
     std::map<std::string, int> taps_;
