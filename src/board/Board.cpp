@@ -129,7 +129,7 @@ bool Board::checkStopTime() const {
     const PuzzleMode played = mode();
     const bool untimed = played == classic || played == freeDraw || played == arcade || played == mosaic ||
                          played == zen || played == reveal;
-    return main().AbTest->checkStopTimer() && untimed && !puzzle->spec->logic->isDailyGame;
+    return main().AbTest->checkStopTimer() && untimed && !puzzle->isDaily;
 }
 
 void Board::pauseStart() {

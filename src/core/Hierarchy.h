@@ -90,6 +90,8 @@ public:
 
     /// The mode of the lobby's active tile; null until the lobby has started.
     const PuzzleOption* activeCategory() const;
+    /// The mode of the round on the board (a daily or a match may be of another mode than the tile), else the tile's.
+    const PuzzleOption* modeOfRound() const;
     bool isBoard(const FrameBase& frame) const;
     void toggleControlPanel();
 

@@ -27,6 +27,7 @@
 #include "lobby/mosaic/SubCatScreenMosaic.h"
 #include "lobby/newLobby.h"
 #include "lobby/settings/MainSettings.h"
+#include "puzzle/Puzzle.h"
 #include "services/EarnCoin.h"
 
 void Hierarchy::pushLobby() {
@@ -35,6 +36,10 @@ void Hierarchy::pushLobby() {
 
 const PuzzleOption* Hierarchy::activeCategory() const {
     return newLobby ? newLobby->activeCategory() : nullptr;
+}
+
+const PuzzleOption* Hierarchy::modeOfRound() const {
+    return board && board->puzzle ? board->puzzle->spec : activeCategory();
 }
 
 bool Hierarchy::isBoard(const FrameBase& frame) const {

@@ -15,9 +15,8 @@
 #include "core/widgets/BusyIndicator.h"
 #include "daily/DailyServices.h"
 #include "daily/LeaderboardOverview.h"
-#include "daily/calendar/DailyTab.h"
+#include "daily/rankings/CategoryLeaderboard.h"
 #include "daily/rules/DailyRules.h"
-#include "lobby/categories/SubCatScreen.h"
 #include "lobby/newLobby.h"
 #include "puzzle/I18n.h"
 #include "puzzle/Puzzle.h"
@@ -59,8 +58,7 @@ void DailyRound::start() {
         return registry.scrollingText().ShowTryAgainLaterPopUp();
     }
     puzzle_ = puzzle;
-    // The board clears it when the round ends or is left.
-    option_.logic->isDailyGame = true;
+    puzzle->dailyRound = shared_from_this();
     readServerClock([self = shared_from_this()](int reading) {
         if (reading == DBParse::invalidEpochTime) return;
         checkScore(self->key_, reading);
@@ -103,9 +101,6 @@ int DailyRound::evalScore(std::optional<int> startReading, int localMillis, int 
 
 void DailyRound::finish(int localMillis, bool isWin) {
     if (!isWin) return;
-    DailyTab& button = MonoBehave::hierarchy().subCatScreen().tabDaily;
-    --button.remaining;
-    button.syncRemaining();
     readServerClock([self = shared_from_this(), localMillis](int reading) { self->post(localMillis, reading); });
 }
 
@@ -146,7 +141,11 @@ void DailyRound::ranked(DBParse::Standing standing, int points) {
     day_.rank = standing.rank;
     day_.count = standing.count;
     if (isOnBoard()) DailyResult::current().onRank(static_cast<int>(day_.count), static_cast<int>(day_.rank), points);
-    if (option_.dailyOverview) option_.dailyOverview->download(option_);
+    // The reply holds the day's rank and count: the calendar's days download again only when it next opens.
+    if (option_.dailyOverview) {
+        option_.dailyOverview->record(day_);
+        option_.dailyOverview->delOnDownloadDone.emit(option_.dailyOverview->hasData());
+    }
 
     FatUser& me = *MonoBehave::main().me;
     if (day_.played() && me.stats2.byCurrentLanguage().evaluateBestDailyRank(static_cast<std::uint32_t>(day_.rank))) {
@@ -165,4 +164,14 @@ void DailyRound::unranked() const {
 // A slow answer must not show in the result of the next puzzle.
 bool DailyRound::isOnBoard() const {
     return !puzzle_.expired() && MonoBehave::hierarchy().board->puzzle == puzzle_.lock();
+}
+
+void DailyRound::openRanking() const {
+    if (!daily::requireNetwork()) return;
+    if (const std::optional<LeaderboardTypes> type = daily::leaderboardTypeOf(option_.mode)) {
+        Analytics::DetailedEventForDailyTab("open_category_leaderboard", day_, *type);
+    }
+    CategoryLeaderboard& ranking = MonoBehave::hierarchy().categoryLeaderboard();
+    ranking.load(option_, Conf::dailyTableByPuzzleMode(option_.mode).value(), day_.dt());
+    ranking.asFramePush();
 }

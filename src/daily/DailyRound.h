@@ -25,6 +25,9 @@ public:
     /// The time that counts, given the server's clock at this round's start and at its win, where it answered.
     static int evalScore(std::optional<int> startReading, int localMillis, int serverTime);
 
+    /// Opens the ranking of the day's puzzle.
+    void openRanking() const;
+
 private:
     DailyRound(PuzzleOption& option, DBParse::OverviewSpec day, OnRanked onRanked);
 

@@ -126,11 +126,11 @@ void newLobby::postInterstitial(bool cached) {
 
 void newLobby::toBoard(PuzzleSourcePtr subCat, std::shared_ptr<Puzzle> puzzle) {
     if (!puzzle && !subCat) return failToStart();
+    // A round made elsewhere (a daily) keeps its own mode.
     if (!puzzle) {
         puzzle =
             std::make_shared<Puzzle>(Prefs::difficulty(), std::move(subCat), *activeCategory(), BLOB::randomSeed());
     }
-    puzzle->spec = activeCategory();
     playOnBoard(std::move(puzzle));
 }
 

@@ -18,6 +18,7 @@
 #include "puzzle/rules/round/RoundState.h"
 
 class Board;
+class DailyRound;
 class SlimUser;
 
 class Puzzle : public engine::Lifetime, public std::enable_shared_from_this<Puzzle> {
@@ -36,6 +37,8 @@ public:
     PuzzleSourceAdventurePtr subAdventure;
     /// Runs once, at the end of the round. Guard it with its owner's `Lifetime`.
     DelPuzzleCompleteOnce delCompleteOnce;
+    /// The daily that this round is, with its day and ranking; null for any other round.
+    std::shared_ptr<DailyRound> dailyRound;
     WordListPosition wordListPosition = WordListPosition::top;
     /// This round plays a tutorial, and is not saved.
     bool tutorialEnabledForTurn = false;

@@ -23,7 +23,7 @@ int price(int configured) {
 
 void Puzzle::bindHints() {
     const FirebaseAbTest& ab = FirebaseAbTest::current();
-    const bool dailyKind = spec->logic->isDailyGame || isMultiplayer() || spec->mode == PuzzleMode::reveal;
+    const bool dailyKind = isDaily || isMultiplayer() || spec->mode == PuzzleMode::reveal;
     if (dailyKind && ab.checkNewHintSystem) return bindDailyHints();
 
     BoardHeader& header = board().bs.header;

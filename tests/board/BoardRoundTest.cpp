@@ -65,8 +65,8 @@ TEST_F(BoardRoundTest, TheClockStopsInTheMenuOnlyWhereNobodyCompetes) {
     switches().checkStopTimer(true);
     for (const auto& [mode, daily, stops] :
          {std::tuple{zen, false, true}, {blitz, false, false}, {classic, true, false}}) {
-        rounds::option(mode).logic->isDailyGame = daily;
         const Puzzle& puzzle = rounds::play(mode);
+        board().puzzle->isDaily = daily;
         pause();
         wait(30);
         tap("BoardMenu/btnClose");
@@ -95,18 +95,19 @@ TEST_F(BoardRoundTest, TryAgainAsksOnlyWhenAWordHasBeenFound) {
 
 TEST_F(BoardRoundTest, ADailyStaysDailyUntilItIsReallyLeft) {
     PuzzleOption& option = rounds::option(classic);
-    option.logic->isDailyGame = true;
     rounds::play(classic);
+    const std::shared_ptr<Puzzle> daily = board().puzzle;
+    daily->isDaily = true;
     findWord();
     pause();
     tap("btnMainMenu");
     tap("btnNo");
-    EXPECT_TRUE(option.logic->isDailyGame);
+    EXPECT_EQ(board().puzzle, daily);
+    EXPECT_TRUE(board().puzzle->isDaily);
 
     tap("btnMainMenu");
     tap("btnYes");
     waitFor("newLobby");
-    EXPECT_FALSE(option.logic->isDailyGame);
     EXPECT_EQ(option.datPersistent(), "");
 }
 

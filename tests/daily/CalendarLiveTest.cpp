@@ -95,11 +95,9 @@ TEST_F(CalendarLive, ALostDailyPostsNothingAndTheNextRoundIsAnOrdinaryOne) {
     openCalendar(PuzzleMode::blitz);
     tap(kToday);
     waitForRound();
-    const PuzzleLogic& rules = *board().puzzle->spec->logic;
-    EXPECT_TRUE(rules.isDailyGame);
+    EXPECT_TRUE(board().puzzle->isDaily);
     board().puzzle->endOfRound(false);
     waitFor("PopupGameResult");
-    EXPECT_FALSE(rules.isDailyGame);
     EXPECT_EQ(proxy.count("setDailyScore"), 0);
 }
 

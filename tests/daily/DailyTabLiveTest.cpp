@@ -123,7 +123,7 @@ TEST_F(DailyTabLive, AWinThatFindsTheBackendAwayIsPostedOnceItAnswersAndEachRoun
         win();
         EXPECT_EQ(textOf("txtYourRank"), "-");
         EXPECT_TRUE(see("txtRankFailed"));
-        EXPECT_FALSE(board().puzzle->spec->logic->isDailyGame);
+        EXPECT_TRUE(board().puzzle->isDaily);
         proxy.restore();
         waitUntil([&] { return Prefs::globalLanguagePoint() > points; }, "the kept time's post");
         EXPECT_FALSE(see("txtRankFailed"));

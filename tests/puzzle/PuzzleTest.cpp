@@ -164,8 +164,9 @@ TEST_F(PuzzleTest, HintsTakeWhatTheButtonShows) {
     me().numCoins(kCoins);
     MonoBehave::main().AbTest->checkHintSystem(true);
     MonoBehave::main().AbTest->checkHintCost(70);
-    option(PuzzleMode::marathon).logic->isDailyGame = true;
     play(PuzzleMode::marathon);
+    board().puzzle->isDaily = true;
+    board().onAsFramePush(false);
     board().bs.cells.useHint();
     EXPECT_EQ(me().numCoins(), kCoins - 70);
     EXPECT_EQ(me().stats2.numHintsUsed, 4U);

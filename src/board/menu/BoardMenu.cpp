@@ -188,7 +188,7 @@ void BoardMenu::restart() {
 
 void BoardMenu::doMainMenu() {
     abandonRound();
-    if (std::exchange(board_.puzzle->spec->logic->isDailyGame, false)) {
+    if (board_.puzzle->isDaily) {
         if (hierarchy().calendar().isFrameParent()) hierarchy().calendar().postLoad();
     }
     show(false, [this] {

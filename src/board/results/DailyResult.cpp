@@ -9,9 +9,11 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
+#include "daily/DailyRound.h"
 #include "daily/calendar/Calendar.h"
 #include "daily/tab/DailyTabHandler.h"
 #include "lobby/newLobby.h"
+#include "puzzle/Puzzle.h"
 
 DailyResult& DailyResult::current() {
     Popup& layer = *hierarchy().popup;
@@ -65,8 +67,8 @@ void DailyResult::leaderboard() {
     hideAnimated();
     if (FirebaseAbTest::current().isBaseline()) {
         hierarchy().calendar().loadCurrentLadder();
-    } else if (const auto& open = hierarchy().newLobby->dailyTabHandler.lastPlayedGameLeaderboard) {
-        open();
+    } else if (const Board* board = hierarchy().board; board->puzzle && board->puzzle->dailyRound) {
+        board->puzzle->dailyRound->openRanking();
     }
     // Without a network no ranking opens, and the finished board would be a dead end.
     if (hierarchy().board->isFrameTop()) FrameBase::asFramePop();

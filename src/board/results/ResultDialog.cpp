@@ -59,7 +59,7 @@ Color ResultDialog::modeColor(const Puzzle& puzzle) {
 }
 
 Color ResultDialog::activeModeColor() {
-    return hierarchy().activeCategory()->themeForBoard->color;
+    return hierarchy().modeOfRound()->themeForBoard->color;
 }
 
 // Merely closing, as other dialogs do, would leave the player on a finished board.

@@ -29,7 +29,6 @@ void Board::endOfRound(bool win, int millisElapsed, int rewardCoins, float dxp0,
     stopDelayedCalls();
     menu.closeAtOnce();
     ending_ = true;
-    puzzle->spec->logic->isDailyGame = false;
     if (win) {
         if (main().AbTest->checkDailyQuest()) {
             PopupDailyQuest& quests = hierarchy().dailyQuest();

@@ -201,8 +201,9 @@ void FrameBase::slideOut(float notchPlus) {
 void FrameBase::wipeWith(const FrameBase& other, std::function<void()> exchange) const {
     const Hierarchy& registry = hierarchy();
     const PuzzleTheme* theme = nullptr;
-    if (const PuzzleOption* mode = registry.activeCategory()) {
-        theme = (registry.isBoard(*this) || registry.isBoard(other) ? mode->themeForBoard : mode->themeForLobby).get();
+    const bool toOrFromBoard = registry.isBoard(*this) || registry.isBoard(other);
+    if (const PuzzleOption* mode = toOrFromBoard ? registry.modeOfRound() : registry.activeCategory()) {
+        theme = (toOrFromBoard ? mode->themeForBoard : mode->themeForLobby).get();
     }
     registry.circularAnim->blink(theme ? theme->color : engine::namedColor("accent"),
                                  guard(other.guard(std::move(exchange))));

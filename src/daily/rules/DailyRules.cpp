@@ -78,4 +78,14 @@ float playerCountRiseChance(int dayIndex) {
     return dayIndex == 0 ? kRiseChanceToday : kRiseChanceYesterday / static_cast<float>(dayIndex);
 }
 
+std::optional<LeaderboardTypes> leaderboardTypeOf(PuzzleMode mode) {
+    switch (mode) {
+        case PuzzleMode::classic: return LeaderboardTypes::classic;
+        case PuzzleMode::blitz: return LeaderboardTypes::blitz;
+        case PuzzleMode::freeDraw: return LeaderboardTypes::freedraw;
+        case PuzzleMode::marathon: return LeaderboardTypes::marathon;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace daily

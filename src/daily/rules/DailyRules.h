@@ -1,6 +1,7 @@
 // The arithmetic of the daily puzzles. Every device must agree on it, so none of it may change.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace daily {
 /// `date` is the backend's text, "2026-12-18".
 int dailyPuzzleSeed(std::string_view date, PuzzleMode mode);
 int boardSide(PuzzleMode mode);
+/// The daily table of a mode; none for a mode without dailies.
+std::optional<LeaderboardTypes> leaderboardTypeOf(PuzzleMode mode);
 
 /// The preference key of a day: "classic-en-2026-1-5".
 std::string makeDailyPrefsKey(const std::string& key, const std::string& lang, engine::DateTime day);

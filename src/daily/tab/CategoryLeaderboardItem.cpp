@@ -85,11 +85,9 @@ void CategoryLeaderboardItem::OpenDailyGame() {
     if (!daily::requireNetwork()) return;
     Analytics::DetailedEventForDailyTab("open_daily_game", day, _leaderboardType);
     PlayDailyPuzzle();
-    _dailyTabHandler.lastPlayedGameLeaderboard = guard([this] { OpenLeaderboardTable(); });
 }
 
 void CategoryLeaderboardItem::PlayDailyPuzzle() {
-    hierarchy().newLobby->activeCategoryItem->spec = &spec;
     DailyRound::play(spec, day, guard([this](const DBParse::OverviewSpec& played) { ranked(played); }));
 }
 
@@ -97,11 +95,9 @@ void CategoryLeaderboardItem::ranked(const DBParse::OverviewSpec& played) {
     day = played;
     _leaderboard->record(played);
     UpdateData();
-    // A failed download leaves the days as they are, with this win in them.
-    _leaderboard->downloadDailyTabPuzzle(_leaderboardType, guard([this](bool /*ok*/) {
-                                             _dailyTabHandler.CheckIncompleteDailyPuzzlesProgress(day.dt());
-                                             _dailyTabHandler.onLeaderboardsRefreshed.emit();
-                                         }));
+    // The reply holds the day's rank and count; the other days download again when the tab is next built.
+    _dailyTabHandler.CheckIncompleteDailyPuzzlesProgress(day.dt());
+    _dailyTabHandler.onLeaderboardsRefreshed.emit();
 }
 
 void CategoryLeaderboardItem::OpenLeaderboardTable() {

@@ -32,8 +32,6 @@ public:
     engine::Signal<engine::DateTime> onCalendarDayItemClicked;
     /// A posted time has changed one of the tables.
     engine::Signal<> onLeaderboardsRefreshed;
-    /// Opens the ranking of the card whose puzzle was started last.
-    std::function<void()> lastPlayedGameLeaderboard;
 
     /// Downloads the five overviews and builds the pages.
     void Init();

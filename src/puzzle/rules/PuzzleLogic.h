@@ -19,8 +19,6 @@ struct PuzzleLogic {
     /// A bending selection may cross itself.
     bool allowIntersection = false;
     bool allowBending = false;
-    /// Set while a daily round of the mode runs.
-    bool isDailyGame = false;
     /// The mode can use the limited word list.
     bool isHaveRemoteList = false;
     float kXPMode = 1;

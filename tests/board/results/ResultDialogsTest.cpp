@@ -136,7 +136,6 @@ protected:
     /// Starts the board's round over as a daily.
     static void restartAsDaily() {
         board().puzzle->isDaily = true;
-        board().puzzle->spec->logic->isDailyGame = true;
         board().onAsFramePush(false);
     }
 
@@ -195,7 +194,6 @@ TEST_F(DailyResultTest, ALostDailyOffersNoSecondTryAndIsOver) {
     wait(36);
     waitFor("PopupGameResult");
     EXPECT_FALSE(see("btnLowerL"));
-    EXPECT_FALSE(board().puzzle->spec->logic->isDailyGame);
 }
 
 }  // namespace
