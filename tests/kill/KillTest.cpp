@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/records/FatUser.h"
+#include "core/settings/Conf.h"
 #include "core/settings/Prefs.h"
 #include "engine/platform/Store.h"
 #include "puzzle/rules/round/RoundState.h"
@@ -22,12 +23,19 @@ namespace {
 constexpr int kUsualKills = 12;
 constexpr int kMostStepsALife = 60;
 constexpr std::array kModes{PuzzleMode::classic, PuzzleMode::freeDraw, PuzzleMode::story, PuzzleMode::zen};
+/// The most that one step can earn: it ends at most one round, which pays its coins, a level's 200 and the
+/// achievements that it completes (675 coins all told for the very first), and traces at most one word.
+constexpr std::uint32_t kMostCoinsAStepEarns = 1000;
+constexpr std::uint32_t kMostXpAStepEarns = 1000;
 
-/// What the player has earned. This one never spends coins or gives a round up, so none of it may ever shrink.
+/// What the player has earned. This one never spends coins or gives a round up, so none of it may ever shrink, and
+/// no step may add more than it can earn.
 struct Earnings {
     std::uint32_t coins = 0;
     std::uint32_t words = 0;
     std::pair<std::uint32_t, std::uint32_t> levelAndXp;
+    /// The experience of every level reached, and of the bar.
+    std::uint32_t xp = 0;
     /// The rounds finished, and the finds of the next.
     std::map<PuzzleMode, std::pair<std::uint32_t, int>> rounds;
 
@@ -37,6 +45,8 @@ struct Earnings {
         coins = me.numCoins() + prefs.value(OwedCoins::kKey, 0);
         words = english.numWordsFound;
         levelAndXp = {me.level(), me.xp()};
+        for (std::uint32_t level = 1; level < me.level(); ++level) xp += Conf::xpForLevel(level);
+        xp += me.xp();
         for (const PuzzleMode mode : kModes) {
             const std::string saved = prefs.value(std::string("round-state-3-") + nameOf(mode), "");
             rounds[mode] = {english.find(mode).numPlayed,
@@ -54,6 +64,13 @@ struct Earnings {
             finishedOne = finishedOne || progress.first > before.rounds.at(mode).first;
         }
         if (finishedOne) EXPECT_GT(levelAndXp, before.levelAndXp) << "a round has ended without its reward";
+    }
+
+    /// After a step, whether completed or cut short by a kill.
+    void expectAtMostOneStepMore(const Earnings& before) const {
+        EXPECT_LE(coins, before.coins + kMostCoinsAStepEarns);
+        EXPECT_LE(xp, before.xp + kMostXpAStepEarns);
+        EXPECT_LE(words, before.words + 1);
     }
 };
 
@@ -140,6 +157,7 @@ protected:
     void takeStock() {
         const Earnings now(game->run({{"do", "prefs"}})["prefs"]);
         now.expectAtLeast(*earned);
+        now.expectAtMostOneStepMore(*earned);
         earned = now;
     }
 
@@ -187,6 +205,7 @@ TEST_F(KillTest, NothingOfACompletedFrameIsLost) {
         playAndKill();
         const Earnings kept(onDisk());
         kept.expectAtLeast(*earned);
+        kept.expectAtMostOneStepMore(*earned);
         earned = kept;
     }
     std::uint32_t rounds = 0;
