@@ -212,6 +212,19 @@ TEST_F(TwoPlayersLive, AWordBothClaimAtOnceCountsForOneOfThemOnBothDevices) {
     }
 }
 
+TEST_F(TwoPlayersLive, WhoCancelsAsTheBoardIsDueLeavesTheOtherAFinishedMatch) {
+    GameProcess& phone = join("phone");
+    GameProcess& tablet = join("tablet");
+    openMultiplayer();
+    tap(phone, "btnChallangeRandom");
+    tap(tablet, "btnChallangeRandom");
+    untilText(phone, "Get ready");
+    tap(phone, "btnClose");
+    untilTop(tablet, "PopupGameResultMulti");
+    EXPECT_EQ(phone.top(), "MultiplayerScreen");
+    EXPECT_FALSE(phone.isPlaying());
+}
+
 TEST_F(TwoPlayersLive, AMatchSurvivesATenthOfThePacketsLost) {
     const std::string relay = services->setting("chatAddress");
     const LossyProxy proxy(static_cast<std::uint16_t>(std::stoi(relay.substr(relay.find(':') + 1))), 0.1);
