@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -252,6 +253,63 @@ void measureBeside(benchmark::State& state, const Setup& setup, bool dragging) {
         state.counters["bare_window_MB"] = residentMegabytes(bare.id());
     }
 }
+
+/// The share of the window's pixels that clearly differ between two pictures of the display.
+double differing(const engine::Bitmap& a, const engine::Bitmap& b, const Rect& window) {
+    constexpr int kClearDifference = 24;
+    int count = 0;
+    for (int y = static_cast<int>(window.min.y); y < static_cast<int>(window.max.y); ++y) {
+        for (int x = static_cast<int>(window.min.x); x < static_cast<int>(window.max.x); ++x) {
+            const std::uint8_t* p = a.at(x, y);
+            const std::uint8_t* q = b.at(x, y);
+            count += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > kClearDifference;
+        }
+    }
+    return count / (window.width() * window.height());
+}
+
+/// Seconds from the start until the window shows what it settles to, give or take its moving parts; the median of
+/// a few starts.
+template <class Program>
+double secondsUntilSettled(const std::function<std::unique_ptr<Program>()>& start, const VirtualDisplay& display) {
+    constexpr double kMovingShare = 0.12;
+    constexpr int kStarts = 5;
+    engine::Bitmap settled;
+    Rect window;
+    {
+        const std::unique_ptr<Program> program = start();
+        std::this_thread::sleep_for(kSettle);
+        window = program->window();
+        settled = display.grab();
+    }
+    std::vector<double> seconds;
+    for (int i = 0; i < kStarts; ++i) {
+        const std::unique_ptr<Program> program = start();
+        while (differing(display.grab(), settled, window) > kMovingShare && program->secondsSinceStart() < 10) {
+            std::this_thread::sleep_for(5ms);
+        }
+        seconds.push_back(program->secondsSinceStart());
+    }
+    std::ranges::sort(seconds);
+    return seconds[seconds.size() / 2];
+}
+
+/// A player past the onboarding opens the game: the lobby is the first useful screen.
+void realWindowFirstUsefulScreen(benchmark::State& state) {
+    const TempDir folder;
+    const Setup setup = homeScreen(folder);
+    for ([[maybe_unused]] auto iteration : state) {
+        const VirtualDisplay display(kDisplay);
+        state.counters["seconds"] =
+            secondsUntilSettled<Game>([&] { return std::make_unique<Game>(display, setup, folder); }, display);
+        state.counters["bare_window_seconds"] = secondsUntilSettled<BareWindow>(
+            [&] {
+                return std::make_unique<BareWindow>(display, Vec2{518, 922}, folder);
+            },
+            display);
+    }
+}
+BENCHMARK(realWindowFirstUsefulScreen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void realWindowHomeScreen(benchmark::State& state) {
     const TempDir folder;

@@ -44,7 +44,7 @@ void TourLive::firstRun() {
 
     install("Baseline");
     launch();
-    stop("loading", 1.4);
+    stop("loading", 0.33);
     pageThrough("Intro", 6);
     tap("btnLower");
     waitFor("Board");

@@ -1,5 +1,6 @@
 #include "core/onboarding/Loading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/anim/Twe.h"
@@ -11,10 +12,12 @@
 
 namespace {
 
-// Seconds.
-constexpr float kRestAfterClip = 0.1f;
-constexpr float kTypingDelay = 0.5f;
-constexpr float kTypingDur = 0.6f;
+// Seconds. The player waits for none of it: the screen is up as soon as the game is, and gone soon after, with the
+// card and its letters popped in and the title typed.
+constexpr float kClipSpeed = 3;
+constexpr float kLongest = 0.35f;
+constexpr float kTypingDelay = 0.05f;
+constexpr float kTypingDur = 0.25f;
 constexpr float kPulseDur = 1;
 
 constexpr float kPulseStrength = 0.2f;
@@ -24,7 +27,8 @@ constexpr float kPulseStrength = 0.2f;
 void Loading::load() {
     Util::warn("loading screen reached in {0} seconds", BLOB::seconds());
     txtMain.setText(Ext::tr("LOADING#LUMIGRID"));
-    durMax = animator.length() + kRestAfterClip + engine::gameTime();
+    animator.setSpeed(kClipSpeed);
+    durMax = std::min(animator.length() / kClipSpeed, kLongest) + engine::gameTime();
     setActive(true);
     start(coruTxtFoundAnim(kTypingDur, kTypingDelay));
 }

@@ -29,7 +29,7 @@ void Animator::play() {
 
 void Animator::onUpdate() {
     if (!playing_) return;
-    time_ += deltaTime();
+    time_ += deltaTime() * speed_;
     if (loops_) time_ = std::fmod(time_, length_);
     playing_ = time_ < length_;
     apply();

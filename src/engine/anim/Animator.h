@@ -27,6 +27,8 @@ public:
     float length() const { return length_; }
     bool playing() const { return playing_; }
     void play();
+    /// Clip seconds a second.
+    void setSpeed(float speed) { speed_ = speed; }
 
 protected:
     void onEnable() override { play(); }
@@ -46,6 +48,7 @@ private:
     std::vector<Track> tracks_;
     float length_ = 0;
     float time_ = 0;
+    float speed_ = 1;
     bool loops_;
     bool playing_ = false;
 };

@@ -21,10 +21,10 @@ protected:
 TEST_F(CoreScreensTest, TheLoadingScreenTypesItsTitleAndRunsForItsClip) {
     Loading& loading = *hierarchy().loading;
     loading.load();
-    wait(0.78);
+    wait(0.15);
     EXPECT_EQ(textOf("Loading/txtMain"), "LUMI");
     EXPECT_TRUE(loading.inProgress());
-    wait(1.6);
+    wait(0.4);
     EXPECT_EQ(textOf("Loading/txtMain"), "LUMIGRID");
     EXPECT_FALSE(loading.inProgress());
     loading.DestroySelf();
