@@ -75,6 +75,8 @@ async function listen(config, ...handlers) {
   const app = express();
   app.disable('x-powered-by');
   app.disable('etag');
+  // A proxy on this machine names the player's address, which the log's limits go by.
+  app.set('trust proxy', 'loopback');
   app.use(MOUNT_PATH, ...handlers, answerError);
   const server = app.listen(config.port, config.host);
   server.keepAliveTimeout = KEEP_ALIVE_MS;
