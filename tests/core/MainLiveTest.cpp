@@ -41,4 +41,15 @@ TEST_F(MainLive, KeepsItsAccountAndTakesANewerCloudCopyAtTheNextStart) {
     waitUntil([] { return main().me->level() == 9; }, "the cloud copy");
 }
 
+TEST_F(MainLive, ANameGivenDuringTheFirstLoginIsTheOneTheAccountKeeps) {
+    options.platform.settingsFile = LiveServices::shared().settingsFile();
+    launch();
+    main().me->name("Ada");  // No frame has run yet, so the sign-up has not answered.
+    waitUntil([] { return main().fu != nullptr; }, "the login result");
+    ASSERT_TRUE(main().db->isLoggedIn());
+    EXPECT_EQ(main().me->name(), "Ada");
+    const std::string stored = "SELECT name FROM \"_User\" WHERE username = '" + main().me->id() + "'";
+    waitUntil([&] { return LiveServices::shared().sql(stored) == "Ada"; }, "the account's new name");
+}
+
 }  // namespace
