@@ -78,7 +78,9 @@ const EnglishLeaks::Table& translations(const std::string& language) {
         const LangSpec& spec = *I18n::langSpecByCode(language);
         const std::shared_ptr<LangItem> item = I18n::loadWithSpec(spec, {}, false, false, true);
         EnglishLeaks::Table table = item ? item->dict() : EnglishLeaks::Table();
+        // English dates are no interface texts: "Mar" is Spanish for the sea.
         for (const bool abbreviated : {false, true}) {
+            if (language == "en") break;
             for (int day = 0; day < 7; ++day) {
                 table[fmt::format("day {} {}", day, abbreviated)] =
                     engine::DateTime::dayName(static_cast<engine::Weekday>(day), spec.culture, abbreviated);
