@@ -40,8 +40,10 @@ std::set<std::string> EnglishLeaks::words(std::string_view text) {
             }
         }
         // A byte of a longer character belongs to the word around it, so that no ASCII piece of "Münzen" counts.
+        // An apostrophe within a word is part of it: Italian "All'alba" is no "All".
+        const bool apostrophe = c == '\'' && !word.empty();
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
-        if (letter) {
+        if (letter || apostrophe) {
             word += c;
         } else {
             flush();

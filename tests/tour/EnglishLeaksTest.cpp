@@ -13,7 +13,7 @@ TEST(EnglishLeaks, FindsEnglishButNotWordsTheLanguageSharesOrMarkup) {
     } cases[] = {
         {"Play", true},         {"  Play ", true},      {"Spielen", false},    {"Level 24", false},
         {"Blitz Tip", true},    {"<b>Tipp</b>", false}, {"Münzen: 50", false}, {"Ada, 1.250", false},
-        {"Bonuspunkte", false}, {"WINS", true},         {"", false},
+        {"Bonuspunkte", false}, {"WINS", true},         {"", false},           {"Tip'alba", false},
     };
     for (const auto& [shown, english] : cases) EXPECT_EQ(leaks.find(shown).has_value(), english) << shown;
 }

@@ -71,16 +71,25 @@ bool isDecoration(const drive::SeenNode& seen) {
     return false;
 }
 
-/// The interface texts of a language, with its names of days and months, which dates show.
+/// The interface texts of a language, with its own content (topics, stories) and the names of its days and months.
 const EnglishLeaks::Table& translations(const std::string& language) {
     static std::map<std::string, EnglishLeaks::Table> loaded;
     if (!loaded.contains(language)) {
         const LangSpec& spec = *I18n::langSpecByCode(language);
-        const std::shared_ptr<LangItem> item = I18n::loadWithSpec(spec, {}, false, false, true);
+        const bool english = language == "en";
+        const std::shared_ptr<LangItem> item = I18n::loadWithSpec(spec, {}, !english, !english, true);
         EnglishLeaks::Table table = item ? item->dict() : EnglishLeaks::Table();
+        const auto add = [&table](const std::string& text) { table[fmt::format("content {}", table.size())] = text; };
+        for (const PuzzleSourcePtr& topic : item ? item->subCats() : std::vector<PuzzleSourcePtr>()) {
+            add(topic->nameCapital);
+        }
+        for (const StoryCategoryPtr& topic : item ? item->storyCats() : std::vector<StoryCategoryPtr>()) {
+            add(topic->nameCapital);
+            for (const PuzzleSourceStory& story : topic->stories) add(story.title() + " " + story.content);
+        }
         // English dates are no interface texts: "Mar" is Spanish for the sea.
         for (const bool abbreviated : {false, true}) {
-            if (language == "en") break;
+            if (english) break;
             for (int day = 0; day < 7; ++day) {
                 table[fmt::format("day {} {}", day, abbreviated)] =
                     engine::DateTime::dayName(static_cast<engine::Weekday>(day), spec.culture, abbreviated);

@@ -42,7 +42,9 @@ std::string Ext::grouped(std::int64_t n) {
 }
 
 std::string Ext::dateText(engine::DateTime date, std::string_view skeleton) {
-    return date.formatLocalised(skeleton, culture());
+    // By the language alone: Portugal's own data writes "12/06" and "quarta" where the language writes "12 de jun."
+    // and "qua.".
+    return date.formatLocalised(skeleton, languageCode());
 }
 
 std::string Ext::reverse(std::string_view text) {

@@ -23,7 +23,7 @@ void DailyTab::watchOverview() {
 void DailyTab::sync() {
     remaining = 0;
     txtDay.setText(daily::dateText(daily::today(), "dd"));
-    txtDate.setText(daily::dateText(daily::today(), "dd MMMM yyyy"));
+    txtDate.setText(daily::dateText(daily::today(), "dMMMMy"));
     const Color color = po->themeForLobby->color;
     txtDay.setColor(color);
     imgDate.setColor(color);

@@ -21,7 +21,7 @@ constexpr std::array kDifficultyKeys{"QUEST#BEGINNER-dif-", "QUEST#EASY-dif-", "
 std::string describe(const DailyQuest& quest) {
     if (quest.isAnyModeQuest) return Ext::tr("QUEST#Finish {0} Rounds.", quest.aim);
     const std::string difficulty = Ext::tr(kDifficultyKeys.at(static_cast<std::size_t>(quest.difficulty)));
-    return Ext::tr("QUEST#Finish {0} ", quest.aim) + Ext::tr("QUEST#{0} Rounds.", " " + difficulty);
+    return Ext::tr("QUEST#Win {0} {1} Rounds", quest.aim, difficulty);
 }
 
 std::string modeLabel(const DailyQuest& quest) {
