@@ -24,9 +24,14 @@ FirebaseAbTest::ABTestGroups groupOf(const std::string& name) {
     return enumFromName<Groups>(name).value_or(Groups::Baseline);
 }
 
-/// Coins are unsigned, so a negative cost is ignored like one that is missing.
+/// Coins are unsigned, so a negative cost is ignored.
 int costOr(std::optional<int> cost, int current) {
     return cost && *cost >= 0 ? *cost : current;
+}
+
+/// A mosaic cost that the server leaves out, or that is no number, reads as 0, as any number without a value does.
+int mosaicCost(const RemoteConfig& config, std::string_view key, int current) {
+    return costOr(config.number(key).value_or(0), current);
 }
 
 void apply(const RemoteConfig& config, FirebaseAbTest& ab) {
@@ -40,8 +45,8 @@ void apply(const RemoteConfig& config, FirebaseAbTest& ab) {
     ab.isSubCategoriesShuffled(config.flag("isSubCategoriesShuffled"));
     ab.checkUILayoutTestv1(groupOf(config.text("UILayoutTestv1")));
     ab.isSubCategoryCustomLayoutEnabled(config.flag("isSubCategoryCustomLayoutEnabled"));
-    ab.mosaicHintInitialCost(costOr(config.number("mosaicHintInitialCost"), ab.mosaicHintInitialCost()));
-    ab.mosaicHintIncrementalCost(costOr(config.number("mosaicHintIncrementalCost"), ab.mosaicHintIncrementalCost()));
+    ab.mosaicHintInitialCost(mosaicCost(config, "mosaicHintInitialCost", ab.mosaicHintInitialCost()));
+    ab.mosaicHintIncrementalCost(mosaicCost(config, "mosaicHintIncrementalCost", ab.mosaicHintIncrementalCost()));
     ab.mosaicSpinGroup(groupOf(config.text("MosaicSpinGroup")));
 }
 
