@@ -124,6 +124,14 @@ TEST_F(AnalyticsTest, RoundsScreensAndDaysReachTheirServices) {
     EXPECT_THAT(received("/attribution"), ElementsAre(R"({"type":"event","token":"abc123"})"));
 }
 
+TEST_F(AnalyticsTest, RoundStartsCountForAttributionWithTheGamesOwnTokens) {
+    platform->settings().set("attributionAddress", server.url("/attribution"));
+    launch();
+    Analytics::initFirebase("6.2", "player");
+    for (const PuzzleMode mode : {PuzzleMode::classic, PuzzleMode::mosaic}) Analytics::begPuzzle({.mode = mode});
+    EXPECT_THAT(received("/attribution"), ElementsAre(R"({"type":"event","token":"q7ld2c"})"));
+}
+
 TEST_F(AnalyticsTest, RemoteValuesFillTheRecordAndBadOnesDoNotStopTheRest) {
     startWithConfig(R"({"UILayoutTestv1":"groupg","MosaicSpinGroup":"GroupA","timer_stop":true,"remoteNewList":"true",)"
                     R"("mosaicHintInitialCost":12.9,"mosaicHintIncrementalCost":"many"})");
@@ -132,7 +140,14 @@ TEST_F(AnalyticsTest, RemoteValuesFillTheRecordAndBadOnesDoNotStopTheRest) {
     EXPECT_EQ(values->mosaicSpinGroup(), Groups::GroupA);
     EXPECT_TRUE(values->checkStopTimer() && values->checkRemoteList());
     EXPECT_EQ(values->mosaicHintInitialCost(), 12);
-    EXPECT_EQ(values->mosaicHintIncrementalCost(), 20);
+    EXPECT_EQ(values->mosaicHintIncrementalCost(), 0);
+    EXPECT_EQ(values->checkHintCost(), 100);
+}
+
+TEST_F(AnalyticsTest, AMosaicCostThatTheServerLeavesOutIsZero) {
+    startWithConfig(R"({"timer_stop":true})");
+    EXPECT_TRUE(values->checkStopTimer());
+    EXPECT_EQ(values->mosaicHintIncrementalCost(), 0);
     EXPECT_EQ(values->checkHintCost(), 100);
 }
 

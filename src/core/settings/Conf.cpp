@@ -1,5 +1,7 @@
 #include "core/settings/Conf.h"
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "core/settings/FirebaseAbTest.h"
@@ -42,11 +44,26 @@ std::string Conf::corvellAnalyticUser() {
     return platform().settings().get("corvellAnalyticUser");
 }
 
+// The tokens that the attribution service issued for the round starts it counts. Mosaic, zen and reveal have none.
 std::optional<std::string> Conf::adjustEvents(std::string_view eventName) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kTokens{{
+        {"game_classic", "q7ld2c"},
+        {"game_story", "m3tz8s"},
+        {"game_marathon", "w5hr1m"},
+        {"game_multiplayer", "k9vx4p"},
+        {"game_freeDraw", "d2gq6f"},
+        {"game_blitz", "b8nu3z"},
+        {"game_challange", "c4jy7e"},
+        {"game_arcade", "a6pw9r"},
+        {"game_adventure", "v1ks5t"},
+    }};
+    // An installation may be issued other tokens.
     std::string token =
         engine::json::getString(engine::json::parse(platform().settings().get("adjustEvents")), eventName);
-    if (token.empty()) return std::nullopt;
-    return token;
+    if (!token.empty()) return token;
+    const auto* found = std::ranges::find(kTokens, eventName, [](const auto& entry) { return entry.first; });
+    if (found == kTokens.end()) return std::nullopt;
+    return std::string(found->second);
 }
 
 std::optional<std::string> Conf::dailyTableByPuzzleMode(PuzzleMode mode) {
