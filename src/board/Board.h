@@ -208,8 +208,8 @@ private:
     float boardCardWidth() const;
     void fitChallange();
     void fitStory(const PuzzleSourceStory* story);
-    void fitGeneric(const std::function<float(const Word&)>& size, float lineHeight, float minScale,
-                    const std::function<void(Word&, const MinMax2&, float scale)>& place);
+    void fitGeneric(const std::function<float(const Word&)>& size, float lineHeight,
+                    const std::function<void(Word&, const MinMax2&)>& place);
     void fitGenericRemote(Node& panel);
     void makeEntries(Node& parent);
     void pickMarathonWordIndex();
@@ -230,6 +230,8 @@ private:
     /// The list shows a dozen words at a time, and only those count.
     bool limitedList_ = false;
     Color cellClearColor;
+    /// The text of a found word in the list beside the grid.
+    Color colorLeftListWordFound;
     /// A word or a wrong mosaic path was accepted since the last press.
     bool wordFoundThisRound = false;
     int _incorrectDrawingcountForFingerHelp = 0;

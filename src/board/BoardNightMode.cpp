@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kTimeBarAlpha = 0.5f;
 constexpr float kMosaicTileAlpha = 0.05f;
+constexpr float kLeftListFoundAlpha = 0.3f;
 
 struct Scheme {
     Color ground;
@@ -40,8 +41,8 @@ void Board::nightMode(bool on) {
     menu.setColors(scheme.ground, scheme.card, scheme.ink);
 
     const bool overPicture = story || mode() == PuzzleMode::reveal;
-    const Color timeBar = on ? theme().colorGradientUpper : theme().color.withAlpha(kTimeBarAlpha);
-    bs.header.setColors(scheme.card, scheme.ink, overPicture ? Color::white() : scheme.ink, timeBar);
+    bs.header.setColors(scheme.card, scheme.ink, overPicture ? Color::white() : scheme.ink,
+                        theme().color.withAlpha(kTimeBarAlpha));
     if (story) {
         theme().setFmtDefault();
     } else {
@@ -54,6 +55,7 @@ void Board::syncNightModeCells() {
     if (cells.empty()) return;
     const Scheme scheme = schemeFor(nightModeOn);
     cellClearColor = scheme.ink;
+    colorLeftListWordFound = scheme.ink.withAlpha(kLeftListFoundAlpha);
     bs.cells.setBackgroundColor(scheme.card);
     bs.cells.animatedWordColors(scheme.ink, scheme.card);
     // Line hints are faint already.

@@ -140,4 +140,19 @@ TEST(WordLayoutTest, BreaksALineOnlyWhenTheNextWordDoesNotFit) {
     EXPECT_EQ(wordLayout::sortWordsForBoard({900, 20}, 500, 40), (Starts{0, 1, 2}));
 }
 
+TEST(WordLayoutTest, ALimitedListSharesAtMost320UnitsOutBetweenItsRows) {
+    const auto rowTops = [](int count, float height) {
+        std::vector<float> tops;
+        const std::vector<MinMax2> places = wordLayout::fitWordsByLinesLimited(count, {600, height}, 60);
+        for (std::size_t i = 0; i < places.size(); i += 3) tops.push_back(places[i].max.y);
+        EXPECT_EQ(places.front().xcenter(), 100);
+        return tops;
+    };
+    using Tops = std::vector<float>;
+    EXPECT_EQ(rowTops(14, 320), (Tops{-20, -90, -170, -250}));
+    EXPECT_EQ(rowTops(6, 320), (Tops{-60, -210}));
+    EXPECT_EQ(rowTops(6, 380), (Tops{-60, -210})) << "a room up to 400 high keeps the band at its top";
+    EXPECT_EQ(rowTops(12, 500), (Tops{-110, -180, -260, -340}));
+}
+
 }  // namespace

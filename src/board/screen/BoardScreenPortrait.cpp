@@ -7,6 +7,15 @@
 
 using Position = Puzzle::WordListPosition;
 
+namespace {
+
+/// An adventure's list stands higher, at the cost of the board, and a gap parts the two.
+constexpr float kAdventureBoardCut = 100;
+constexpr float kAdventureListHeight = 365;
+constexpr float kAdventureGap = 30;
+
+}  // namespace
+
 Ivec2 BoardScreenPortrait::setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) {
     using enum PuzzleMode;
     const PuzzleMode mode = puzzle.spec->mode;
@@ -40,11 +49,13 @@ Vec2 BoardScreenPortrait::layOut(const Puzzle& puzzle, bool squareBoard) {
     } else {
         room.x -= trConWordListLeft.size().x;
     }
+    const bool adventure = puzzle.spec->mode == PuzzleMode::adventure;
+    if (adventure) room.y -= kAdventureBoardCut;
     Ext::setSizeDeltaY(trConBoard, room.y);
     // The hint stands under the middle of the board, also where the list takes the left of the screen.
     const float boardShift = list ? 0 : trConWordListLeft.size().x / 2;
     for (Node* bar : {&trConLowerHelp, &trConLowerHelpEvent}) Ext::setAnchoredPositionX(*bar, boardShift);
-    reposition();
+    adventure ? repositionAdventure() : reposition();
     showBackdrop(puzzle.spec->mode == PuzzleMode::reveal);
     node().layoutNow();
     maxScrollSize = scroll ? scroll->node().size() : Vec2{};
@@ -59,7 +70,7 @@ void BoardScreenPortrait::showBars(const Puzzle& puzzle) {
     const bool hints = option.showCoins || puzzle.isMultiplayer() || puzzle.isDaily;
     trConLowerHelp.setActive(hints && !reveal);
     trConLowerHelpEvent.setActive(reveal);
-    trConLowerSpace.setActive(puzzle.wordListPosition == Position::left || !(hints || reveal));
+    trConLowerSpace.setActive(puzzle.wordListPosition == Position::left);
     for (const char* button : {"btnHint", "btnHintEvent"}) find<Image>(button).setColor(option.theme->color);
 }
 
@@ -115,5 +126,16 @@ void BoardScreenPortrait::reposition() {
                             &trConLowerSpace, &trConLowerHelp, &trConLowerHelpEvent}) {
         Ext::setAnchoredPositionY(*container, -y);
         if (container->activeSelf()) y += container->size().y;
+    }
+}
+
+// Every part takes its place here, shown or not.
+void BoardScreenPortrait::repositionAdventure() {
+    Ext::setSizeDeltaY(trConWordList, kAdventureListHeight);
+    float y = 0;
+    for (Node* container : {&trConHeader, &trConWordList, &trConBoard, &trConLowerHelp, &trConLowerHelpEvent}) {
+        Ext::setAnchoredPositionY(*container, -y);
+        y += container->size().y;
+        if (container == &trConWordList) y += kAdventureGap;
     }
 }

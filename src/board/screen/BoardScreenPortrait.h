@@ -16,6 +16,7 @@ private:
     float minHeightOf(const Node& list, const Puzzle& puzzle) const;
     float remainingVerticalSpace() const;
     void reposition();
+    void repositionAdventure();
     bool listInMatchHeader() const;
 
     Node& trConHeader = find("trConHeader");

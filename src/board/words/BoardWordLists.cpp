@@ -21,10 +21,6 @@ constexpr float kLineGap = 10;
 constexpr float kWordHeight = 60;
 constexpr Vec2 kLetterBox{60, 80};
 
-// A long list shrinks as far as it stays easy to read, and scrolls from there on.
-constexpr float kSmallestWords = 0.66f;
-constexpr float kSmallestBoxes = 0.68f;
-
 constexpr float kColumnGap = 16;
 constexpr float kSqueezable = 1.15f;
 constexpr float kLeftColumnMargin = 28;
@@ -78,8 +74,8 @@ void Board::fitClassic() {
         return fitGenericRemote(bs.remoteWordList.find("entries"));
     }
     makeEntries(bs.scroll->content());
-    fitGeneric([](const Word& word) { return word.listed->width(); }, kWordHeight, kSmallestWords,
-               [](Word& word, const MinMax2& place, float scale) { word.listed->make(place, scale); });
+    fitGeneric([](const Word& word) { return word.listed->width(); }, kWordHeight,
+               [](Word& word, const MinMax2& place) { word.listed->make(place); });
 }
 
 void Board::fitChallange() {
@@ -88,15 +84,16 @@ void Board::fitChallange() {
     const auto width = [](const Word& word) {
         return static_cast<float>(word.item->length()) * (kLetterBox.x + challangeLetterSpace) - challangeLetterSpace;
     };
-    fitGeneric(width, kLetterBox.y, kSmallestBoxes, [&](Word& word, const MinMax2& place, float scale) {
+    fitGeneric(width, kLetterBox.y, [&](Word& word, const MinMax2& place) {
         word.listedFixedWidth = &content.addChild("word").add<WordListWordByLetter>();
-        word.listedFixedWidth->make(word.upper(), place, challangeLetterSpace * scale);
+        word.listedFixedWidth->make(word.upper(), place, challangeLetterSpace);
         if (mode() == PuzzleMode::mosaic) word.listedFixedWidth->markHint(0);
     });
 }
 
-void Board::fitGeneric(const std::function<float(const Word&)>& size, float lineHeight, float minScale,
-                       const std::function<void(Word&, const MinMax2&, float)>& place) {
+// A list keeps its size however long it is, and scrolls.
+void Board::fitGeneric(const std::function<float(const Word&)>& size, float lineHeight,
+                       const std::function<void(Word&, const MinMax2&)>& place) {
     std::vector<float> widths;
     widths.reserve(words.size());
     for (const Word& word : words) widths.push_back(size(word));
@@ -107,10 +104,10 @@ void Board::fitGeneric(const std::function<float(const Word&)>& size, float line
         side = std::max(side, (bs.maxScrollSize.x - boardCardWidth()) / 2);
     }
     const Vec2 margin{side, 0};
-    const wordLayout::Lines lines = wordLayout::fitWordsByLines(widths, bs.maxScrollSize - margin * 2,
-                                                                {challangeWordSpace, lineHeight, kLineGap}, minScale);
+    const wordLayout::Lines lines = wordLayout::fitWordsByLines(std::move(widths), bs.maxScrollSize - margin * 2,
+                                                                {challangeWordSpace, lineHeight, kLineGap});
     for (std::size_t i = 0; i < words.size(); ++i) {
-        place(words[i], {lines.places[i].min + margin, lines.places[i].max + margin}, lines.scale);
+        place(words[i], {lines.places[i].min + margin, lines.places[i].max + margin});
     }
     setContentHeight(*bs.scroll, lines.height);
 }
@@ -127,11 +124,11 @@ void Board::fitLeftColumn() {
         // Entries as wide as a column get a line each; the first column is filled first.
         const std::size_t perColumn = (words.size() + columns - 1) / columns;
         const float columnWidth = (width - kColumnGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-        const wordLayout::Lines lines = wordLayout::fitWordsByLines(
-            std::vector(perColumn, columnWidth), {columnWidth, height}, {0, kWordHeight, kLineGap}, kSmallestWords);
+        const wordLayout::Lines lines = wordLayout::fitWordsByLines(std::vector(perColumn, columnWidth),
+                                                                    {columnWidth, height}, {0, kWordHeight, kLineGap});
         // An entry a little too wide still shrinks into its column.
         const bool fits = std::ranges::all_of(
-            words, [&](const Word& word) { return word.listed->width() * lines.scale <= columnWidth * kSqueezable; });
+            words, [&](const Word& word) { return word.listed->width() <= columnWidth * kSqueezable; });
         return std::tuple(lines, perColumn, columnWidth, fits);
     };
     // A list too long for one column goes into two, so that the player sees more of it without scrolling, as long as
@@ -143,7 +140,7 @@ void Board::fitLeftColumn() {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const MinMax2& line = lines.places[i % perColumn];
         const float left = kLeftColumnMargin + static_cast<float>(i / perColumn) * (columnWidth + kColumnGap);
-        words[i].listed->make({left, line.min.y, left + columnWidth, line.max.y}, lines.scale, 1);
+        words[i].listed->make({left, line.min.y, left + columnWidth, line.max.y}, 1);
     }
     setContentHeight(*bs.scroll, lines.height);
 }
@@ -152,7 +149,7 @@ void Board::fitGenericRemote(Node& panel) {
     limitedList_ = true;
     bs.scrollWordsAny.setActive(false);
     makeEntries(panel);
-    std::vector<MinMax2> slots = wordLayout::fitWordsByLinesLimited(wordCount(), panel.size());
+    std::vector<MinMax2> slots = wordLayout::fitWordsByLinesLimited(wordCount(), panel.size(), kWordHeight);
     puzzle->state.numWordListed = static_cast<int>(slots.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         Word& word = words[i];
@@ -161,6 +158,6 @@ void Board::fitGenericRemote(Node& panel) {
         if (word.hidden) continue;
         slots[i].grow({-kColumnGap / 2, 0});
         word.slot = slots[i];
-        word.listed->make(slots[i], 1);
+        word.listed->make(slots[i]);
     }
 }

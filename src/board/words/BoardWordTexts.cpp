@@ -35,6 +35,10 @@ std::string Board::listText(const Word& word) const {
         text = coloured(utf8::substr(text, 0, word.hintedLetters), nightModeOn ? "gold" : "hintInk") +
                utf8::substr(text, word.hintedLetters);
     }
+    // The column beside the grid is written in the board's ink, and greys its found words out.
+    if (puzzle->wordListPosition == Puzzle::WordListPosition::left) {
+        return PuzzleTheme::fmtNoColor({text, word.item->bonus, word.found});
+    }
     if (!wallOfText) return theme().fmt({text, word.item->bonus, word.found}, nightModeOn);
     if (nightModeOn && !word.found) text = coloured(text, "storyNightInk");
     // Only the words that are still to be found stand out.
@@ -43,7 +47,12 @@ std::string Board::listText(const Word& word) const {
 }
 
 void Board::syncWordText(const Word& word) {
-    if (word.listed) word.listed->txt.setText(listText(word));
+    if (word.listed) {
+        word.listed->txt.setText(listText(word));
+        if (puzzle->wordListPosition == Puzzle::WordListPosition::left) {
+            word.listed->txt.setColor(word.found ? colorLeftListWordFound : cellClearColor);
+        }
+    }
     if (wallOfText) syncStoryText();
     if (idxWordMarathon != -1 && &word == &wordAt(idxWordMarathon)) bs.txtMarathonLine.setText(listText(word));
 }
@@ -67,7 +76,7 @@ bool Board::replaceInLimitedList(Word& word) {
         // Found in the meantime, as the words of a resumed round are, and replaced in its turn.
         if (successor.listed->node().alpha() < 1) return;
         successor.hidden = false;
-        successor.listed->make(*successor.slot, 1);
+        successor.listed->make(*successor.slot);
         successor.listed->setActive(true);
         arrive(successor.listed->node());
     });

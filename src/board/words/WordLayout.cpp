@@ -5,31 +5,13 @@
 namespace wordLayout {
 namespace {
 
-constexpr float kShrinkStep = 0.04f;
 constexpr int kLimitedColumns = 3;
 constexpr float kLimitedTallest = 320;
-
-Lines linesAt(std::vector<float> widths, float wmax, LineStyle style, float scale) {
-    for (float& width : widths) width = std::min(width * scale, wmax);
-    const float space = style.wordSpace * scale;
-    const float height = style.wordHeight * scale;
-    const float gap = style.lineGap * scale;
-    const std::vector<std::size_t> starts = sortWordsForBoard(widths, wmax, space);
-
-    Lines lines{.places = {}, .height = 0, .scale = scale};
-    for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
-        float taken = -space;
-        for (std::size_t i = starts[line]; i < starts[line + 1]; ++i) taken += widths[i] + space;
-        float x = (wmax - taken) / 2;
-        const float top = -lines.height - gap / 2;
-        for (std::size_t i = starts[line]; i < starts[line + 1]; ++i) {
-            lines.places.emplace_back(x, top - height, x + widths[i], top);
-            x += widths[i] + space;
-        }
-        lines.height += height + gap;
-    }
-    return lines;
-}
+/// A room taller than this centres the band of rows.
+constexpr float kLimitedCentredAbove = 400;
+/// From the top of each row's share to the top of its words, and the gap under the first row.
+constexpr float kLimitedTopInset = 20;
+constexpr float kLimitedFirstGap = 10;
 
 }  // namespace
 
@@ -46,27 +28,41 @@ std::vector<std::size_t> sortWordsForBoard(const std::vector<float>& widths, flo
     return starts;
 }
 
-Lines fitWordsByLines(const std::vector<float>& widths, engine::Vec2 room, LineStyle style, float minScale) {
-    Lines lines = linesAt(widths, room.x, style, 1);
-    while (lines.height > room.y && lines.scale > minScale) {
-        lines = linesAt(widths, room.x, style, std::max(minScale, lines.scale - kShrinkStep));
+Lines fitWordsByLines(std::vector<float> widths, engine::Vec2 room, LineStyle style) {
+    for (float& width : widths) width = std::min(width, room.x);
+    const std::vector<std::size_t> starts = sortWordsForBoard(widths, room.x, style.wordSpace);
+    Lines lines;
+    for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
+        float taken = -style.wordSpace;
+        for (std::size_t i = starts[line]; i < starts[line + 1]; ++i) taken += widths[i] + style.wordSpace;
+        float x = (room.x - taken) / 2;
+        const float top = -lines.height - style.lineGap / 2;
+        for (std::size_t i = starts[line]; i < starts[line + 1]; ++i) {
+            lines.places.emplace_back(x, top - style.wordHeight, x + widths[i], top);
+            x += widths[i] + style.wordSpace;
+        }
+        lines.height += style.wordHeight + style.lineGap;
     }
     const float spare = std::max(0.f, room.y - lines.height);
     for (MinMax2& place : lines.places) place.ycenter(place.ycenter() - spare / 2);
     return lines;
 }
 
-std::vector<MinMax2> fitWordsByLinesLimited(int count, engine::Vec2 room) {
+std::vector<MinMax2> fitWordsByLinesLimited(int count, engine::Vec2 room, float wordHeight) {
     const int shown = std::min(count, kLimitedCount);
     const int rows = (shown + kLimitedColumns - 1) / kLimitedColumns;
-    const float height = std::min(room.y, kLimitedTallest);
+    const float band = std::min(room.y, kLimitedTallest);
+    // Up to four rows share the band, so that is its pitch whenever there are four.
+    const float pitch = band / static_cast<float>(std::max(rows, 1));
+    const float shift = room.y > kLimitedCentredAbove ? -(room.y - kLimitedTallest) / 2 : 0;
+    const float column = room.x / kLimitedColumns;
     std::vector<MinMax2> places;
     for (int i = 0; i < shown; ++i) {
-        const engine::Vec2 size{room.x / kLimitedColumns, height / static_cast<float>(rows)};
         const int row = i / kLimitedColumns;
-        const engine::Vec2 min{size.x * static_cast<float>(i % kLimitedColumns),
-                               (height - room.y) / 2 - size.y * static_cast<float>(row + 1)};
-        places.emplace_back(min, min + size);
+        const float top =
+            -pitch / 2 - pitch * static_cast<float>(row) + kLimitedTopInset + (row > 0 ? kLimitedFirstGap : 0) + shift;
+        const float left = column * static_cast<float>(i % kLimitedColumns);
+        places.emplace_back(left, top - wordHeight, left + column, top);
     }
     return places;
 }

@@ -16,21 +16,20 @@ struct LineStyle {
 struct Lines {
     std::vector<MinMax2> places;
     float height = 0;
-    /// What the entries have been shrunk by.
-    float scale = 1;
 };
 
 /// The index of the first word of each line, then the number of words. A line holds at least one word.
 std::vector<std::size_t> sortWordsForBoard(const std::vector<float>& widths, float wmax, float wordSpace);
 
-/// Centred lines at the largest scale, from 1 down to `minScale`, at which all of them fit into `room`. Lines that fit
-/// are centred in its height too; those that do not have to scroll. No entry is wider than the room.
-Lines fitWordsByLines(const std::vector<float>& widths, engine::Vec2 room, LineStyle style, float minScale);
+/// Centred lines at full size; a list taller than `room` scrolls. Lines that fit are centred in its height too. No
+/// entry is wider than the room.
+Lines fitWordsByLines(std::vector<float> widths, engine::Vec2 room, LineStyle style);
 
 /// How many words a limited list shows at a time.
 inline constexpr int kLimitedCount = 12;
 
-/// The places of a limited list of `count` words: three columns, in up to four rows.
-std::vector<MinMax2> fitWordsByLinesLimited(int count, engine::Vec2 room);
+/// The places of a limited list of `count` words, each `wordHeight` high: three columns of up to four rows, in a
+/// band at most 320 high that is centred in a taller room.
+std::vector<MinMax2> fitWordsByLinesLimited(int count, engine::Vec2 room, float wordHeight);
 
 }  // namespace wordLayout

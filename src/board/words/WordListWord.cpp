@@ -13,8 +13,7 @@ constexpr float kSlack = 4;
 
 }  // namespace
 
-void WordListWord::make(const MinMax2& mm, float scale, float align) {
-    txt.setFontSize(std::floor(txt.fontSize() * scale));
+void WordListWord::make(const MinMax2& mm, float align) {
     const float taken = std::min(width(), mm.xsize());
     node().setAnchors({0, 1}, {0, 1});
     node().setSizeDelta({taken + kSlack, mm.ysize()});

@@ -14,7 +14,7 @@ public:
     float width() const { return txt.preferredWidth(); }
     /// Takes its place in `mm`, measured from the parent's top left corner. `align` is 0.5 to centre it there and 1
     /// for the right edge. A word that is too long shrinks.
-    void make(const MinMax2& mm, float scale, float align = 0.5f);
+    void make(const MinMax2& mm, float align = 0.5f);
     void setInk(Color ink);
     void markFound();
     /// Fades away, to make room for the next word of a limited list.
