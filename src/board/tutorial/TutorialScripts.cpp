@@ -35,7 +35,7 @@ Routine Tutorial::ClassicTutorial() {
 
 Routine Tutorial::ZenModeTutorial() {
     return straightLesson({.key = "TUT-CLASSIC#Dialog1", .icon = "s_show"},
-                          {.key = kNowYouTry, .icon = "s_scrolldown", .place = Place::bottom, .loud = true});
+                          {.key = kNowYouTry, .icon = "s_scrolldown", .place = Place::bottom});
 }
 
 Routine Tutorial::StoryTutorial() {
@@ -103,7 +103,7 @@ Routine Tutorial::MarathonTutorial() {
 
     co_await sayAbout({"TUT-MARATHON#For everyword you find,Your timer set up to 35 second!", "m_clock", Place::top},
                       &clock, &clock);
-    co_await say({.key = "TUT-MARATHON#Now you Try! Hurry!", .icon = "m_hurry", .loud = true});
+    co_await say({.key = "TUT-MARATHON#Now you Try! Hurry!", .icon = "m_hurry"});
 }
 
 Routine Tutorial::BlitzTutorial() {
@@ -129,5 +129,5 @@ Routine Tutorial::BlitzTutorial() {
 
     co_await say({"TUT-BLITZ#For everyword you find, get +10 seconds bonus!", "b_tensec", Place::top, 2});
     DeleteCurrentCanvas(clock);
-    co_await say({.key = "TUT-BLITZ#Now you try! Hurry!", .icon = "b_hurry", .pause = 2, .loud = true});
+    co_await say({.key = "TUT-BLITZ#Now you try! Hurry!", .icon = "b_hurry", .pause = 2});
 }

@@ -51,6 +51,7 @@ TEST_F(TutorialTest, ANewPlayerIsShownAWordAndCongratulated) {
     EXPECT_EQ(board().puzzle->numWordsFound(), 0) << "the highlighted grid takes no touches";
 
     waitUntil([this] { return seesText("Now you try!"); }, "the invitation");
+    EXPECT_EQ(textOf("txtTutorialBox"), "Now you try!") << "only the bending modes say it in the middle";
     EXPECT_TRUE(board().words.front().found);
     waitUntil([] { return !teaching(); }, "the end");
     expectNoTrace();
