@@ -17,6 +17,8 @@
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
 #include "core/util/Util.h"
+#include "lobby/categories/SubCatScreen.h"
+#include "lobby/mosaic/PopUpMosaicGame.h"
 #include "multiplayer/Multiplayer.h"
 #include "multiplayer/screens/PopupGameResultMulti.h"
 #include "puzzle/Puzzle.h"
@@ -31,8 +33,10 @@ void Board::showResult(const Outcome& outcome) {
                                                                   outcome.dxp0, outcome.dxp1);
         case PuzzleMode::adventure: return showAdventureResult(outcome);
         case PuzzleMode::challange:
-        case PuzzleMode::arcade:
-        case PuzzleMode::mosaic:
+            ++hierarchy().subCatScreen().syncRatioCounterInspect;
+            return showLevelResult(outcome);
+        case PuzzleMode::arcade: ++hierarchy().subCatScreen().syncRatioCounterArcade; return showLevelResult(outcome);
+        case PuzzleMode::mosaic: hierarchy().popUpMosaicGame().CanSpin = true; return showLevelResult(outcome);
         case PuzzleMode::zen: return showLevelResult(outcome);
         default: return showPlainResult(outcome);
     }

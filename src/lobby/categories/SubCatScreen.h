@@ -17,6 +17,9 @@ public:
 
     /// The button that leads to the mode's daily puzzles.
     DailyTab& tabDaily;
+    /// Arcade and challenge rounds finished since the start.
+    int syncRatioCounterArcade = 0;
+    int syncRatioCounterInspect = 0;
 
 private:
     void loadCats();

@@ -10,6 +10,9 @@ class PopUpMosaicGame : public FrameBase {
 public:
     PopUpMosaicGame();
 
+    /// Set once a mosaic round has been finished.
+    bool CanSpin = false;
+
     /// Fills the wheel, the first time and after a change of language. False when no category is eligible.
     bool prepare();
     void onAsFrameWillPush(bool byPop) override;
