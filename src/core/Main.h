@@ -141,6 +141,8 @@ private:
 
     void takeAccountIdentity();
     void onLoggedIn();
+    /// Asks for the last days of every daily table.
+    void downloadOverviews();
     void mergeCloudSave();
     void lookForOtherAccount(const std::string& socialId);
     void facebookUserAlreadyExistsGetPrefs(const OtherAccount& account);

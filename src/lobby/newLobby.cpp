@@ -199,8 +199,10 @@ void newLobby::syncTranslationLobby() {
 
 void newLobby::syncQuestBadges() {
     const int count = Prefs::dailyQuestCount();
+    // With the quests switched off the badges keep whatever they showed last.
+    if (count > 0 && !main().AbTest->isActiveDailyQuest) return;
     for (Node* badge : dailyQuestObjects) {
-        badge->setActive(count > 0 && main().AbTest->isActiveDailyQuest);
+        badge->setActive(count > 0);
         badge->find<Text>("txtQuestCount").setText(std::to_string(count));
     }
 }

@@ -1,5 +1,6 @@
 // The lobby's start, its pages and its locks.
 #include "core/settings/Conf.h"
+#include "core/settings/FirebaseAbTest.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
@@ -137,6 +138,12 @@ TEST_F(LobbyTest, TheHeaderFollowsCoinsAndQuests) {
     Prefs::dailyQuestCount(0);
     wait(0.1);
     EXPECT_EQ(textOf("coinAmount"), "4000000000");
+    EXPECT_FALSE(see("txtQuestCount"));
+
+    // With the quests switched off a count leaves the badges as they were.
+    MonoBehave::main().AbTest->isActiveDailyQuest = false;
+    Prefs::dailyQuestCount(3);
+    wait(0.1);
     EXPECT_FALSE(see("txtQuestCount"));
 }
 

@@ -1,10 +1,14 @@
 // The controller's account glue: the backend login and its retry, the cloud copy, and the social account.
 #include "backend/DBParse.h"
+#include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
 #include "core/util/BLOB.h"
 #include "core/util/Util.h"
+#include "daily/LeaderboardOverview.h"
+#include "puzzle/Logic.h"
+#include "puzzle/PuzzleOption.h"
 #include "services/social/FacebookUtil.h"
 
 namespace {
@@ -43,6 +47,7 @@ void Main::dbConnectResult(const std::string& via, bool pass) {
     pass ? onLoggedIn() : retryMissedBackend();
     Util::log("connected db");
     Util::timed("init lad", [this] { initLeaderboard(); });
+    if (pass) downloadOverviews();
     Util::timed("init fac", [this] { fu = std::make_shared<FacebookUtil>(); });
 }
 
@@ -61,6 +66,7 @@ void Main::retryMissedBackend() {
             if (!pass) return retryMissedBackend();
             onLoggedIn();
             initLeaderboard();
+            downloadOverviews();
         });
     });
     after(kLoginRetrySeconds, loginRetry_.guard(retry));
@@ -70,7 +76,18 @@ void Main::retryFailedLogin() {
     if (db->isLoggedIn() || db->isLoggingIn()) return;
     // Without a network at the start there was no first attempt.
     if (!fu) return loginDB();
-    loginDB([this](bool pass) { pass ? onLoggedIn() : retryMissedBackend(); });
+    loginDB([this](bool pass) {
+        if (!pass) return retryMissedBackend();
+        onLoggedIn();
+        downloadOverviews();
+    });
+}
+
+// The daily screens then open on days that are known already.
+void Main::downloadOverviews() {
+    for (PuzzleOption& option : hierarchy().logic->puzzleModes) {
+        if (option.dailyOverview) option.dailyOverview->download(option);
+    }
 }
 
 void Main::takeAccountIdentity() {

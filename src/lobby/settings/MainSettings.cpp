@@ -88,6 +88,7 @@ void MainSettings::onChangeFont() {
 
 void MainSettings::pickLanguage() {
     PopupLanguages& picker = hierarchy().popup->popupLanguages();
+    picker.txtPicked = &txtPickedLanguage;
     picker.delHideOnce.add(*this, [this] { onChangeLang(); });
     picker.load();
 }

@@ -63,6 +63,7 @@ void TickPicker::offExcept(const LanguageMenuItem& chosen) {
 
 void PopupLanguages::load() {
     open();
+    if (txtPicked) txtPicked->setText(main().i18n->now->spec.label);
     for (const std::string& code : Conf::supportedLanguages()) {
         const LangSpec* spec = I18n::langSpecByCode(code);
         addRow(code, spec->label, code == Ext::languageCode(), [this, spec] { replace(*spec); });
@@ -75,6 +76,7 @@ void PopupLanguages::replace(const LangSpec& spec) {
         hierarchy().settings().onChangeFont();
     }
     Analytics::evSetLanguage(spec.code);
+    if (txtPicked) txtPicked->setText(spec.label);
     // A saved round is made of the old language's words.
     for (PuzzleOption& option : hierarchy().logic->puzzleModes) option.datPersistent("");
 

@@ -46,6 +46,9 @@ private:
 
 class PopupLanguages : public TickPicker {
 public:
+    /// The label that names the language in use; the opener hands over its own. May be null.
+    Text* txtPicked = nullptr;
+
     void load();
 
 private:

@@ -106,7 +106,8 @@ void MultiplayerScreen::onUpdate() {
 void MultiplayerScreen::syncButtons() {
     const bool loggedIn = main().fu && main().fu->loggedIn();
     enable(btnChallangeRandom, session().isReady());
-    enable(btnChallangeFriend, session().isReady() && loggedIn);
+    // The friends list comes with the connection; without one there is nobody to challenge.
+    enable(btnChallangeFriend, session().isReady() && loggedIn && main().fu->hasFriends());
     imgFacebookLogo.setActive(!loggedIn);
     layOnline.setActive(!session().hasFailed());
     layOffline.setActive(session().hasFailed());
