@@ -112,9 +112,16 @@ void TwoPlayersLive::playRandomMatch() {
     until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
 
     ASSERT_EQ(phone.round()["cells"], tablet.round()["cells"]);
-    const std::vector<std::string> listed = phone.texts("scrollWordsAny");
+    EXPECT_EQ(wordsOf(phone, false), wordsOf(tablet, false));
+    // Either list may scroll, so each shows its first words; as far as both go they agree, bonuses and all.
+    std::vector<std::string> listed = phone.texts("scrollWordsAny");
+    std::vector<std::string> header = tablet.texts("scrollWordList/");
     EXPECT_THAT(listed, testing::Contains(testing::HasSubstr(" +")));
-    EXPECT_THAT(tablet.texts("scrollWordList/"), UnorderedElementsAreArray(listed));
+    const std::size_t shown = std::min(listed.size(), header.size());
+    EXPECT_GE(shown, 12U);
+    listed.resize(shown);
+    header.resize(shown);
+    EXPECT_THAT(header, UnorderedElementsAreArray(listed));
     EXPECT_EQ(phone.texts("BoardMultiplayer/other"), tablet.texts("BoardMultiplayer/local"));
 
     tap(phone, "btnEmote");
