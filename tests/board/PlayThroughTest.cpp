@@ -15,8 +15,9 @@ struct ModeCase {
     bool hasTutorial;
     const char* dialog;
     const char* dialogInGroupG;
-    /// After the first round at level 30: its words, the share of its mode and difficulty, and its achievements.
-    std::uint32_t xp;
+    /// The experience of a first round at level 30 besides the 5 of each word found: the share of its mode and
+    /// difficulty, and its achievements.
+    std::uint32_t xpBesideWords;
 };
 
 void PrintTo(const ModeCase& param, std::ostream* out) {
@@ -32,22 +33,22 @@ constexpr ModeCase level(PuzzleMode mode, bool hasTutorial, std::uint32_t xp) {
 }
 
 constexpr ModeCase kModes[] = {
-    plain(PuzzleMode::classic, false, 340),
-    plain(PuzzleMode::story, true, 252),
-    plain(PuzzleMode::marathon, true, 180),
-    plain(PuzzleMode::freeDraw, true, 130),
-    plain(PuzzleMode::blitz, true, 160),
-    plain(PuzzleMode::reveal, false, 288),
-    level(PuzzleMode::challange, false, 275),
-    level(PuzzleMode::arcade, false, 285),
-    level(PuzzleMode::mosaic, true, 265),
-    level(PuzzleMode::zen, true, 275),
-    {PuzzleMode::adventure, false, "PopupGameResultAdventure", "PopUpGameResultAdventureGroupG", 267},
+    plain(PuzzleMode::classic, false, 240),
+    plain(PuzzleMode::story, true, 237),
+    plain(PuzzleMode::marathon, true, 90),
+    plain(PuzzleMode::freeDraw, true, 90),
+    plain(PuzzleMode::blitz, true, 90),
+    plain(PuzzleMode::reveal, false, 243),
+    level(PuzzleMode::challange, false, 245),
+    level(PuzzleMode::arcade, false, 240),
+    level(PuzzleMode::mosaic, true, 240),
+    level(PuzzleMode::zen, true, 235),
+    {PuzzleMode::adventure, false, "PopupGameResultAdventure", "PopUpGameResultAdventureGroupG", 237},
 };
 
 class PlayThroughTest : public RoundTest, public ::testing::WithParamInterface<ModeCase> {
 protected:
-    void winAndLeave(const std::string& dialog, std::optional<std::uint32_t> xp = {}) {
+    void winAndLeave(const std::string& dialog, std::optional<std::uint32_t> xpBesideWords = {}) {
         finishRound();
         waitFor(dialog);
         wait(1);
@@ -55,7 +56,7 @@ protected:
         EXPECT_FALSE(seesText("nokey"));
         EXPECT_EQ(me().stats2.byCurrentLanguage().find(GetParam().mode).numPlayed, 1U);
         EXPECT_GT(me().xp(), 0U);
-        if (xp) EXPECT_EQ(me().xp(), *xp);
+        if (xpBesideWords) EXPECT_EQ(me().xp(), 5 * board().puzzle->numWordsFoundLocal() + *xpBesideWords);
 
         back();
         waitUntil([] { return !board().activeSelf() && !drive::dialogName(); }, "the board to go");
@@ -72,7 +73,7 @@ TEST_P(PlayThroughTest, TheFirstRoundTeachesTheModeAndIsWon) {
         wait(8);
     }
     EXPECT_EQ(board().puzzle->numWordsFoundLocal(), param.hasTutorial ? 1 : 0) << "only a tutorial finds a word";
-    winAndLeave(param.dialog, param.xp);
+    winAndLeave(param.dialog, param.xpBesideWords);
 }
 
 TEST_P(PlayThroughTest, ARoundIsWonInGroupG) {
