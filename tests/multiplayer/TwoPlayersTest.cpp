@@ -99,6 +99,18 @@ void findWord(GameProcess& game, const std::string& wanted) {
     game.trace(static_cast<int>(word - words.begin()));
 }
 
+/// Both games claim the word before either can read of the other's claim. A trace finds its word as the finger moves,
+/// and a game reads its messages in a frame's update, after that frame's touches: so the tablet, which has pressed
+/// before the phone claims, claims in the very frame in which it could first read of the phone's claim.
+void claimAtOnce(GameProcess& phone, GameProcess& tablet, const std::string& wanted) {
+    const Json words = tablet.round()["words"];
+    const Json path = std::ranges::find_if(words, [&](const Json& each) { return each["word"] == wanted; })->at("path");
+    tablet.run({{"do", "press"}, {"at", path.front()}});
+    findWord(phone, wanted);
+    tablet.run({{"do", "move"}, {"at", path.back()}});
+    tablet.run({{"do", "release"}, {"at", path.back()}});
+}
+
 int scoreOf(GameProcess& game, const std::string& slot) {
     return std::stoi(game.texts("BoardMultiplayer/" + slot).back());
 }
@@ -145,8 +157,8 @@ void TwoPlayersLive::playRandomMatch() {
     const int won = scoreOf(phone, "local");
     const int lost = scoreOf(tablet, "local");
     EXPECT_GT(lost, 0);
-    untilText(phone, fmt::format("{:02} - {:02}", won, lost));
-    untilText(tablet, fmt::format("{:02} - {:02}", lost, won));
+    untilText(phone, fmt::format("{} – {}", won, lost));
+    untilText(tablet, fmt::format("{} – {}", lost, won));
     EXPECT_THAT(phone.texts("txtInfoUpper"), ElementsAre("You Win"));
     EXPECT_THAT(tablet.texts("txtInfoUpper"), ElementsAre("You Lose"));
 }
@@ -185,10 +197,8 @@ TEST_F(TwoPlayersLive, AWordBothClaimAtOnceCountsForOneOfThemOnBothDevices) {
         EXPECT_EQ(scoreOf(phone, "other"), scoreOf(tablet, "local"));
     };
 
-    // Neither game reads its messages between the two traces, so each claims the word before hearing of the other.
     const std::string contested = clean.front();
-    findWord(phone, contested);
-    findWord(tablet, contested);
+    claimAtOnce(phone, tablet, contested);
     until("both to hear of it", [&] { return wordsOf(phone, true) == wordsOf(tablet, true); });
     pause(2);
     agree("a word in the middle");
@@ -202,16 +212,15 @@ TEST_F(TwoPlayersLive, AWordBothClaimAtOnceCountsForOneOfThemOnBothDevices) {
     }
     until("every other word on both",
           [&] { return wordsOf(phone, false) == std::vector{last} && wordsOf(tablet, false) == std::vector{last}; });
-    findWord(phone, last);
-    findWord(tablet, last);
+    claimAtOnce(phone, tablet, last);
 
     untilTop(phone, "PopupGameResultMulti");
     untilTop(tablet, "PopupGameResultMulti");
     agree("the last word");
     const int phoneScore = scoreOf(phone, "local");
     const int tabletScore = scoreOf(tablet, "local");
-    untilText(phone, fmt::format("{:02} - {:02}", phoneScore, tabletScore));
-    untilText(tablet, fmt::format("{:02} - {:02}", tabletScore, phoneScore));
+    untilText(phone, fmt::format("{} – {}", phoneScore, tabletScore));
+    untilText(tablet, fmt::format("{} – {}", tabletScore, phoneScore));
     // Both races took place: the guest's device handed each word over.
     const std::string logs = phone.log() + tablet.log();
     for (const std::string& word : {contested, last}) {
