@@ -290,7 +290,7 @@ TEST_F(MatchScreensTest, EachPlayerMeetsABotOfTheirOwn) {
         };
         waitUntil(relayed([] { return registry().multiplayer->isReady(); }), "the connection");
         tap("btnChallangeRandom");
-        waitUntil(relayed([] { return registry().multiplayer->bot != nullptr; }), "the bot", 40);
+        waitUntil([] { return registry().multiplayer->bot != nullptr; }, "the bot", 40);
         const SlimUser& bot = registry().multiplayer->otherPlayer;
         bots.emplace(bot.name(), bot.avatarIdx(), bot.numMultiplayerWins);
     }
