@@ -32,6 +32,8 @@ constexpr std::uint32_t kMostXpAStepEarns = 1000;
 /// no step may add more than it can earn.
 struct Earnings {
     std::uint32_t coins = 0;
+    /// Of those, the ones that a reward on screen is still paying out.
+    int owed = 0;
     std::uint32_t words = 0;
     std::pair<std::uint32_t, std::uint32_t> levelAndXp;
     /// The experience of every level reached, and of the bar.
@@ -42,7 +44,8 @@ struct Earnings {
     explicit Earnings(const Json& prefs) {
         FatUser me = FatUser::parse(prefs.value(Prefs::key_user, "")).value();
         Stats2::ByLanguage& english = me.stats2.byLanguage("en", false);
-        coins = me.numCoins() + prefs.value(OwedCoins::kKey, 0);
+        owed = prefs.value(OwedCoins::kKey, 0);
+        coins = me.numCoins() + static_cast<std::uint32_t>(owed);
         words = english.numWordsFound;
         levelAndXp = {me.level(), me.xp()};
         for (std::uint32_t level = 1; level < me.level(); ++level) xp += Conf::xpForLevel(level);
@@ -97,6 +100,10 @@ protected:
                                                  std::to_string(below(1'000'000))};
         game.emplace(arguments, GameProcess::Pace::stepped);
         mode = kModes[below(kModes.size())];
+        // Starting pays out what a killed reward still owed, and earns nothing.
+        const Earnings started(game->run({{"do", "prefs"}})["prefs"]);
+        EXPECT_EQ(started.coins, earned->coins) << "the coins after a start";
+        EXPECT_EQ(started.xp, earned->xp) << "the experience after a start";
     }
 
     /// Plays on, up to the command that would complete the next find, tap or wait.
@@ -161,7 +168,8 @@ protected:
         earned = now;
     }
 
-    /// Plays some steps, then kills the game during one. The end of a round writes the most, so that is a favourite.
+    /// Plays some steps, then kills the game during one. The end of a round writes the most, and a reward that is
+    /// paying out moves coins from one record to the other, so those are favourites.
     void playAndKill() {
         start();
         for (int left = below(kMostStepsALife); !HasFailure(); --left) {
@@ -169,7 +177,7 @@ protected:
             const Json commands = prepareStep();
             const Clock::time_point begin = Clock::now();
             Clock::duration& usual = lastWord ? roundEndTakes : stepTakes;
-            if (left <= 0 || (lastWord && below(2) == 0)) {
+            if (left <= 0 || ((lastWord || earned->owed > 0) && below(2) == 0)) {
                 for (const Json& command : commands) game->send(command);
                 // Sleeping is too coarse for a frame.
                 const Clock::time_point moment = begin + usual * below(1000) / 1000;
