@@ -77,7 +77,9 @@ TEST_F(DailyTabLive, TwoPlayersShareEachGridEarnTheirPointsAndPostTheirSumOnce) 
     settle();
     wait(1);
     EXPECT_THAT(textsOf("txtName"), ElementsAre("Ada", "Bob"));
-    EXPECT_EQ(textOf("txtPlayerPosition"), "1.");
+    // So short a ladder shows the player's own row in the list, and not again below it.
+    EXPECT_THAT(textsOf("txtPosition"), ElementsAre("1.", "2."));
+    EXPECT_FALSE(see("txtPlayerPosition"));
 }
 
 TEST_F(DailyTabLive, ASumThatFailsAtAnyStepIsNeitherPostedShortNorGivenUp) {

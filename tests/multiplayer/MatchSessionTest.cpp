@@ -186,7 +186,7 @@ TEST_F(MatchSessionLive, AnOpponentWhoCancelsIsNeverWaitedFor) {
     until("the launch", [this] { return seesText("Get ready"); });
     say(quit);
     until("the result", [] { return drive::dialogName() == "PopupGameResultMulti"; });
-    EXPECT_EQ(textOf("txtScoreMid"), "00 - 00");
+    EXPECT_EQ(textOf("txtScoreMid"), "0 – 0");
 }
 
 TEST_F(MatchSessionLive, AHostilePeerGainsNothing) {
