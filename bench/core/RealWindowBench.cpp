@@ -198,6 +198,18 @@ Setup homeScreen(const TempDir& folder) {
     return {.data = data};
 }
 
+/// The lobby's page of modes, on which nothing moves.
+Setup modesPage(const TempDir& folder) {
+    Setup setup = homeScreen(folder);
+    Player player;
+    player.options.platform.now.reset();
+    player.options.platform.dataDir = setup.data + "-rehearsed";
+    std::filesystem::copy(setup.data, player.options.platform.dataDir, std::filesystem::copy_options::recursive);
+    player.enterLobby();
+    setup.taps.push_back(player.see("Games_Baseline")->rect.center());
+    return setup;
+}
+
 /// A round left half-played, and the taps that take it up again from the lobby.
 Setup savedRound(const TempDir& folder, const std::string& device, Difficulty difficulty) {
     Player player;
@@ -316,6 +328,12 @@ void realWindowHomeScreen(benchmark::State& state) {
     measureBeside(state, homeScreen(folder), false);
 }
 BENCHMARK(realWindowHomeScreen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void realWindowStillScreen(benchmark::State& state) {
+    const TempDir folder;
+    measureBeside(state, modesPage(folder), false);
+}
+BENCHMARK(realWindowStillScreen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void realWindowBoardClock(benchmark::State& state) {
     const TempDir folder;

@@ -36,7 +36,7 @@ void SavePlayerRecord(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(user.toJson().size());
 }
-BENCHMARK(SavePlayerRecord)->ArgName("categories")->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SavePlayerRecord)->ArgName("categories")->Arg(1)->Arg(26)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// What every frame pays to find out that there is nothing to save.
 void CheckUnchangedPlayerRecord(benchmark::State& state) {
@@ -45,6 +45,6 @@ void CheckUnchangedPlayerRecord(benchmark::State& state) {
     user.toPrefs();
     for (auto _ : state) user.saveIfChanged();
 }
-BENCHMARK(CheckUnchangedPlayerRecord)->ArgName("categories")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckUnchangedPlayerRecord)->ArgName("categories")->Arg(1)->Arg(26)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

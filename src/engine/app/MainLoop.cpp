@@ -24,9 +24,12 @@ using Seconds = std::chrono::duration<double>;
 /// After a stall the game goes on from where it was, instead of jumping ahead.
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr int kPausedPollMillis = 250;
-/// A screen on which nothing has changed for a few frames is looked at less often, until something happens.
+/// A screen on which nothing has changed for a few frames is looked at less often, until something happens; and
+/// still less often once it has been still for a second, or when its ambient motion shows nowhere.
 constexpr int kStillAfterFrames = 3;
 constexpr double kStillFrameSeconds = 0.1;
+constexpr double kStillerAfterSeconds = 1;
+constexpr double kStillerFrameSeconds = 0.25;
 
 class MainLoop {
 public:
@@ -47,19 +50,25 @@ public:
             const bool changed = scene_.revision() != shownRevision_;
             const bool ambientMoved = scene_.ambientRevision() != shownAmbientRevision_;
             const Seconds ambientFrame(1.0 / std::max(scene_.ambientFrameRate, 1));
+            const Seconds ambientPace = ambientSeen_ ? ambientFrame : Seconds(kStillerFrameSeconds);
             bool shown = false;
-            if (changed || (ambientMoved && now - lastShown_ >= ambientFrame)) {
+            if (changed || (ambientMoved && now - lastShown_ >= ambientPace)) {
                 shown = window_.present(scene_);
+                if (!changed) ambientSeen_ = shown;
                 shownRevision_ = scene_.revision();
                 shownAmbientRevision_ = scene_.ambientRevision();
                 lastShown_ = now;
             }
+            if (changed) lastChange_ = now;
             stillFrames_ = changed ? 0 : stillFrames_ + 1;
             if (stillFrames_ < kStillAfterFrames) {
                 // A frame that was shown sleeps a little short, so that the display's own beat sets the pace.
                 std::this_thread::sleep_until(now + Seconds((shown ? 0.9 : 1) / std::max(scene_.targetFrameRate, 1)));
+            } else if (ambientMoved && ambientSeen_) {
+                waitForEvents(lastShown_ + ambientFrame);
             } else {
-                waitForEvents(ambientMoved ? lastShown_ + ambientFrame : now + Seconds(kStillFrameSeconds));
+                const bool stiller = now - lastChange_ > Seconds(kStillerAfterSeconds);
+                waitForEvents(now + Seconds(stiller ? kStillerFrameSeconds : kStillFrameSeconds));
             }
         }
         scene_.quit();
@@ -151,6 +160,8 @@ private:
     unsigned shownRevision_ = 0;
     unsigned shownAmbientRevision_ = 0;
     SteadyClock::time_point lastShown_;
+    SteadyClock::time_point lastChange_;
+    bool ambientSeen_ = true;
     int stillFrames_ = 0;
     bool paused_ = false;
     bool typing_ = false;

@@ -12,7 +12,7 @@ namespace engine {
 class Damage {
 public:
     /// Beyond this many regions they are merged; past this share of the whole, the whole is drawn.
-    static constexpr std::size_t kMostRegions = 6;
+    static constexpr std::size_t kMostRegions = 12;
     static constexpr float kWholeShare = 0.6f;
 
     /// The pixels of `list` that may look different from the last list given, as whole-pixel regions of `whole`

@@ -65,7 +65,7 @@ public:
 
     int targetFrameRate = 60;
     /// While only ambient motion changes the screen.
-    int ambientFrameRate = 15;
+    int ambientFrameRate = 10;
     bool keepScreenAwake = false;
 
     Signal<> frameEnded;
