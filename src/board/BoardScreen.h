@@ -45,6 +45,9 @@ public:
     virtual Ivec2 setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) = 0;
     /// The same for the ready-made board of the first round.
     virtual void SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) = 0;
+    /// Beside a grid of fixed size, a list whose words take less than its room gives the rest back, and list and
+    /// grid stand together in the middle. True when the list's room changed.
+    virtual bool compactList(float /*contentHeight*/) { return false; }
 
     /// `card` and `ink` are those of the panels that word lists lie on.
     void setColors(Color card, Color ink);

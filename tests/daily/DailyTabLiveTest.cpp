@@ -77,8 +77,9 @@ TEST_F(DailyTabLive, TwoPlayersShareEachGridEarnTheirPointsAndPostTheirSumOnce) 
     settle();
     wait(1);
     EXPECT_THAT(textsOf("txtName"), ElementsAre("Ada", "Bob"));
-    // So short a ladder shows the player's own row in the list, and not again below it.
+    // A ladder this short says why, and shows the player's own row in the list, and not again below it.
     EXPECT_THAT(textsOf("txtPosition"), ElementsAre("1.", "2."));
+    EXPECT_TRUE(seesText("You are among the first to finish this day. Come back later to see who joins you."));
     EXPECT_FALSE(see("txtPlayerPosition"));
 }
 

@@ -13,6 +13,9 @@ namespace {
 constexpr float kAdventureBoardCut = 100;
 constexpr float kAdventureListHeight = 365;
 constexpr float kAdventureGap = 30;
+/// Room above and below the words of a compact list.
+constexpr float kListBreathing = 56;
+constexpr float minHeightCompact = 200;
 
 }  // namespace
 
@@ -38,6 +41,8 @@ void BoardScreenPortrait::SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSi
 }
 
 Vec2 BoardScreenPortrait::layOut(const Puzzle& puzzle, bool squareBoard) {
+    squareBoard_ = squareBoard;
+    centring_ = 0;
     showBars(puzzle);
     Node* list = showWordList(puzzle);
     Vec2 room{node().size().x, remainingVerticalSpace()};
@@ -126,6 +131,7 @@ void BoardScreenPortrait::reposition() {
                             &trConLowerSpace, &trConLowerHelp, &trConLowerHelpEvent}) {
         Ext::setAnchoredPositionY(*container, -y);
         if (container->activeSelf()) y += container->size().y;
+        if (container == &trConMultiplayer) y += centring_;
     }
 }
 
@@ -138,4 +144,18 @@ void BoardScreenPortrait::repositionAdventure() {
         y += container->size().y;
         if (container == &trConWordList) y += kAdventureGap;
     }
+}
+
+bool BoardScreenPortrait::compactList(float contentHeight) {
+    if (!squareBoard_ || scroll != &scrollWordsAny || !scroll->activeInHierarchy()) return false;
+    const float frame = trConWordList.size().y - scroll->node().size().y;
+    const float height = std::max(contentHeight + frame + kListBreathing, minHeightCompact);
+    const float spare = trConWordList.size().y - height;
+    if (spare < 1) return false;
+    Ext::setSizeDeltaY(trConWordList, height);
+    centring_ = spare / 2;
+    reposition();
+    node().layoutNow();
+    maxScrollSize = scroll->node().size();
+    return true;
 }

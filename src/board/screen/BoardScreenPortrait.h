@@ -7,6 +7,7 @@ class BoardScreenPortrait : public BoardScreen {
 public:
     Ivec2 setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) override;
     void SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) override;
+    bool compactList(float contentHeight) override;
 
 private:
     /// Returns the room that is left for the grid. `squareBoard` gives the list what a square grid does not need.
@@ -31,4 +32,7 @@ private:
     const float minHeightWordList = trConWordList.size().y;
     const float minHeightStory = trConWordList.dataNumber("story-height");
     const float minHeightMultiplayer = trConMultiplayer.size().y;
+    bool squareBoard_ = false;
+    /// Room above the list, where a compact list and its grid stand in the middle.
+    float centring_ = 0;
 };

@@ -104,8 +104,12 @@ void Board::fitGeneric(const std::function<float(const Word&)>& size, float line
         side = std::max(side, (bs.maxScrollSize.x - boardCardWidth()) / 2);
     }
     const Vec2 margin{side, 0};
-    const wordLayout::Lines lines = wordLayout::fitWordsByLines(std::move(widths), bs.maxScrollSize - margin * 2,
-                                                                {challangeWordSpace, lineHeight, kLineGap});
+    const auto fit = [&] {
+        return wordLayout::fitWordsByLines(widths, bs.maxScrollSize - margin * 2,
+                                           {challangeWordSpace, lineHeight, kLineGap});
+    };
+    wordLayout::Lines lines = fit();
+    if (bs.compactList(lines.height)) lines = fit();
     for (std::size_t i = 0; i < words.size(); ++i) {
         place(words[i], {lines.places[i].min + margin, lines.places[i].max + margin});
     }

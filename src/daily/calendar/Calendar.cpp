@@ -10,6 +10,7 @@
 #include "daily/LeaderboardOverview.h"
 #include "daily/calendar/CalendarDayItem.h"
 #include "daily/rankings/Leaderboard.h"
+#include "engine/base/Unicode.h"
 #include "engine/templates/Templates.h"
 #include "puzzle/PuzzleOption.h"
 #include "services/Analytics.h"
@@ -77,7 +78,8 @@ void Calendar::buildGrid() {
             closeRow();
             grid.instantiate("daily/Calendar#MonthSeparator")
                 .find<Text>("txtMonth")
-                .setText(engine::DateTime::monthName(day.dt().month(), Ext::languageCode()));
+                .setText(engine::unicode::toTitle(engine::DateTime::monthName(day.dt().month(), Ext::languageCode()),
+                                                  Ext::languageCode()));
         }
         if (!row || row->childCount() == columns) row = &grid.instantiate("daily/Calendar#Row");
         auto& cell = row->make<CalendarDayItem>("daily/Calendar#Day", Born::active, *this, day);
