@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -205,7 +206,12 @@ void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopNa
     if (GetParam().language != "en") {
         if (!englishLeaks_) englishLeaks_.emplace(translations("en"), translations(GetParam().language));
         const std::optional<std::string> leak = englishLeaks_->find(seen.text);
-        if (leak && !roundWords_.contains(engine::unicode::toLower(seen.text))) report(seen, stopName, *leak);
+        // A word of the round may carry its bonus: "SEE +4".
+        const std::string shown = engine::unicode::toLower(seen.text);
+        const bool roundWord = std::any_of(roundWords_.begin(), roundWords_.end(), [&shown](const std::string& word) {
+            return shown.starts_with(word) && EnglishLeaks::words(shown.substr(word.size())).empty();
+        });
+        if (leak && !roundWord) report(seen, stopName, *leak);
     }
     if (label.lacksGlyphs()) report(seen, stopName, "has a character that no font has");
     if (seen.overflow) {
