@@ -1,5 +1,8 @@
 // The largest board there is: an advanced round on a tablet.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "OwnWork.h"
 #include "Timings.h"
@@ -8,12 +11,12 @@
 #include "engine/scene/Input.h"
 #include "support/Player.h"
 #include "support/Rounds.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
 constexpr int kFrames = 1200;
 constexpr int kRounds = 50;
-constexpr Vec2 kWindow{540, 960};
 
 void playLargestBoard(Player& player) {
     player.options.platform.deviceClass = engine::DeviceClass::Tablet;
@@ -54,10 +57,16 @@ void boardDragOwnWork(benchmark::State& state) {
 }
 BENCHMARK(boardDragOwnWork)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
+/// Presented to a real window on a virtual display, where only what changed is drawn again.
 void boardDragWholeFrame(benchmark::State& state) {
     Player player;
     playLargestBoard(player);
-    engine::Window window(engine::Window::Offscreen{kWindow});
+    const VirtualDisplay display({1280, 1024});
+    setenv("DISPLAY", display.name().c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    // The frame's own time, not the wait for the display's beat.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    engine::Window window("Lumigrid", engine::scene().screenSize());
     measureDrag(state, player, [&window] {
         engine::scene().runFrame(drive::Driver::kFrameSeconds);
         window.present(engine::scene());
