@@ -90,14 +90,14 @@ private:
 
     void onUpdate() override;
     void onDiagnostic(ChatDiagnostic level, const std::string& text) override;
-    void onDisconnected() override;
+    void OnDisconnected() override;
     void onConnected() override;
     void onStateChanged(ChatState state) override;
     void onChannelMessages(const std::string& channel, const std::vector<std::string>& senders,
                            const std::vector<std::string>& messages) override;
-    void onPrivateMessage(const std::string& sender, const std::string& message, const std::string& channel) override;
+    void OnPrivateMessage(const std::string& sender, const std::string& message, const std::string& channel) override;
     void onSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results) override;
-    void onStatusUpdate(const std::string& user, int status, bool hasMessage, const std::string& message) override;
+    void OnStatusUpdate(const std::string& user, int status, bool hasMessage, const std::string& message) override;
 
     void setState(MPState state);
     Routine corConnect();
@@ -107,17 +107,21 @@ private:
     Routine corLeave();
 
     void sendCode(const std::string& target, ChatCode code, std::string_view data = {});
+    void sendMsgPrivate(const std::string& target, const CodedChatMessage& message);
     void sendMsgChannel(const std::string& text);
     void sendSpecUser();
     void sendSpecGame();
     void act(MatchAction action, const std::string& sender, const CodedChatMessage& message);
     void engage(const std::string& peer);
-    /// The two halves of the handshake: the side that asked for the match makes its set-up.
-    Routine corLeadHandshake();
-    Routine corFollowHandshake();
-    void onGameSpec();
+    /// The two halves of the handshake: the side that invited makes the set-up, the side that accepted waits for it.
+    Routine corRandomOtherAccepted();
+    Routine corRandomLocalAccept();
+    /// The match begins with the set-up that this side made, or with the one that came from the other.
+    void onLocalGameSpec(const GameSpec& spec);
+    void onRemoteGameSpec(const GameSpec& spec);
+    void startMatch(const GameSpec& spec, bool hosting);
     void recvSpecUser(std::string_view text);
-    void recvSpecMove(std::string_view text);
+    void onRemoteMoveSpec(const MoveSpec& move);
     static void recvEmote(int index);
     void otherJoined() const;
     void applyHeldMoves();

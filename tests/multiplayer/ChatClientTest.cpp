@@ -104,7 +104,7 @@ TEST_F(ChatClientTest, ACutLineIsNoticedAtBothEndsWhileAnUnservicedClientStaysUp
 TEST_F(ChatClientTest, ACallbackMayDestroyTheClient) {
     struct Quitter : ChatListener {
         void onDiagnostic(ChatDiagnostic /*level*/, const std::string& /*text*/) override { client.reset(); }
-        void onDisconnected() override { ADD_FAILURE() << "called after the client was gone"; }
+        void OnDisconnected() override { ADD_FAILURE() << "called after the client was gone"; }
         std::unique_ptr<ChatClient> client;
     } quitter;
     quitter.client = std::make_unique<ChatClient>(quitter, relay.address());

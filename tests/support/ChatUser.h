@@ -59,19 +59,19 @@ public:
 
 private:
     void onDiagnostic(ChatDiagnostic /*level*/, const std::string& text) override { diagnostic = text; }
-    void onDisconnected() override { disconnected = true; }
+    void OnDisconnected() override { disconnected = true; }
     void onChannelMessages(const std::string& /*channel*/, const std::vector<std::string>& senders,
                            const std::vector<std::string>& messages) override {
         for (std::size_t i = 0; i < senders.size(); ++i) published.emplace_back(senders[i], messages[i]);
     }
-    void onPrivateMessage(const std::string& sender, const std::string& message,
+    void OnPrivateMessage(const std::string& sender, const std::string& message,
                           const std::string& /*channel*/) override {
         privates.emplace_back(sender, message);
     }
     void onSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results) override {
         for (std::size_t i = 0; i < channels.size(); ++i) subscribed[channels[i]] = results[i];
     }
-    void onStatusUpdate(const std::string& user, int status, bool /*hasMessage*/,
+    void OnStatusUpdate(const std::string& user, int status, bool /*hasMessage*/,
                         const std::string& /*message*/) override {
         statuses[user] = status;
     }

@@ -104,7 +104,7 @@ void ChatClient::fail(chat::CloseReason reason) {
         callbacks_->emplace_back([left = std::exchange(channels_, {})](ChatListener& to) { to.onUnsubscribed(left); });
     }
     changeState(ChatState::disconnected);
-    callbacks_->emplace_back(&ChatListener::onDisconnected);
+    callbacks_->emplace_back(&ChatListener::OnDisconnected);
 }
 
 void ChatClient::handle(const chat::Welcome& /*event*/) {
@@ -136,9 +136,9 @@ void ChatClient::handle(const chat::ChannelMessages& event) {
 
 void ChatClient::handle(const chat::PrivateMessage& event) {
     callbacks_->emplace_back([message = event.message, channel = userId_ + ':' + event.message.sender](
-                                 ChatListener& to) { to.onPrivateMessage(message.sender, message.text, channel); });
+                                 ChatListener& to) { to.OnPrivateMessage(message.sender, message.text, channel); });
 }
 
 void ChatClient::handle(const chat::StatusUpdate& event) {
-    callbacks_->emplace_back([event](ChatListener& to) { to.onStatusUpdate(event.userId, event.status, false, {}); });
+    callbacks_->emplace_back([event](ChatListener& to) { to.OnStatusUpdate(event.userId, event.status, false, {}); });
 }

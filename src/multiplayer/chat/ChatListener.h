@@ -12,23 +12,23 @@ class ChatListener {
 public:
     virtual ~ChatListener() = default;
 
-    /// The connection could not be made or has ended against the client's will; `onDisconnected` follows.
+    /// The connection could not be made or has ended against the client's will; `OnDisconnected` follows.
     virtual void onDiagnostic(ChatDiagnostic /*level*/, const std::string& /*text*/) {}
-    virtual void onDisconnected() {}
+    virtual void OnDisconnected() {}
     virtual void onConnected() {}
     virtual void onStateChanged(ChatState /*state*/) {}
     /// `senders[i]` wrote `messages[i]`; the relay vouches for that. A client also hears its own messages.
     virtual void onChannelMessages(const std::string& /*channel*/, const std::vector<std::string>& /*senders*/,
                                    const std::vector<std::string>& /*messages*/) {}
     /// `channel` names the conversation: "local id:sender".
-    virtual void onPrivateMessage(const std::string& /*sender*/, const std::string& /*message*/,
+    virtual void OnPrivateMessage(const std::string& /*sender*/, const std::string& /*message*/,
                                   const std::string& /*channel*/) {}
     /// Comes before the channels' past messages.
     virtual void onSubscribed(const std::vector<std::string>& /*channels*/, const std::vector<bool>& /*results*/) {}
     /// The channels were left because the connection ended.
     virtual void onUnsubscribed(const std::vector<std::string>& /*channels*/) {}
     /// Status 0 means offline. Our relay attaches no message to a status.
-    virtual void onStatusUpdate(const std::string& /*user*/, int /*status*/, bool /*hasMessage*/,
+    virtual void OnStatusUpdate(const std::string& /*user*/, int /*status*/, bool /*hasMessage*/,
                                 const std::string& /*message*/) {}
     /// For a service that tells who is in a channel. Our relay keeps that to itself.
     virtual void onUserSubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}

@@ -137,7 +137,7 @@ void Multiplayer::onSubscribed(const std::vector<std::string>& channels, const s
     if (delConnected) delConnected();
 }
 
-void Multiplayer::onStatusUpdate(const std::string& user, int status, bool /*hasMessage*/,
+void Multiplayer::OnStatusUpdate(const std::string& user, int status, bool /*hasMessage*/,
                                  const std::string& /*message*/) {
     Util::log("status of {0}: {1}", user, status);
     SlimUser* buddy = friendById(user);
@@ -151,7 +151,7 @@ void Multiplayer::onStateChanged(ChatState state) {
     Util::log("chat state {0}", static_cast<int>(state));
 }
 
-void Multiplayer::onDisconnected() {
+void Multiplayer::OnDisconnected() {
     Util::log("chat connection ended");
     markFriendsOffline();
 }

@@ -90,12 +90,12 @@ void Multiplayer::friendChallangeRespond(const SlimUser& buddy, bool accept) {
 
 Routine Multiplayer::corFriendLocalAccept() {
     co_await corShowFriendMatch(false);
-    co_await corFollowHandshake();
+    co_await corRandomLocalAccept();
 }
 
 Routine Multiplayer::corFriendOtherAccept() {
     co_await corShowFriendMatch(true);
-    co_await corLeadHandshake();
+    co_await corRandomOtherAccepted();
 }
 
 /// Swaps the friends dialog for the waiting dialog, and ends once that is shown.

@@ -45,9 +45,14 @@ Puzzle* Multiplayer::liveRound() {
 
 void Multiplayer::sendCode(const std::string& target, ChatCode code, std::string_view data) {
     if (bot || target.empty()) return;
-    Util::log("to {0}: code {1} in state {2}", target, static_cast<int>(code), static_cast<int>(mpState));
-    if (!chat || !chat->sendPrivateMessage(target, encodeChatCode(code, data))) {
-        Util::warn("code {0} to {1} was not sent", static_cast<int>(code), target);
+    sendMsgPrivate(target, {.code = code, .data = std::string(data)});
+}
+
+void Multiplayer::sendMsgPrivate(const std::string& target, const CodedChatMessage& message) {
+    const auto code = static_cast<int>(message.code);
+    Util::log("to {0}: code {1} in state {2}", target, code, static_cast<int>(mpState));
+    if (!chat || !chat->sendPrivateMessage(target, encodeChatCode(message.code, message.data))) {
+        Util::warn("code {0} to {1} was not sent", code, target);
     }
 }
 
@@ -87,9 +92,7 @@ void Multiplayer::sendSpecUser() {
 }
 
 void Multiplayer::sendSpecGame() {
-    hostsMatch_ = true;
-    gameSpec = GameSpec::forMatch(BLOB::randomSeed());
-    onGameSpec();
+    onLocalGameSpec(GameSpec::forMatch(BLOB::randomSeed()));
     sendCode(otherAuthID, ChatCode::specGame, gameSpec.toStr());
 }
 
@@ -98,7 +101,7 @@ void Multiplayer::engage(const std::string& peer) {
     setState(MPState::engaged);
 }
 
-Routine Multiplayer::corLeadHandshake() {
+Routine Multiplayer::corRandomOtherAccepted() {
     co_await engine::seconds(kLeaderStepSeconds);
     sendSpecUser();
     co_await engine::seconds(kLeaderStepSeconds);
@@ -106,19 +109,29 @@ Routine Multiplayer::corLeadHandshake() {
     if (mpState == MPState::engaged) sendSpecGame();
 }
 
-Routine Multiplayer::corFollowHandshake() {
+Routine Multiplayer::corRandomLocalAccept() {
     co_await engine::seconds(kFollowerWaitSeconds);
     sendSpecUser();
 }
 
-void Multiplayer::onGameSpec() {
+void Multiplayer::onLocalGameSpec(const GameSpec& spec) {
+    startMatch(spec, true);
+}
+
+void Multiplayer::onRemoteGameSpec(const GameSpec& spec) {
+    startMatch(spec, false);
+}
+
+void Multiplayer::startMatch(const GameSpec& spec, bool hosting) {
+    gameSpec = spec;
+    hostsMatch_ = hosting;
     Util::log("match with seed {0}", gameSpec.puzzleGenSeed);
     opponentDone_ = false;
     setState(MPState::playing);
     if (delGameSpec) delGameSpec(gameSpec);
 }
 
-void Multiplayer::onPrivateMessage(const std::string& sender, const std::string& message,
+void Multiplayer::OnPrivateMessage(const std::string& sender, const std::string& message,
                                    const std::string& /*channel*/) {
     const std::optional<CodedChatMessage> coded = decodeChatCode(message);
     if (!coded) return;
@@ -148,11 +161,16 @@ void Multiplayer::act(MatchAction action, const std::string& sender, const Coded
         case MatchAction::challengeAccepted:
         case MatchAction::showChallengeResponse: return challengeAnswered(sender, message.code);
         case MatchAction::takeUser: return recvSpecUser(message.data);
-        case MatchAction::takeGame:
-            if (!gameSpec.fromStr(message.data)) return Util::warn("a set-up of an unknown difficulty was dropped");
-            hostsMatch_ = false;
-            return onGameSpec();
-        case MatchAction::takeMove: return recvSpecMove(message.data);
+        case MatchAction::takeGame: {
+            GameSpec spec;
+            if (!spec.fromStr(message.data)) return Util::warn("a set-up of an unknown difficulty was dropped");
+            return onRemoteGameSpec(spec);
+        }
+        case MatchAction::takeMove: {
+            MoveSpec move;
+            move.fromStr(message.data);
+            return onRemoteMoveSpec(move);
+        }
         case MatchAction::takeEmote:
             if (const auto index = decodeEmote(message.data, static_cast<int>(hierarchy().colors->emotes.size()))) {
                 recvEmote(*index);
@@ -189,9 +207,9 @@ void Multiplayer::recvEmote(int index) {
     if (BoardMultiplayer* header = shownHeader()) header->emoteOther(index);
 }
 
-void Multiplayer::recvSpecMove(std::string_view text) {
+void Multiplayer::onRemoteMoveSpec(const MoveSpec& move) {
     if (heldMoves_.size() == kMaxHeldMoves) return Util::warn("a move too many was dropped");
-    heldMoves_.emplace_back().fromStr(text);
+    heldMoves_.push_back(move);
     applyHeldMoves();
 }
 

@@ -62,14 +62,14 @@ void Multiplayer::acceptInvitation(const std::string& inviter) {
     sendMsgChannel(matchmaker_.leaveWith(inviter, nowUniversal()));
     sendCode(inviter, ChatCode::randomMatchAccepted);
     engage(inviter);
-    start(corFollowHandshake());
+    start(corRandomLocalAccept());
 }
 
 void Multiplayer::invitationAccepted(const std::string& invited) {
     // A record counts only from the player it names, so the one that the other side wrote for us does not.
     mmLeave();
     engage(invited);
-    start(corLeadHandshake());
+    start(corRandomOtherAccepted());
 }
 
 void Multiplayer::botInterrupt() {
