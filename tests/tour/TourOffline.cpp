@@ -44,7 +44,7 @@ void TourLive::firstRun() {
 
     install("Baseline");
     launch();
-    stop("loading", 0.33);
+    stop("loading", 0.1);
     pageThrough("Intro", 6);
     tap("btnLower");
     waitFor("Board");
