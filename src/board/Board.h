@@ -212,9 +212,12 @@ private:
                     const std::function<void(Word&, const MinMax2&)>& place);
     void fitGenericRemote(Node& panel);
     void makeEntries(Node& parent);
+    static float calculateWordWidth(const Word& word);
+    /// n letters of `wLetter`, `wLetterSpace` apart.
+    static float calculateWordWidthFixedWith(const Word& word, float wLetter, float wLetterSpace);
     void pickMarathonWordIndex();
     void wordFoundUpdateText(Word& word);
-    bool replaceInLimitedList(Word& word);
+    bool corNextWord(Word& word);
     std::string listText(const Word& word) const;
     void syncWordText(const Word& word);
     void syncStoryText();

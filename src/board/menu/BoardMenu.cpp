@@ -41,9 +41,8 @@ BoardMenu::BoardMenu(Board& board)
       optGridMode(attach<CustomToggle2>("optGridMode/trAct")) {}
 
 void BoardMenu::onCreate() {
-    Ext::onClickAdd(btnTryAgain, [this] { confirm("NOS#Try Again Popup", &BoardMenu::doTryAgain); });
-    Ext::onClickAdd(find<Button>("btnMainMenu"),
-                    [this] { confirm("NOS#Board To MainMenu Popup", &BoardMenu::doMainMenu); });
+    Ext::onClickAdd(btnTryAgain, [this] { tryAgain(); });
+    Ext::onClickAdd(find<Button>("btnMainMenu"), [this] { mainMenu(); });
     Ext::onClickAdd(find<Button>("btnClose"), [this] { hide(); });
     Ext::onClickAdd(find<Button>("btnColors"), [] { hierarchy().popup->popupColors().show(); });
 }
@@ -155,6 +154,14 @@ void BoardMenu::closeAtOnce() {
 }
 
 // Asks first when the player has something to lose.
+void BoardMenu::tryAgain() {
+    confirm("NOS#Try Again Popup", &BoardMenu::doTryAgain);
+}
+
+void BoardMenu::mainMenu() {
+    confirm("NOS#Board To MainMenu Popup", &BoardMenu::doMainMenu);
+}
+
 void BoardMenu::confirm(const std::string& question, void (BoardMenu::*action)()) {
     if (!board_.puzzle->roundInProgressSkip1()) return (this->*action)();
     PopupYesNo& dialog = hierarchy().popup->popupYesNo();

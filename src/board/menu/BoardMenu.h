@@ -31,6 +31,8 @@ private:
     void initSwitches();
     float maxWidth() const;
 
+    void tryAgain();
+    void mainMenu();
     void confirm(const std::string& question, void (BoardMenu::*action)());
     void doTryAgain();
     void restart();

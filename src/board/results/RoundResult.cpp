@@ -22,10 +22,7 @@ std::uint32_t storiesPlayed(const Stats2::BySubCat& category) {
 
 RoundResult::RoundResult(std::string_view againButton, std::string_view menuButton, std::string againKey)
     : btnAgain_(find<Button>(againButton)), againKey_(std::move(againKey)) {
-    Ext::onClickAdd(btnAgain_, [this] {
-        if (!nextLevel_) return hideThen([this] { restart(); });
-        coverThen([] { hierarchy().newLobby->goToDirectlyNextLevelForProgressGame(); });
-    });
+    Ext::onClickAdd(btnAgain_, [this] { tryAgain(); });
     Ext::onClickAdd(find<Button>(menuButton), [this] { leave(); });
 }
 
@@ -38,6 +35,11 @@ void RoundResult::presentRound(const Puzzle& puzzle, bool win, bool showTryAgain
     btnAgain_.image().setColor(modeColor(puzzle));
     btnAgain_.label().setText(Ext::tr(story_ ? "RESULT#Next Story" : (nextLevel_ ? "RESULT#Next Level" : againKey_)));
     present(win);
+}
+
+void RoundResult::tryAgain() {
+    if (!nextLevel_) return hideThen([this] { restart(); });
+    coverThen([] { hierarchy().newLobby->goToDirectlyNextLevelForProgressGame(); });
 }
 
 void RoundResult::restart() {

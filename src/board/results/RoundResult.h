@@ -12,6 +12,8 @@ protected:
     void presentRound(const Puzzle& puzzle, bool win, bool showTryAgain);
 
 private:
+    /// The first button: the round again, the next story, or a reveal round's next level.
+    void tryAgain();
     void restart();
     void toNextStory();
 

@@ -74,21 +74,29 @@ void Board::fitClassic() {
         return fitGenericRemote(bs.remoteWordList.find("entries"));
     }
     makeEntries(bs.scroll->content());
-    fitGeneric([](const Word& word) { return word.listed->width(); }, kWordHeight,
-               [](Word& word, const MinMax2& place) { word.listed->make(place); });
+    fitGeneric(calculateWordWidth, kWordHeight, [](Word& word, const MinMax2& place) { word.listed->make(place); });
 }
 
 void Board::fitChallange() {
     Node& content = bs.scroll->content();
     content.destroyChildren();
     const auto width = [](const Word& word) {
-        return static_cast<float>(word.item->length()) * (kLetterBox.x + challangeLetterSpace) - challangeLetterSpace;
+        return calculateWordWidthFixedWith(word, kLetterBox.x, challangeLetterSpace);
     };
     fitGeneric(width, kLetterBox.y, [&](Word& word, const MinMax2& place) {
         word.listedFixedWidth = &content.addChild("word").add<WordListWordByLetter>();
         word.listedFixedWidth->make(word.upper(), place, challangeLetterSpace);
         if (mode() == PuzzleMode::mosaic) word.listedFixedWidth->markHint(0);
     });
+}
+
+float Board::calculateWordWidth(const Word& word) {
+    return word.listed->width();
+}
+
+float Board::calculateWordWidthFixedWith(const Word& word, float wLetter, float wLetterSpace) {
+    const auto letters = static_cast<float>(word.item->length());
+    return letters * wLetter + (letters - 1) * wLetterSpace;
 }
 
 // A list keeps its size however long it is, and scrolls.

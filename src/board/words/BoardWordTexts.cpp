@@ -60,11 +60,11 @@ void Board::syncWordText(const Word& word) {
 void Board::wordFoundUpdateText(Word& word) {
     if (word.listedFixedWidth) return word.listedFixedWidth->markFound(lineAccum.color);
     syncWordText(word);
-    if (word.listed && !replaceInLimitedList(word)) word.listed->markFound();
+    if (word.listed && !corNextWord(word)) word.listed->markFound();
 }
 
 // The next word is given the place at once and shown a moment later, so finds in quick succession never share one.
-bool Board::replaceInLimitedList(Word& word) {
+bool Board::corNextWord(Word& word) {
     if (!word.slot) return false;
     const auto next = std::ranges::find_if(words, [](const Word& other) { return !other.slot && !other.found; });
     if (next == words.end()) return false;
