@@ -32,7 +32,7 @@ void CategoryLeaderboard::load(const PuzzleOption& po, const std::string& table,
 }
 
 void CategoryLeaderboard::reload() {
-    userSelf.showOwnTime(rankSelf);
+    reloadSelf();
     const bool enough = rankOverall.size() >= kFewestPlayers;
     emptyPanel.setActive(!enough);
     podium.setActive(enough);

@@ -47,8 +47,13 @@ void DailyLeaderboard::GetLeaderboardData(engine::DateTime date) {
     requestRanks(cumulativeTable(), date);
 }
 
-void DailyLeaderboard::reload() {
+// Unranked, the cumulative ranking leaves the place empty.
+void DailyLeaderboard::reloadSelf() {
     userSelf.showOwnTime(rankSelf, "");
+}
+
+void DailyLeaderboard::reload() {
+    reloadSelf();
     emptyPanel.setActive(rankOverall.empty());
     int place = 0;
     bool listed = false;

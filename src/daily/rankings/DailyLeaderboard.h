@@ -15,6 +15,7 @@ public:
 private:
     void GetLeaderboardData(engine::DateTime date);
     void reload() override;
+    void reloadSelf() override;
 
     std::vector<CategoryDailyPuzzleMiniInfo*> dailyPuzzleInfos;
 };

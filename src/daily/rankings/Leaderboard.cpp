@@ -43,7 +43,7 @@ void Leaderboard::reload() {
     if (main().fu) main().fu->requestFriends(opening, offerFriends, false);
     btnAll.setActive(true);
     btnAll.label().setText(Ext::tr("LEADERBOARD#All({0})", rankOverall.size()));
-    userSelf.showOwnTime(rankSelf);
+    reloadSelf();
     selectAll(true);
 }
 

@@ -44,6 +44,10 @@ void RankingFrame::failLoading() {
     daily::showUnableToLoad();
 }
 
+void RankingFrame::reloadSelf() {
+    userSelf.showOwnTime(rankSelf);
+}
+
 void RankingFrame::onUpdate() {
     if (hasBackKey()) Util::injectBackButton([this] { Close(); });
 }

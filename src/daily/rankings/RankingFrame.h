@@ -24,6 +24,8 @@ protected:
     void failLoading();
     /// Shows the rows that have arrived.
     virtual void reload() = 0;
+    /// The player's own row.
+    virtual void reloadSelf();
 
     void onUpdate() override;
 
