@@ -85,8 +85,8 @@ void place(Grid& grid, const std::vector<Candidate>& words, const Request& reque
 }
 
 /// Shuffles, places and fills, continuing the current random sequence.
-std::optional<PuzzleGen::Cache> generate(const std::vector<std::string>& words, const std::string& alphabet,
-                                         const Request& request) {
+std::optional<PuzzleGen::Cache> setup(const std::vector<std::string>& words, const std::string& alphabet,
+                                      const Request& request) {
     const auto started = std::chrono::steady_clock::now();
     engine::log::info("dims:{}", request.dims.ToString());
     if (request.dims.min() < 1 || request.dims.max() > PuzzleGen::kMaxSide || alphabet.empty()) {
@@ -151,7 +151,7 @@ std::optional<PuzzleGen::Cache> PuzzleGen::gen(bool isDaily, int seed, const std
                                                const PuzzleGenSettings& settings) {
     engine::log::info("generating puzzle: dims:{} type:{} {} words.", dims.ToString(), nameOf(type), words.size());
     GlobalRandom::reseed(seed);
-    std::optional<Cache> cache = generate(words, alphabet, {isDaily, dims, type, tries, mayHaveDups, settings});
+    std::optional<Cache> cache = setup(words, alphabet, {isDaily, dims, type, tries, mayHaveDups, settings});
     if (!cache) return std::nullopt;
     cache->seed = seed;
     cache->subCatType = subCatType;
@@ -167,7 +167,7 @@ std::optional<PuzzleGen::Cache> PuzzleGen::GenerateClassicTutorial(const std::st
     const std::vector<std::string> words = board.words();
     engine::log::info("generating classic tutorial puzzle: dims:{} type:{} {} words.", dims.ToString(), nameOf(type),
                       words.size());
-    std::optional<Cache> cache = generate(words, alphabet, {false, dims, type, kTutorialTries, false, {}});
+    std::optional<Cache> cache = setup(words, alphabet, {false, dims, type, kTutorialTries, false, {}});
     if (!cache) return std::nullopt;
     std::vector<std::string> letters = board.letters();
     if (letters.size() != cache->cells.size()) {
