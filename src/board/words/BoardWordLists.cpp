@@ -24,6 +24,8 @@ constexpr Vec2 kLetterBox{60, 80};
 constexpr float kColumnGap = 16;
 constexpr float kSqueezable = 1.15f;
 constexpr float kLeftColumnMargin = 28;
+/// The scroll bar runs down the board's side of the column, clear of the words.
+constexpr float kScrollBarRoom = 28;
 
 void setContentHeight(engine::ScrollView& view, float height) {
     view.content().setSizeDelta({view.content().sizeDelta().x, height});
@@ -131,7 +133,7 @@ float Board::boardCardWidth() const {
 void Board::fitLeftColumn() {
     makeEntries(bs.scroll->content());
     const float height = bs.maxScrollSize.y;
-    const float width = bs.maxScrollSize.x - kLeftColumnMargin - kColumnGap;
+    const float width = bs.maxScrollSize.x - kLeftColumnMargin - kScrollBarRoom;
     const auto layOut = [&](std::size_t columns) {
         // Entries as wide as a column get a line each; the first column is filled first.
         const std::size_t perColumn = (words.size() + columns - 1) / columns;
