@@ -14,6 +14,7 @@ namespace {
 constexpr float kWideAspect = 0.7f;
 constexpr float kScrollBarAlpha = 0.5f;
 constexpr float kScrollBarInset = 14;
+constexpr float kScrollBarGap = 6;
 constexpr float kUncoverSeconds = 0.6f;
 constexpr float kUncoveredMargin = 48;
 
@@ -96,8 +97,8 @@ void BoardScreen::onUpdate() {
     const float track = view.height() - 2 * kScrollBarInset;
     const float length = track * view.height() / (view.height() + scroll->maxOffset());
     const float travelled = (track - length) * engine::clamp01(scroll->offset() / scroll->maxOffset());
-    // Beside the list it belongs to: on the side of the board for the column at the left.
-    const float x = view.max.x - kScrollBarInset;
+    // Beside the list it belongs to; for the column at the left, in the gap between its words and the board.
+    const float x = scroll == &scrollWordListLeft ? view.max.x + kScrollBarGap : view.max.x - kScrollBarInset;
     const Vec2 centre{x, view.max.y - kScrollBarInset - travelled - length / 2};
     scroolBar.node().setSizeDelta({scroolBar.node().sizeDelta().x, length});
     scroolBar.node().setPosition(centre - node().canvasRect().center());
