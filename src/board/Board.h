@@ -145,6 +145,8 @@ private:
 
     // round/
     float celebrate(float delay);
+    /// Lets touches through again after `fwait` seconds.
+    void corBlockClick(float fwait);
     void rippleLetters();
     void ShowEventImage();
     std::function<void()> levelUpBefore(std::function<void()> result);

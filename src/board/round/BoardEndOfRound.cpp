@@ -52,13 +52,17 @@ void Board::endOfRound(bool win, int millisElapsed, int rewardCoins, float dxp0,
 // Returns how long the result has to wait.
 float Board::celebrate(float delay) {
     blockClick.setActive(true);
-    after(kBlockSeconds, [this] { blockClick.setActive(false); });
+    corBlockClick(kBlockSeconds);
     hierarchy().sfx->confetti(true);
     rippleLetters();
     delay = std::max(delay, hierarchy().animGameEnd().launch()) / 2;
     if (mode() != PuzzleMode::reveal) return delay;
     after(kUncoverDelay, [this] { ShowEventImage(); });
     return delay + kAdmireSeconds;
+}
+
+void Board::corBlockClick(float fwait) {
+    after(fwait, [this] { blockClick.setActive(false); });
 }
 
 void Board::ShowEventImage() {
