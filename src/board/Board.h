@@ -192,7 +192,10 @@ private:
     // hints/
     void drawHint(Word& word, int letters);
     void drawLineForHint(Word& word, int letters);
+    void corAnimateLine(Image3Slices& capsule);
     void drawLineForFreeDraw(Word& word, int letters);
+    void animateFreeDrawLines(const Word& word);
+    void drawLineForMosaic(int wordIndex);
     void drawStretch(LineAccum& pool, Word& word, int letters);
     void clearHintLines(Word& word);
     void focusHintedWordOnScrollRect(const Node& entry);

@@ -49,10 +49,15 @@ void Board::hintforLine(int wordIndex) {
 }
 
 void Board::hintforMosaicLine(int wordIndex) {
+    drawLineForMosaic(wordIndex);
+    Analytics::evNewHintSystem(std::string(nameOf(mode())));
+}
+
+// The next stretch of the word's path, in the word's own colour.
+void Board::drawLineForMosaic(int wordIndex) {
     Word& word = wordAt(wordIndex);
     lineAccumForhint.color = mosaicColor(wordIndex);
     drawStretch(lineAccumForhint, word, word.item->numHints);
-    Analytics::evNewHintSystem(std::string(nameOf(mode())));
 }
 
 void Board::drawHint(Word& word, int letters) {
@@ -77,13 +82,22 @@ void Board::drawLineForHint(Word& word, int letters) {
     Image3Slices& capsule = lineAccumForhint.line(item.wordLineIndex - 1);
     capsule.setOutlined(true);
     lineAccumForhint.realign(capsule, from, to);
+    corAnimateLine(capsule);
+}
+
+// A pulse that says which capsule the hint grew.
+void Board::corAnimateLine(Image3Slices& capsule) {
     engine::tween::scale(capsule.node(), kPulseScale, kPulseSeconds);
     engine::tween::scale(capsule.node(), 1.f, kPulseSeconds).delay(kPulseHold);
 }
 
 void Board::drawLineForFreeDraw(Word& word, int letters) {
     drawStretch(lineAccumFreeDraw, word, letters);
-    // All of the word's stretches start over, so that they blink in step.
+    animateFreeDrawLines(word);
+}
+
+// All of the word's stretches start over, so that they blink in step.
+void Board::animateFreeDrawLines(const Word& word) {
     for (const int index : word.item->wordLineList) {
         Image3Slices& capsule = lineAccumFreeDraw.line(index);
         engine::tween::kill(capsule.node());
