@@ -108,6 +108,10 @@ public:
     bool awaitsSettlement() const { return phase_ == Phase::settling; }
     /// The opponent has no more claims: the match ends on the scores.
     void settle();
+    /// The opponent has left the match before it was over: it ends as this side's win, whatever the scores.
+    void endByOpponentQuit();
+    /// The match ended because the opponent left it, and so reads as a win.
+    bool opponentQuit() const { return opponentQuit_; }
     /// While the opponent's finds count.
     bool takesRemoteMoves() const { return phase_ == Phase::playing || phase_ == Phase::settling; }
 
@@ -174,6 +178,7 @@ private:
 
     RoundScore score_;
     Phase phase_ = Phase::ready;
+    bool opponentQuit_ = false;
     /// When the round began to wait for the opponent's last claims.
     int settlingSince_ = 0;
     /// What the hint button shows, and so what the next hint takes.

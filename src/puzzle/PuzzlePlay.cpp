@@ -109,6 +109,12 @@ void Puzzle::settle() {
     onAllWordsFound();
 }
 
+void Puzzle::endByOpponentQuit() {
+    if (!takesRemoteMoves()) return;
+    opponentQuit_ = true;
+    endOfRound(true);
+}
+
 RoundScore::Side Puzzle::matchHost() const {
     return !isMultiplayer() || PuzzleScreens::hostsMatch() ? RoundScore::Side::local : RoundScore::Side::other;
 }

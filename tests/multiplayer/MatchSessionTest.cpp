@@ -29,6 +29,7 @@
 #include "support/ChatUser.h"
 #include "support/GameTest.h"
 #include "support/LiveServices.h"
+#include "support/LogCapture.h"
 
 using namespace std::chrono_literals;
 using enum ChatCode;
@@ -187,6 +188,40 @@ TEST_F(MatchSessionLive, AnOpponentWhoCancelsIsNeverWaitedFor) {
     say(quit);
     until("the result", [] { return drive::dialogName() == "PopupGameResultMulti"; });
     EXPECT_EQ(textOf("txtScoreMid"), "0 – 0");
+    EXPECT_EQ(textOf("txtInfoUpper"), "You Win");
+}
+
+TEST_F(MatchSessionLive, AnOpponentWhoLeavesMidMatchLeavesAWinWhateverTheScores) {
+    // The peer is ahead, and the match is booked and shown as the player's win.
+    for (const ChatCode leaving : {quit}) {
+        SCOPED_TRACE(leaving == quit ? "quit" : "busy");
+        const LogCapture log;
+        beInvited();
+        say(specGame, GameSpec::forMatch(7).toStr());
+        until("the board", [] { return registry().board->puzzle && registry().board->acceptsTouches(); });
+        for (const char* move : {"0|0|1|1|2|0", "0|0|1|1|3|0"}) say(specMove, move);
+        until("the peer's words", [] { return registry().board->puzzle->numWordsFound() == 2; });
+        findWord();
+        hear(specMove);
+        const Puzzle& round = *registry().board->puzzle;
+        ASSERT_LT(round.scoreLocal(), round.scoreOther());
+        const std::string line = PopupGameResultMulti::fmtScore(round.scoreLocal(), round.scoreOther());
+        const int points = Prefs::globalLDPoint();
+        const std::uint32_t wins = me().stats2.byCurrentLanguage().find(PuzzleMode::multiplayer).numWins;
+
+        say(leaving);
+        until("the result", [] { return drive::dialogName() == "PopupGameResultMulti"; });
+        EXPECT_FALSE(registry().board->acceptsTouches());
+        wait(8);
+        EXPECT_EQ(textOf("txtInfoUpper"), "You Win");
+        EXPECT_EQ(textOf("txtScoreMid"), line);
+        EXPECT_EQ(textOf("txtCoinsWon"), "+ 100");
+        EXPECT_EQ(Prefs::globalLDPoint() - points, 20);
+        EXPECT_EQ(me().stats2.byCurrentLanguage().find(PuzzleMode::multiplayer).numWins, wins + 1);
+        EXPECT_EQ(log.contains("answered busy during the match"), leaving == busy);
+        tap("btnRetry");
+        until("the match screen", [] { return drive::frameName() == "MultiplayerScreen" && !drive::dialogName(); });
+    }
 }
 
 TEST_F(MatchSessionLive, AHostilePeerGainsNothing) {

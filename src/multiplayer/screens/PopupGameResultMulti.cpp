@@ -63,19 +63,22 @@ std::string PopupGameResultMulti::fmtScore(int left, int right) {
 void PopupGameResultMulti::load(const Puzzle& puzzle, int scoreLocal, int scoreOther, const SlimUser& local,
                                 const SlimUser& other, float dxp0, float dxp1) {
     const PuzzleLogic& logic = *puzzle.spec->logic;
+    // A match that the opponent left is booked as a win, and says so whatever the scores were by then.
+    const bool won = puzzle.opponentQuit() || scoreLocal > scoreOther;
+    const bool lost = !won && scoreLocal < scoreOther;
     int coins = logic.coinRewardTie;
-    if (scoreLocal > scoreOther) {
+    if (won) {
         coins = logic.coinRewardWin;
         showOutcome(fmtWin, "won", kLeaderPointsForWin);
-    } else if (scoreLocal < scoreOther) {
+    } else if (lost) {
         coins = logic.coinRewardLose;
         showOutcome(fmtLose, "lost", 0);
     } else {
         showOutcome(fmtTie, "tie", kLeaderPointsForTie);
     }
-    find("cheer").setActive(scoreLocal > scoreOther);
+    find("cheer").setActive(won);
     find("trCoinSpawn").setActive(coins > 0);
-    find("rewards").setActive(coins > 0 || scoreLocal >= scoreOther);
+    find("rewards").setActive(coins > 0 || !lost);
     left_.show(local, dxp0);
     right_.show(other, dxp1);
     find<Text>("txtLevel").setText(Ext::tr("NOS#LEVEL {0}", local.level()));

@@ -227,7 +227,7 @@ void Multiplayer::applyHeldMoves() {
     }
     if (std::exchange(heldQuit_, false)) {
         setState(MPState::idle);
-        return round->awaitsSettlement() ? round->settle() : round->endOfRound(true);
+        return round->awaitsSettlement() ? round->settle() : round->endByOpponentQuit();
     }
     if (opponentDone_ && round->awaitsSettlement()) round->settle();
 }
