@@ -192,8 +192,9 @@ TEST_F(MatchSessionLive, AnOpponentWhoCancelsIsNeverWaitedFor) {
 }
 
 TEST_F(MatchSessionLive, AnOpponentWhoLeavesMidMatchLeavesAWinWhateverTheScores) {
-    // The peer is ahead, and the match is booked and shown as the player's win.
-    for (const ChatCode leaving : {quit}) {
+    // A quit, or the busy answer to a move that an earlier version gives once it has left: the peer is ahead either
+    // way, and the match is booked and shown as the player's win.
+    for (const ChatCode leaving : {quit, busy}) {
         SCOPED_TRACE(leaving == quit ? "quit" : "busy");
         const LogCapture log;
         beInvited();

@@ -225,9 +225,18 @@ void Multiplayer::applyHeldMoves() {
         sendCode(otherAuthID, ChatCode::busy);
         setState(MPState::idle);
     }
+    // The opponent's last move may have ended the round.
+    round = liveRound();
+    if (!round) return;
     if (std::exchange(heldQuit_, false)) {
         setState(MPState::idle);
         return round->awaitsSettlement() ? round->settle() : round->endByOpponentQuit();
     }
-    if (opponentDone_ && round->awaitsSettlement()) round->settle();
+    if (!opponentDone_) return;
+    if (round->awaitsSettlement()) return round->settle();
+    // Busy while the match is on comes only from a side that is no longer in it (an earlier version that left says
+    // nothing else), so nobody is there to play against.
+    Util::warn("the opponent answered busy during the match and so has left it");
+    setState(MPState::idle);
+    round->endByOpponentQuit();
 }
