@@ -215,6 +215,7 @@ TEST_F(MatchSessionLive, AnOpponentWhoLeavesMidMatchLeavesAWinWhateverTheScores)
         EXPECT_FALSE(registry().board->acceptsTouches());
         wait(8);
         EXPECT_EQ(textOf("txtInfoUpper"), "You Win");
+        EXPECT_EQ(textOf("txtOpponentLeft"), "Your opponent left the match");
         EXPECT_EQ(textOf("txtScoreMid"), line);
         EXPECT_EQ(textOf("txtCoinsWon"), "+ 100");
         EXPECT_EQ(Prefs::globalLDPoint() - points, 20);
@@ -364,6 +365,7 @@ TEST_F(MatchScreensTest, TheScoresDecideTheOutcomeAndItsRewards) {
         wait(8);
         EXPECT_EQ(textOf("txtInfoUpper"), each.title);
         EXPECT_EQ(textOf("txtScoreMid"), each.line);
+        EXPECT_FALSE(see("txtOpponentLeft"));
         EXPECT_EQ(static_cast<int>(me().numCoins() - coins), each.coins);
         EXPECT_EQ(Prefs::globalLDPoint() - allTime, each.points);
         EXPECT_EQ(Prefs::globalLanguagePoint() - monthly, each.points);

@@ -77,6 +77,7 @@ void PopupGameResultMulti::load(const Puzzle& puzzle, int scoreLocal, int scoreO
         showOutcome(fmtTie, "tie", kLeaderPointsForTie);
     }
     find("cheer").setActive(won);
+    find("txtOpponentLeft").setActive(puzzle.opponentQuit());
     find("trCoinSpawn").setActive(coins > 0);
     find("rewards").setActive(coins > 0 || !lost);
     left_.show(local, dxp0);
