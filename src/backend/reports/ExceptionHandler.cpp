@@ -17,13 +17,16 @@ constexpr double kMinute = 60;
 
 }  // namespace
 
-ExceptionHandler::ExceptionHandler() : webhookUrl_(platform().settings().get("exceptionWebhookUrl")) {
+ExceptionHandler::ExceptionHandler()
+    : webhookUrl_(platform().settings().get("exceptionWebhookUrl")), self_(token()), host_(platform()) {
     if (webhookUrl_.empty()) return;
-    // Any thread may log; the report is made on the main one.
-    log::listen(*this, [this, self = token(), &host = platform()](const log::Entry& entry) {
-        if (entry.level != log::Level::Exception) return;
-        host.post(self, [this, entry] { SendSlackNotificationForException(entry.message, entry.context); });
-    });
+    log::listen(*this, [this](const log::Entry& entry) { Application_logMessageReceived(entry); });
+}
+
+// Any thread may log; the report is made on the main one.
+void ExceptionHandler::Application_logMessageReceived(const log::Entry& entry) {
+    if (entry.level != log::Level::Exception) return;
+    host_.post(self_, [this, entry] { SendSlackNotificationForException(entry.message, entry.context); });
 }
 
 void ExceptionHandler::SendSlackNotificationForException(const std::string& condition, const std::string& stackTrace) {

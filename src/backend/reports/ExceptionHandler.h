@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 
 /// Reports for as long as it exists, if the setting "exceptionWebhookUrl" is there.
 class ExceptionHandler : public engine::Lifetime {
@@ -15,9 +17,13 @@ public:
     ExceptionHandler();
 
 private:
+    void Application_logMessageReceived(const engine::log::Entry& entry);
     void SendSlackNotificationForException(const std::string& condition, const std::string& stackTrace);
 
     std::string webhookUrl_;
+    /// Taken here, as the log may be written on any thread.
+    const engine::LifetimeToken self_;
+    engine::Platform& host_;
     /// The real times of the last minute's reports.
     std::deque<double> recentReports_;
 };
