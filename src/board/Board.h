@@ -209,6 +209,7 @@ private:
     void makeWords(bool longestFirst);
     void fitClassic();
     void fitLeftColumn();
+    bool fitLeftLines(float width, float height);
     /// The width of the card under the grid.
     float boardCardWidth() const;
     void fitChallange();

@@ -117,6 +117,50 @@ TEST_F(WordListTest, LongListsAndLongWordsStayReadable) {
     }
 }
 
+// Beside a tablet's board, a list shows whole wherever its words fit the column, in one or two columns or side by
+// side in lines; only a list that cannot fit scrolls. The board and the hint stand on one axis either way.
+TEST_F(WordListTest, ATabletListShowsEveryWordWhereItFits) {
+    options.platform.deviceClass = engine::DeviceClass::Tablet;
+    rounds::launch(*this);
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.grown(1).contains(inner.min) && outer.grown(1).contains(inner.max);
+    };
+    struct Case {
+        Words words;
+        bool whole;
+    };
+    const auto withLong = [&](const std::string& stem, int count) {
+        Words words = numbered(stem, count);
+        words.insert(words.begin() + count / 2, "HANDSCHUHE");
+        return words;
+    };
+    const std::vector<Case> cases{
+        {.words = numbered("SK", 21), .whole = true},          // one column
+        {.words = numbered("EIS", 40), .whole = true},         // two columns
+        {.words = numbered("ЖУК", 36), .whole = true},         // two columns, Cyrillic
+        {.words = withLong("SK", 30), .whole = true},          // a long word: lines of two short ones
+        {.words = withLong("ЖУ", 30), .whole = true},          // the same in Cyrillic
+        {.words = numbered("HANDSCHUH", 24), .whole = false},  // one a line, too many
+        {.words = numbered("WORD", 68), .whole = false},
+    };
+    for (const Case& test : cases) {
+        playRows(classic, test.words);
+        wait(0.1);
+        const engine::ScrollView& scroll = *board().bs.scroll;
+        const engine::Rect view = scroll.node().canvasRect();
+        const bool whole = scroll.content().size().y <= scroll.node().size().y;
+        EXPECT_EQ(whole, test.whole) << test.words.size() << " " << test.words[0];
+        for (const Board::Word& word : board().words) {
+            EXPECT_FALSE(word.listed->txt.overflows()) << word.upper();
+            const engine::Rect rect = word.listed->node().canvasRect();
+            EXPECT_TRUE(whole ? inside(view, rect) : rect.min.x >= view.min.x - 1 && rect.max.x <= view.max.x + 1)
+                << word.upper();
+        }
+        const engine::Rect card = board().bs.cells.imgBoardCellsBackground.node().canvasRect();
+        EXPECT_NEAR(board().bs.find("btnHint").canvasRect().center().x, card.center().x, 2);
+    }
+}
+
 TEST_F(WordListTest, AStoryKeepsItsTextAsItsWordsAreFound) {
     const Puzzle& puzzle = rounds::play(story);
     const std::string unfound = board().bs.txtStoryContent.text();

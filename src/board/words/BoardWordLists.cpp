@@ -24,8 +24,8 @@ constexpr Vec2 kLetterBox{60, 80};
 constexpr float kColumnGap = 16;
 constexpr float kSqueezable = 1.15f;
 constexpr float kLeftColumnMargin = 28;
-/// The scroll bar runs down the board's side of the column, clear of the words.
-constexpr float kScrollBarRoom = 28;
+/// The scroll bar runs in the gap beside the board, outside the column; the words keep clear of its edge.
+constexpr float kLeftColumnEdge = 8;
 
 void setContentHeight(engine::ScrollView& view, float height) {
     view.content().setSizeDelta({view.content().sizeDelta().x, height});
@@ -133,7 +133,7 @@ float Board::boardCardWidth() const {
 void Board::fitLeftColumn() {
     makeEntries(bs.scroll->content());
     const float height = bs.maxScrollSize.y;
-    const float width = bs.maxScrollSize.x - kLeftColumnMargin - kScrollBarRoom;
+    const float width = bs.maxScrollSize.x - kLeftColumnMargin - kLeftColumnEdge;
     const auto layOut = [&](std::size_t columns) {
         // Entries as wide as a column get a line each; the first column is filled first.
         const std::size_t perColumn = (words.size() + columns - 1) / columns;
@@ -146,17 +146,37 @@ void Board::fitLeftColumn() {
         return std::tuple(lines, perColumn, columnWidth, fits);
     };
     // A list too long for one column goes into two, so that the player sees more of it without scrolling, as long as
-    // its longest word fits half the room.
+    // its longest word fits half the room. Failing that, short words share lines, as long as the whole list is then in
+    // view.
     auto [lines, perColumn, columnWidth, fits] = layOut(1);
     if (lines.height > height && words.size() > 1) {
         if (auto two = layOut(2); std::get<3>(two)) std::tie(lines, perColumn, columnWidth, fits) = two;
     }
+    if (lines.height > height && fitLeftLines(width, height)) return;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const MinMax2& line = lines.places[i % perColumn];
         const float left = kLeftColumnMargin + static_cast<float>(i / perColumn) * (columnWidth + kColumnGap);
         words[i].listed->make({left, line.min.y, left + columnWidth, line.max.y}, 1);
     }
     setContentHeight(*bs.scroll, lines.height);
+}
+
+// Words of any length, side by side in centred lines across the column, as the list above a board has them. Only
+// taken when every word is then in view; otherwise the column scrolls.
+bool Board::fitLeftLines(float width, float height) {
+    std::vector<float> widths;
+    widths.reserve(words.size());
+    for (const Word& word : words) widths.push_back(word.listed->width());
+    const wordLayout::Lines lines =
+        wordLayout::fitWordsByLines(widths, {width, height}, {challangeWordSpace, kWordHeight, kLineGap});
+    if (lines.height > height) return false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const MinMax2& place = lines.places[i];
+        words[i].listed->make(
+            {place.min.x + kLeftColumnMargin, place.min.y, place.max.x + kLeftColumnMargin, place.max.y}, 0.5f);
+    }
+    setContentHeight(*bs.scroll, lines.height);
+    return true;
 }
 
 void Board::fitGenericRemote(Node& panel) {
