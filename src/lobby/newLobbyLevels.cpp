@@ -72,7 +72,7 @@ void newLobby::loadLevelTables() {
 int newLobby::levelOf(PuzzleMode mode) {
     // Far beyond any real count, and small enough for the sums made with it.
     constexpr std::uint32_t kHighestLevel = 1'000'000'000;
-    return static_cast<int>(std::min(main().me->stats2.byCurrentLanguage().find(mode).numPlayed, kHighestLevel));
+    return static_cast<int>(std::min(main().me->stats2.byCurrentLanguage().find(mode).numPlayed.get(), kHighestLevel));
 }
 
 int newLobby::genBoardSizesForProgressiveModes(int level) const {

@@ -9,17 +9,17 @@
 
 namespace {
 
-using Counter = std::uint32_t Stats2::Slot::*;
+using Counter = Stats2::Counter Stats2::Slot::*;
 
 constexpr std::array kModesOfTheTutorialBadge{PuzzleMode::story, PuzzleMode::freeDraw, PuzzleMode::marathon,
                                               PuzzleMode::blitz};
 
 Milestone::Measure ofLanguage(Counter counter) {
-    return [counter](FatUser& player) { return player.stats2.byCurrentLanguage().*counter; };
+    return [counter](FatUser& player) { return (player.stats2.byCurrentLanguage().*counter).get(); };
 }
 
 Milestone::Measure ofMode(Counter counter, PuzzleMode mode) {
-    return [counter, mode](FatUser& player) { return player.stats2.byCurrentLanguage().find(mode).*counter; };
+    return [counter, mode](FatUser& player) { return (player.stats2.byCurrentLanguage().find(mode).*counter).get(); };
 }
 
 bool tutorialCompleted(PuzzleMode mode) {

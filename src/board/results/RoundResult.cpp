@@ -14,7 +14,7 @@ namespace {
 
 std::uint32_t storiesPlayed(const Stats2::BySubCat& category) {
     std::uint32_t played = 0;
-    for (const auto& difficulty : category.list) played = std::max(played, difficulty.numPlayed);
+    for (const auto& difficulty : category.list) played = std::max(played, difficulty.numPlayed.get());
     return played;
 }
 

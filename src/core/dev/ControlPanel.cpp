@@ -105,7 +105,7 @@ void ControlPanel::addOption(Node& container, const std::string& label, std::fun
 }
 
 void ControlPanel::changeLevel(PuzzleMode mode, int by) const {
-    std::uint32_t& played = main().me->stats2.byLanguage(langCode).find(mode).numPlayed;
+    Stats2::Counter& played = main().me->stats2.byLanguage(langCode).find(mode).numPlayed;
     played = static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{played} + by));
 }
 

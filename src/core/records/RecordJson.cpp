@@ -1,6 +1,7 @@
 // Writes, reads and fingerprints the stored records.
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -42,6 +43,8 @@ private:
     void write(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             out_ += value ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, Stats2::Counter>) {
+            write(value.get());
         } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
             char digits[sizeof "-9223372036854775808"];
             const char* end = std::to_chars(digits, std::end(digits), static_cast<std::int64_t>(value)).ptr;
@@ -83,6 +86,10 @@ struct Reader {
                                   ? std::in_range<T>(json.get<std::uint64_t>())
                                   : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
             if (fits) value = json.get<T>();
+        } else if constexpr (std::is_same_v<T, Stats2::Counter>) {
+            std::uint32_t number = value;
+            read(json, number);
+            value = number;
         } else if constexpr (std::is_enum_v<T>) {
             // An unknown mode is kept as it is: a later version of the game may have written it.
             int number = static_cast<int>(value);
@@ -110,7 +117,9 @@ struct Reader {
     }
 };
 
-/// FNV-1a over whole values, cheap enough for every frame. Any change of a single value changes it.
+/// FNV-1a over whole values, cheap enough for every frame. Any change of a single value changes it. The statistics
+/// trees are not read: their counters report every change through `Stats2::Counter::revision`, which `fingerprint`
+/// takes in.
 struct Fingerprint {
     static constexpr std::uint64_t kBasis = 14695981039346656037ULL;
     static constexpr std::uint64_t kPrime = 1099511628211ULL;
@@ -121,6 +130,8 @@ struct Fingerprint {
     void operator()(const char* name, const T& value) {
         if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
             hash = (hash ^ static_cast<std::uint64_t>(value)) * kPrime;
+        } else if constexpr (std::is_same_v<T, std::deque<Stats2::ByLanguage>>) {
+            (*this)(name, value.size());
         } else if constexpr (std::is_same_v<T, std::string> || List<T>) {
             (*this)(name, value.size());
             for (const auto& item : value) (*this)(name, item);
@@ -149,6 +160,7 @@ std::optional<FatUser> FatUser::parse(std::string_view json) {
 std::uint64_t FatUser::fingerprint() const {
     Fingerprint fingerprint;
     stored::members(*this, fingerprint);
+    fingerprint("revision", Stats2::Counter::revision());
     return fingerprint.hash;
 }
 

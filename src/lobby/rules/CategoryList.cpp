@@ -29,13 +29,13 @@ std::string shortName(const std::string& name) {
 
 int bestTime(const Stats2::BySubCat& stats) {
     std::uint32_t best = Stats2::kNone;
-    for (const Stats2::ByDifficulty& difficulty : stats.list) best = std::min(best, difficulty.bestTimeMillis);
+    for (const Stats2::ByDifficulty& difficulty : stats.list) best = std::min(best, difficulty.bestTimeMillis.get());
     return best == Stats2::kNone ? kNoTime : static_cast<int>(best);
 }
 
 std::uint32_t storiesFinished(const Stats2::BySubCat& stats) {
     std::uint32_t most = 0;
-    for (const Stats2::ByDifficulty& difficulty : stats.list) most = std::max(most, difficulty.numPlayed);
+    for (const Stats2::ByDifficulty& difficulty : stats.list) most = std::max(most, difficulty.numPlayed.get());
     return most;
 }
 

@@ -106,7 +106,7 @@ TEST_F(CoreScreensTest, TheDeveloperPanelIsInDebugBuildsOnly) {
     press("AddCoins");
     EXPECT_EQ(FatUser::fromPrefs().numCoins(), coins + 5000);
 
-    std::uint32_t& played = me().stats2.byLanguage("en").find(PuzzleMode::zen).numPlayed;
+    Stats2::Counter& played = me().stats2.byLanguage("en").find(PuzzleMode::zen).numPlayed;
     played = 3;
     press("DecreaseZenModeLevelBy10");
     EXPECT_EQ(played, 0U);

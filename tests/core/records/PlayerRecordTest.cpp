@@ -82,8 +82,16 @@ TEST_F(PlayerRecord, IsSavedAfterAnyChangeAndOnlyThen) {
     const engine::Lifetime owner;
     Prefs::onChangedUser.add(owner, [&saves](const std::string&) { ++saves; });
 
-    const std::function<void()> changes[] = {[&] { user.addCoins(5); }, [&] { ++user.wtf._xp; },
-                                             [&] { ++leaf.numPlayed; }, [&] { user.name("N"); },
+    // The statistics are written directly, through references kept for a while, and by whole trees.
+    const std::function<void()> changes[] = {[&] { user.addCoins(5); },
+                                             [&] { ++user.wtf._xp; },
+                                             [&] { ++leaf.numPlayed; },
+                                             [&] { leaf.bestTimeMillis = 61'000; },
+                                             [&] { leaf.maskDifficulty |= 4; },
+                                             [&] { user.stats2.byLanguage("en").find(PuzzleMode::zen).find("TOYS"); },
+                                             [&] { user.stats2.byLanguage("de", true); },
+                                             [&] { user.stats2 = FatUser::parse(kRecord)->stats2; },
+                                             [&] { user.name("N"); },
                                              [&] { user.milestones2.emplace_back(); }};
     for (const auto& change : changes) {
         saves = 0;
@@ -93,6 +101,14 @@ TEST_F(PlayerRecord, IsSavedAfterAnyChangeAndOnlyThen) {
         EXPECT_EQ(saves, 1);
         EXPECT_EQ(Prefs::user(), user.toJson());
     }
+
+    // Reading, and looking up nodes that exist, changes nothing.
+    saves = 0;
+    const Stats2::ByLanguage& turkish = user.stats2.byLanguage("tr");
+    const Stats2 copy = user.stats2;
+    EXPECT_EQ(turkish.numPlayed + Stats2::Slot(copy.languages[0]).numWins, 30U);
+    user.saveIfChanged();
+    EXPECT_EQ(saves, 0);
 }
 
 TEST_F(PlayerRecord, CoinsStopAtZero) {
