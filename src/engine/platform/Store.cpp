@@ -111,9 +111,10 @@ int Store::open(const char* lockingMode) {
 }
 
 int Store::load() {
-    // With a write-ahead journal, NORMAL never damages the file and spares each save a wait for the disk.
+    // With a write-ahead journal, NORMAL never damages the file and spares each save a wait for the disk. A cache of
+    // 16 MB holds a save of a long-played record whole (some MB), which the default one spills page by page.
     const int result = execute(database_.get(),
-                               "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                               "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -16384;"
                                "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
     if (result != SQLITE_OK) return result;
     values_.clear();
