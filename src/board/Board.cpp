@@ -63,6 +63,7 @@ void Board::onAsFramePush(bool byPop) {
         bs.multiplayer->setScoreLocal(puzzle->scoreLocal());
         bs.multiplayer->setScoreOther(puzzle->scoreOther());
     }
+    puzzle->showOn(*this);
     puzzle->onRestart(false);
 }
 

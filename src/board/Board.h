@@ -15,6 +15,7 @@
 #include "core/frames/FrameBase.h"
 #include "core/values/MinMax2.h"
 #include "engine/scene/Pointer.h"
+#include "puzzle/RoundView.h"
 #include "puzzle/rules/PuzzleGen.h"
 
 class BoardMenu;
@@ -23,7 +24,7 @@ class Puzzle;
 struct PuzzleSourceStory;
 struct PuzzleTheme;
 
-class Board : public FrameBase, public engine::PressHandler, public engine::DragHandler {
+class Board : public FrameBase, public engine::PressHandler, public engine::DragHandler, public RoundView {
 public:
     using Cell = BoardCell;
     using Word = BoardWord;
@@ -76,6 +77,38 @@ public:
     bool checkStopTime() const;
     void pauseStart();
     void calculatePauseTime();
+
+    // The round's view (round/BoardRoundView.cpp).
+    Ivec2 sizeBoard(const Puzzle& round, Ivec2 dims, bool forced) override;
+    void showGrid(std::shared_ptr<PuzzleGen::Cache> cache) override;
+    void stopRound() override { stopDelayedCalls(); }
+    int wordCount() const override { return static_cast<int>(words.size()); }
+    PuzzleGen::Item& wordItem(int wordIndex) const override { return *wordAt(wordIndex).item; }
+    std::optional<int> wordIndexOf(int indexBeforeShuffle) const override;
+    bool wordShowsFound(int wordIndex, bool wrongPaths) const override;
+    std::optional<int> hintableSingleWord() const override;
+    void showTimer(bool yes) override;
+    void showProgressLabel(bool yes) override;
+    void showCoins(bool yes) override;
+    void coinsChanged() override;
+    void showProgress(const RoundProgress& progress) override;
+    void showClock(int millisElapsed, int millisMax, bool isStopwatch) override;
+    int clockWarningMillis() const override;
+    void clockWarning() override;
+    void clockStarted() override;
+    void runRound(bool yes) override { shouldUpdate = yes; }
+    void offerHint(bool enabled, int cost, std::function<void()> use) override;
+    void hintCostChanged(int cost) override;
+    void showSavedFind(int wordIndex, const std::vector<Ivec2>& points) override { markLines(wordIndex, points); }
+    void savedFindsShown() override;
+    void showOpponentFind(int wordIndex, const RoundMove& move) override;
+    void showLetterHint(int wordIndex, int at) override { showHintForWord(wordAt(wordIndex), at); }
+    void showLineHint(int wordIndex) override { hintforLine(wordIndex); }
+    void showMosaicHint(int wordIndex) override { hintforMosaicLine(wordIndex); }
+    void showEnd(const RoundEnd& end, float delay) override;
+
+    /// The line colour of the next find: the side's own in a match, else each call moves the palette on.
+    Color moveColor(bool local = true) const;
 
     // Cells (BoardGrid.cpp).
     Vec2 cellIndexToScreenPoint(Ivec2 index) const;
@@ -141,7 +174,6 @@ private:
     bool bends() const;
     Word& wordAt(int wordIndex) { return words.at(static_cast<std::size_t>(wordIndex)); }
     const Word& wordAt(int wordIndex) const { return words.at(static_cast<std::size_t>(wordIndex)); }
-    int wordCount() const { return static_cast<int>(words.size()); }
 
     // round/
     float celebrate(float delay);
@@ -150,6 +182,8 @@ private:
     void rippleLetters();
     void ShowEventImage();
     std::function<void()> levelUpBefore(std::function<void()> result);
+    /// Draws what a find did once, whoever found it.
+    void showMove(const RoundMove& move);
     void showResult(const Outcome& outcome);
     void showAdventureResult(const Outcome& outcome);
     void showLevelResult(const Outcome& outcome);

@@ -11,13 +11,13 @@
 
 #include "engine/base/Lifetime.h"
 #include "puzzle/PuzzleOption.h"
+#include "puzzle/RoundView.h"
 #include "puzzle/rules/DifficultySpec.h"
 #include "puzzle/rules/content/PuzzleSource.h"
 #include "puzzle/rules/round/RoundClock.h"
 #include "puzzle/rules/round/RoundScore.h"
 #include "puzzle/rules/round/RoundState.h"
 
-class Board;
 class DailyRound;
 class SlimUser;
 
@@ -83,9 +83,8 @@ public:
     /// The category that the statistics count the round under: a story counts under its category.
     std::string subCategoryKey() const;
     Difficulty difficultyMode() const { return difficultySpec ? difficultySpec->mode : Difficulty::beginner; }
-    /// The line colour of the next find. Outside a match each call moves the palette on.
-    engine::Color moveColor();
-    engine::Color moveColorOther();
+    /// The view that shows the round from now on. The board binds itself before each start.
+    void showOn(RoundView& view);
 
     /// Sizes the board, makes or keeps the grid, and sets the header and the hint button up.
     void onRestart(bool shuffled);
@@ -97,10 +96,12 @@ public:
     /// Every frame, while the clock runs.
     void update();
 
-    /// `wordIndex` is into the board's words, `wordIndexBeforeShuffle` into the grid's solutions.
-    void onLocalMove(int wordIndex, int wordIndexBeforeShuffle, const std::vector<Ivec2>& points);
-    /// The opponent's find. Its cells are not trusted: the word is drawn where the grid has it.
-    void onRemoteMove(int wordIndexBeforeShuffle, Ivec2 p0, Ivec2 p1);
+    /// `wordIndex` is into the board's words, `wordIndexBeforeShuffle` into the grid's solutions. The caller shows
+    /// what the find did.
+    RoundMove onLocalMove(int wordIndex, int wordIndexBeforeShuffle, const std::vector<Ivec2>& points);
+    /// The opponent's find, which the round hands to its view. Its cells are not trusted: the word is drawn where
+    /// the grid has it.
+    RoundMove onRemoteMove(int wordIndexBeforeShuffle, Ivec2 p0, Ivec2 p1);
     /// Books the result and hands over to the board. Does nothing once the round has ended.
     void endOfRound(bool isWin);
     /// A match whose last word this side found waits for the opponent's claims that were on their way, since one of
@@ -125,14 +126,13 @@ private:
 
     Puzzle(State saved, PuzzleOption& spec);
 
-    static Board& board();
+    RoundView& view() const;
     static int millisNow();
     static int roundsPlayed(PuzzleMode mode);
     void initFromState();
     void postConstructor();
     bool isClassicTutorial() const;
     bool isTimed() const;
-    engine::Color lineColor(engine::Color inMatch) const;
 
     // Set-up (PuzzleSetup.cpp).
     bool prepareGrid();
@@ -143,7 +143,7 @@ private:
 
     // Play (PuzzlePlay.cpp).
     void updateBoardTimers(int millis);
-    void showProgress();
+    RoundProgress progress() const;
     void onAllWordsFound();
     /// The side that set the match up, which keeps a word that both sides claimed.
     RoundScore::Side matchHost() const;
@@ -176,6 +176,7 @@ private:
     void stateSaveHint(int wordIndex);
     void stateSaveWord(int wordIndex, const std::vector<Ivec2>& points, bool count);
 
+    RoundView* view_ = nullptr;
     RoundScore score_;
     Phase phase_ = Phase::ready;
     bool opponentQuit_ = false;

@@ -2,8 +2,6 @@
 #include <algorithm>
 
 #include "backend/DBParse.h"
-#include "board/Board.h"
-#include "board/BoardScreen.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
@@ -26,7 +24,6 @@ void Puzzle::bindHints() {
     const bool dailyKind = isDaily || isMultiplayer() || spec->mode == PuzzleMode::reveal;
     if (dailyKind && ab.checkNewHintSystem) return bindDailyHints();
 
-    BoardHeader& header = board().bs.header;
     switch (spec->mode) {
         case PuzzleMode::challange:
             return offerHint(spec->showCoins, difficultySpec->challangeHintCostInCoins,
@@ -34,13 +31,13 @@ void Puzzle::bindHints() {
         case PuzzleMode::arcade: {
             const PuzzleOption& rules = spec->subSpec ? *spec->subSpec : *spec;
             showClock(rules.showTimer);
-            header.coinVisibility(rules.showCoins);
-            return board().bs.cells.setHint(false, 0, {});
+            view().showCoins(rules.showCoins);
+            return view().offerHint(false, 0, {});
         }
         case PuzzleMode::adventure:
             showClock(false);
-            header.coinVisibility(true);
-            header.progressVisibility(false);
+            view().showCoins(true);
+            view().showProgressLabel(false);
             return offerHint(true, ab.costForHintSystem, &Puzzle::hintClickedForAdventure);
         case PuzzleMode::mosaic:
             return offerHint(spec->showCoins, ab.mosaicHintInitialCost(), &Puzzle::HintClickedForMosaic);
@@ -50,8 +47,8 @@ void Puzzle::bindHints() {
 
 void Puzzle::bindDailyHints() {
     const int cost = FirebaseAbTest::current().costForHintSystem;
-    board().bs.header.coinVisibility(spec->showCoinsForDaily || isMultiplayer());
-    board().bs.header.progressVisibility(false);
+    view().showCoins(spec->showCoinsForDaily || isMultiplayer());
+    view().showProgressLabel(false);
     showClock(spec->showTimerForDaily);
     if (spec->mode == PuzzleMode::marathon) {
         offerHint(true, cost, &Puzzle::hintClickedForMarathonDaily);
@@ -62,22 +59,20 @@ void Puzzle::bindDailyHints() {
 
 void Puzzle::showClock(bool yes) {
     Prefs::showBoardTimer(yes);
-    board().bs.header.timerVisibility(yes);
+    view().showTimer(yes);
 }
 
 void Puzzle::offerHint(bool enabled, int cost, void (Puzzle::*handler)()) {
     hintCost_ = price(cost);
-    board().bs.cells.setHint(enabled, hintCost_, guard([this, handler] {
-                                 if (phase_ == Phase::playing) (this->*handler)();
-                             }));
+    view().offerHint(enabled, hintCost_, guard([this, handler] {
+                         if (phase_ == Phase::playing) (this->*handler)();
+                     }));
 }
 
 std::optional<int> Puzzle::nextHintedWord(bool skipWrongPaths) const {
-    const std::vector<Board::Word>& words = board().words;
-    for (int i = state.hintWordIndex; i < std::ssize(words); ++i) {
-        const Board::Word& word = words[static_cast<std::size_t>(i)];
-        const bool skipped = word.found || (skipWrongPaths && word.falseFound);
-        if (!skipped && word.item->numHints < word.item->length()) return i;
+    for (int i = state.hintWordIndex; i < view().wordCount(); ++i) {
+        const PuzzleGen::Item& word = view().wordItem(i);
+        if (!view().wordShowsFound(i, skipWrongPaths) && word.numHints < word.length()) return i;
     }
     return std::nullopt;
 }
@@ -87,15 +82,15 @@ int Puzzle::FindWordIndexForFingerHelp() const {
 }
 
 void Puzzle::revealLetter(int wordIndex, int lettersGiven) {
-    Board::Word& word = board().words.at(static_cast<std::size_t>(wordIndex));
-    const int letter = std::max(word.item->numHints, lettersGiven);
-    word.item->numHints = letter + 1;
-    board().showHintForWord(word, letter);
+    PuzzleGen::Item& word = view().wordItem(wordIndex);
+    const int letter = std::max(word.numHints, lettersGiven);
+    word.numHints = letter + 1;
+    view().showLetterHint(wordIndex, letter);
 }
 
 void Puzzle::extendHintLine(int wordIndex) {
-    ++board().words.at(static_cast<std::size_t>(wordIndex)).item->numHints;
-    board().hintforLine(wordIndex);
+    ++view().wordItem(wordIndex).numHints;
+    view().showLineHint(wordIndex);
 }
 
 void Puzzle::hintClicked() {
@@ -111,7 +106,7 @@ void Puzzle::HintClickedForChallenge() {
     const std::optional<int> word = nextHintedWord(false);
     if (!word) return;
     revealLetter(*word, 0);
-    board().hintforLine(*word);
+    view().showLineHint(*word);
     stateSaveHint(*word);
     useHint();
 }
@@ -120,7 +115,7 @@ void Puzzle::HintClickedForMosaic() {
     const std::optional<int> word = nextHintedWord(true);
     if (!word) return;
     revealLetter(*word, 1);  // Every mosaic word shows its first letter from the start.
-    board().hintforMosaicLine(*word);
+    view().showMosaicHint(*word);
     stateSaveHint(*word);
     useHintForMosaic();
 }
@@ -133,8 +128,9 @@ void Puzzle::hintClickedForDailyAndMp() {
 }
 
 void Puzzle::hintClickedForMarathonDaily() {
-    if (!board().hintForMarathonNext) return;
-    extendHintLine(board().idxWordMarathon);
+    const std::optional<int> word = view().hintableSingleWord();
+    if (!word) return;
+    extendHintLine(*word);
     useHint();
 }
 
@@ -148,13 +144,13 @@ void Puzzle::useHintForMosaic() {
     Analytics::MosaicHintUsed(hintCost_);
     useHint();
     hintCost_ = price(hintCost_ + FirebaseAbTest::current().mosaicHintIncrementalCost());
-    board().bs.cells.UpdateHintCost(hintCost_);
+    view().hintCostChanged(hintCost_);
 }
 
 void Puzzle::payForHint(std::string_view reason) {
     FatUser& me = *MonoBehave::main().me;
     me.useCoins(static_cast<std::uint32_t>(hintCost_), reason, nameOf(spec->mode));
-    board().bs.header.syncCoins();
+    view().coinsChanged();
     ++me.stats2.numHintsUsed;
     ++me.stats2.byCurrentLanguage().find(spec->mode).numHintsUsed;
     me.checkAchievementsByCategory(Milestone::Category::useHintGameType);

@@ -1,12 +1,7 @@
 // The clock, the finds of both sides and the end of the round.
 #include <algorithm>
 
-#include "board/Board.h"
-#include "board/BoardScreen.h"
-#include "core/Hierarchy.h"
 #include "core/Main.h"
-#include "core/look/Colors.h"
-#include "core/look/Sfx.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Conf.h"
 #include "core/util/Util.h"
@@ -15,54 +10,41 @@
 
 namespace {
 
-constexpr float kBonusPopSeconds = 1.2F;
 constexpr float kResultDelaySeconds = 0.2F;
 /// A peer of an older version does not say that it has no more claims; one that is gone cannot.
 constexpr int kLongestSettlingMillis = 5000;
 
 }  // namespace
 
-engine::Color Puzzle::moveColor() {
-    return lineColor(MonoBehave::hierarchy().colors->multiplayerColorLocal);
-}
-
-engine::Color Puzzle::moveColorOther() {
-    return lineColor(MonoBehave::hierarchy().colors->multiplayerColorRemote);
-}
-
-engine::Color Puzzle::lineColor(engine::Color inMatch) const {
-    const engine::Color color = isMultiplayer() ? inMatch : MonoBehave::hierarchy().colors->nextLineColor();
-    // The pieces of a bending line overlap, which would show through a translucent colour.
-    return spec->logic->allowBending ? color.withAlpha(1) : color;
-}
-
 void Puzzle::update() {
     const int now = millisNow();
     if (phase_ == Phase::settling && now - settlingSince_ > kLongestSettlingMillis) return settle();
     if (phase_ != Phase::playing) return;
     if (isTimed()) {
-        Sfx& sfx = *MonoBehave::hierarchy().sfx;
-        if (clock.takeWarning(now, RoundClock::toMillis(sfx.timerWarnDuration))) sfx.timerWarn();
+        if (clock.takeWarning(now, view().clockWarningMillis())) view().clockWarning();
         if (spec->logic->isStopwatch() && clock.hasRunOut(now)) return endOfRound(false);
     }
     updateBoardTimers(clock.elapsed(now));
 }
 
 void Puzzle::updateBoardTimers(int millis) {
-    board().bs.header.animateTimer(millis, clock.millisMaxDur, spec->logic->isStopwatch());
+    view().showClock(millis, clock.millisMaxDur, spec->logic->isStopwatch());
 }
 
-void Puzzle::showProgress() {
-    board().bs.header.setBoardWordProgress(state.numWordsFound, numWordsMax());
-    board().bs.cells.setWordCount(state.numWordsFound, numWordsMax());
-    if (isMultiplayer()) PuzzleScreens::showMatchScores(scoreLocal(), scoreOther());
+RoundProgress Puzzle::progress() const {
+    return {.found = state.numWordsFound,
+            .total = numWordsMax(),
+            .match = isMultiplayer(),
+            .scoreLocal = scoreLocal(),
+            .scoreOther = scoreOther()};
 }
 
-void Puzzle::onLocalMove(int wordIndex, int wordIndexBeforeShuffle, const std::vector<Ivec2>& points) {
-    if (phase_ != Phase::playing) return;
-    const Board::Word& word = board().words.at(static_cast<std::size_t>(wordIndex));
-    const RoundScore::Claim claim = score_.claim(RoundScore::Side::local, wordIndex, word.score(), matchHost());
-    if (claim == RoundScore::Claim::repeated || claim == RoundScore::Claim::lost) return;
+RoundMove Puzzle::onLocalMove(int wordIndex, int wordIndexBeforeShuffle, const std::vector<Ivec2>& points) {
+    RoundMove move{.progress = progress()};
+    if (phase_ != Phase::playing) return move;
+    const int score = view().wordItem(wordIndex).score();
+    move.claim = score_.claim(RoundScore::Side::local, wordIndex, score, matchHost());
+    if (!move.counts()) return move;
 
     if (spec->hasStatByLanguage) {
         FatUser& me = *MonoBehave::main().me;
@@ -71,36 +53,48 @@ void Puzzle::onLocalMove(int wordIndex, int wordIndexBeforeShuffle, const std::v
     }
     // Before the save, so that a resumed marathon does not carry the time of the word before.
     clock.grantBonus(millisNow(), *spec->logic);
-    stateSaveWord(wordIndex, points, claim == RoundScore::Claim::first);
+    stateSaveWord(wordIndex, points, move.claim == RoundScore::Claim::first);
 
-    showProgress();
-    if (const int bonus = spec->logic->millisBonusForWord; bonus > 0) {
-        board().bs.header.animateBonusSeconds(board(), bonus, kBonusPopSeconds);
-    }
+    move.points = score;
+    move.millisBonus = std::max(0, spec->logic->millisBonusForWord);
+    move.progress = progress();
+    move.ended = isComplete();
     updateBoardTimers(millisElapsed());
     if (isMultiplayer()) PuzzleScreens::sendMove(wordIndexBeforeShuffle, points, isComplete());
-    if (!isComplete()) return;
-    if (matchHost() == RoundScore::Side::local) return onAllWordsFound();
+    if (!isComplete()) return move;
+    if (matchHost() == RoundScore::Side::local) {
+        onAllWordsFound();
+        return move;
+    }
     phase_ = Phase::settling;
     settlingSince_ = millisNow();
     ignoreInputs = true;
+    return move;
 }
 
-void Puzzle::onRemoteMove(int wordIndexBeforeShuffle, Ivec2 /*p0*/, Ivec2 /*p1*/) {
-    if (!takesRemoteMoves()) return;
-    const std::vector<Board::Word>& words = board().words;
-    const auto word = std::ranges::find(words, wordIndexBeforeShuffle, &Board::Word::indexBeforeShuffle);
-    if (word == words.end()) return Util::warn("the opponent's word {0} does not exist", wordIndexBeforeShuffle);
-    const int wordIndex = static_cast<int>(word - words.begin());
-    const RoundScore::Claim claim = score_.claim(RoundScore::Side::other, wordIndex, word->score(), matchHost());
-    if (claim == RoundScore::Claim::repeated) return Util::warn("the opponent sent {0} again", word->upper());
-    if (claim == RoundScore::Claim::lost) return Util::log("{0} was claimed by both and stays here", word->upper());
-    if (claim == RoundScore::Claim::taken) Util::log("{0} was claimed by both and goes to the host", word->upper());
+RoundMove Puzzle::onRemoteMove(int wordIndexBeforeShuffle, Ivec2 /*p0*/, Ivec2 /*p1*/) {
+    RoundMove move{.progress = progress()};
+    if (!takesRemoteMoves()) return move;
+    const std::optional<int> found = view().wordIndexOf(wordIndexBeforeShuffle);
+    if (!found) {
+        Util::warn("the opponent's word {0} does not exist", wordIndexBeforeShuffle);
+        return move;
+    }
+    const int wordIndex = *found;
+    const PuzzleGen::Item& word = view().wordItem(wordIndex);
+    move.claim = score_.claim(RoundScore::Side::other, wordIndex, word.score(), matchHost());
+    if (move.claim == RoundScore::Claim::repeated) Util::warn("the opponent sent {0} again", word.word);
+    if (move.claim == RoundScore::Claim::lost) Util::log("{0} was claimed by both and stays here", word.word);
+    if (!move.counts()) return move;
+    if (move.claim == RoundScore::Claim::taken) Util::log("{0} was claimed by both and goes to the host", word.word);
 
-    stateSaveWord(wordIndex, {}, claim == RoundScore::Claim::first);
-    board().markOutOfOrder(wordIndex, word->item->p0(), word->item->pEnd());
-    showProgress();
+    stateSaveWord(wordIndex, {}, move.claim == RoundScore::Claim::first);
+    move.points = word.score();
+    move.progress = progress();
+    move.ended = isComplete();
+    view().showOpponentFind(wordIndex, move);
     if (isComplete() && phase_ == Phase::playing) onAllWordsFound();
+    return move;
 }
 
 void Puzzle::settle() {
@@ -137,15 +131,17 @@ void Puzzle::endOfRound(bool isWin) {
     stateClear();
     if (const int coins = RoundScore::coinsForRound(*state.cache, isWin); coins > 0) {
         main.me->addCoins(static_cast<std::uint32_t>(coins), "endofgame", nameOf(state.cache->mode));
-        board().bs.header.syncCoins();
+        view().coinsChanged();
     }
     const float dxp0 = xpForResult(*main.me, numWordsFoundLocal());
     SlimUser* opponent = isMultiplayer() ? PuzzleScreens::opponent() : nullptr;
     const float dxp1 = opponent ? xpForResult(*opponent, state.numWordsFound - numWordsFoundLocal()) : 0;
     main.saveToCloud();
 
-    board().shouldUpdate = false;
-    board().endOfRound(isWin, total, state.cache->coinReward, dxp0, dxp1, kResultDelaySeconds);
+    view().runRound(false);
+    view().showEnd(
+        {.win = isWin, .millisElapsed = total, .rewardCoins = state.cache->coinReward, .dxp0 = dxp0, .dxp1 = dxp1},
+        kResultDelaySeconds);
     if (const DelPuzzleCompleteOnce completed = std::exchange(delCompleteOnce, nullptr)) {
         completed(total, spec->logic->isStopwatch(), isWin);
     }

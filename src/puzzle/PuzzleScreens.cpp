@@ -9,7 +9,6 @@
 #include "core/settings/Conf.h"
 #include "lobby/newLobby.h"
 #include "lobby/pregame/PopupBoardInfo.h"
-#include "multiplayer/BoardMultiplayer.h"
 #include "multiplayer/Multiplayer.h"
 #include "puzzle/Puzzle.h"
 
@@ -39,13 +38,6 @@ void PuzzleScreens::leaveWithoutGrid(const Puzzle& puzzle) {
         FrameBase::framePop();
         MonoBehave::hierarchy().scrollingText().ShowTryAgainLaterPopUp();
     }));
-}
-
-void PuzzleScreens::showMatchScores(int local, int other) {
-    BoardMultiplayer* bar = MonoBehave::hierarchy().board->bs.multiplayer;
-    if (!bar) return;
-    bar->setScoreLocal(local);
-    bar->setScoreOther(other);
 }
 
 void PuzzleScreens::sendMove(int wordIndex, const std::vector<Ivec2>& points, bool finishing) {

@@ -22,8 +22,6 @@ public:
     /// Shows the try-again notice and takes the player back to the lobby.
     static void leaveWithoutGrid(const Puzzle& puzzle);
 
-    /// Does nothing when the board has no match header.
-    static void showMatchScores(int local, int other);
     static void sendMove(int wordIndex, const std::vector<Ivec2>& points, bool finishing);
     /// Null when the match is gone.
     static SlimUser* opponent();

@@ -1,9 +1,8 @@
 // From the push of the board to the start of play.
-#include "board/Board.h"
-#include "board/BoardScreen.h"
+#include <stdexcept>
+
 #include "core/Hierarchy.h"
 #include "core/Main.h"
-#include "core/look/Sfx.h"
 #include "core/records/FatUser.h"
 #include "core/settings/FirebaseAbTest.h"
 #include "core/settings/Prefs.h"
@@ -29,8 +28,13 @@ PuzzleSourcePtr withMixedWords(const PuzzleSourcePtr& chosen, const PuzzleSource
 
 }  // namespace
 
-Board& Puzzle::board() {
-    return *MonoBehave::hierarchy().board;
+void Puzzle::showOn(RoundView& view) {
+    view_ = &view;
+}
+
+RoundView& Puzzle::view() const {
+    if (!view_) throw std::logic_error("a round is played before a board shows it");
+    return *view_;
 }
 
 void Puzzle::setSubSpec(PuzzleMode pm, bool replaceBoardTheme) {
@@ -58,20 +62,17 @@ void Puzzle::onRestart(bool shuffled) {
     phase_ = Phase::ready;
     ignoreInputs = true;
     score_ = {};
-    PuzzleScreens::showMatchScores(0, 0);
-    board().bs.setProgressTab(*this);
+    view().showProgress({.total = numWordsMax(), .match = isMultiplayer()});
     if (!prepareGrid()) {
-        board().stopDelayedCalls();
+        view().stopRound();
         PuzzleScreens::leaveWithoutGrid(*this);
         return;
     }
     if (shuffled) state.numWordsFound = state.numWordListed = 0;
     reportStart();
 
-    board().resetPuzzleState(state.cache);
-    board().resetRoundState();
-    board().bs.header.setBoardWordProgress(0, numWordsMax());
-    board().bs.cells.setWordCount(0, numWordsMax());
+    view().showGrid(state.cache);
+    view().showProgress({.total = numWordsMax(), .match = isMultiplayer()});
     setUpHeader();
     bindHints();
     updateBoardTimers(0);
@@ -99,11 +100,9 @@ bool Puzzle::prepareGrid() {
         const bool remoteBoardSize = FirebaseAbTest::current().checkRemoteBoardSize;
         return genCache(difficultySpec->roundSide(spec->mode, Util::isTablet(), remoteBoardSize));
     }
-    if (isClassicTutorial() && MonoBehave::main().i18n->CanPlayCustomTutorial(MonoBehave::main().me->lang())) {
-        board().bs.SetForcedBoardSize(*this, state.cache->dims);
-    } else {
-        board().bs.setBoardSize(*this, state.cache->dims);
-    }
+    const bool forced =
+        isClassicTutorial() && MonoBehave::main().i18n->CanPlayCustomTutorial(MonoBehave::main().me->lang());
+    view().sizeBoard(*this, state.cache->dims, forced);
     return true;
 }
 
@@ -113,7 +112,7 @@ bool Puzzle::genCache(int side) {
     clock = {};
     if (!subCat && !subAdventure) return false;
 
-    const Ivec2 dims = board().bs.setBoardSize(*this, Ivec2(side));
+    const Ivec2 dims = view().sizeBoard(*this, Ivec2(side), false);
     std::optional<PuzzleGen::Cache> grid =
         PuzzleGen::gen(false, puzzleGenSeed, subAdventure ? subAdventure->nameCaps : subCat->type,
                        MonoBehave::main().i18n->now->alphabet(), subAdventure ? subAdventure->words : subCat->words,
@@ -137,10 +136,9 @@ void Puzzle::reportStart() const {
 void Puzzle::setUpHeader() {
     const bool bare =
         spec->mode == PuzzleMode::challange || spec->mode == PuzzleMode::mosaic || spec->mode == PuzzleMode::reveal;
-    BoardHeader& header = board().bs.header;
-    header.timerVisibility(!bare && spec->showTimer && Prefs::showBoardTimer());
-    header.progressVisibility(!bare);
-    header.coinVisibility(spec->showCoins);
+    view().showTimer(!bare && spec->showTimer && Prefs::showBoardTimer());
+    view().showProgressLabel(!bare);
+    view().showCoins(spec->showCoins);
 }
 
 void Puzzle::postStart() {
@@ -155,24 +153,21 @@ void Puzzle::postStart() {
     clock.start(millisNow(), *spec->logic, numWordsFoundLocal());
     phase_ = Phase::playing;
     ignoreInputs = false;
-    board().shouldUpdate = true;
+    view().runRound(true);
     // The lobby took a resumed round out of the store.
     if (state.numWordsFound > 0 || state.numHintsUsed > 0) stateSave();
-    if (isTimed() || isMultiplayer()) MonoBehave::hierarchy().sfx->timerStart();
+    if (isTimed() || isMultiplayer()) view().clockStarted();
     update();
 }
 
 void Puzzle::replaySavedRound() {
     for (int i = 0; i < state.numWordsFound; ++i) {
         const ContinuationWord& find = state.wordsFound.at(static_cast<std::size_t>(i));
-        const Board::Word& word = board().words.at(static_cast<std::size_t>(find.idx));
+        const PuzzleGen::Item& word = view().wordItem(find.idx);
         const bool byOpponent = isMultiplayer() && find.points.empty();
         score_.claim(byOpponent ? RoundScore::Side::other : RoundScore::Side::local, find.idx, word.score());
-        board().markLines(find.idx, find.points.empty() ? word.item->points : find.points);
+        view().showSavedFind(find.idx, find.points.empty() ? word.points : find.points);
     }
-    board().FillFirstLettersIndexes();
-    if (spec->mode == PuzzleMode::mosaic) board().HighlightFirstLetterOfMosaicLetters();
-    for (Board::Word& word : board().words) {
-        for (int k = 0; !word.found && k < word.item->numHints; ++k) board().showHintForWord(word, k);
-    }
+    view().savedFindsShown();
+    view().showProgress(progress());
 }

@@ -145,10 +145,43 @@ TEST_F(PuzzleTest, RevealPlaysMixedWordsAndLeavesItsCategoryAlone) {
 
 TEST_F(PuzzleTest, AnOpponentScoresEachWordOnce) {
     Puzzle& match = play(PuzzleMode::multiplayer);
-    for (const int word : {1, 1, -1, match.numWordsMax()}) match.onRemoteMove(word, {-50, 3}, {900, 900});
-    EXPECT_EQ(match.scoreOther(), match.state.cache->solutions[1].score());
+    const int score = match.state.cache->solutions[1].score();
+    using enum RoundScore::Claim;
+    for (const auto& [word, claim] :
+         {std::pair{1, first}, {1, repeated}, {-1, repeated}, {match.numWordsMax(), repeated}}) {
+        SCOPED_TRACE(word);
+        const RoundMove move = match.onRemoteMove(word, {-50, 3}, {900, 900});
+        EXPECT_EQ(move.claim, claim);
+        EXPECT_EQ(move.points, claim == first ? score : 0);
+        EXPECT_EQ(move.progress.found, 1);
+        EXPECT_EQ(move.progress.scoreOther, score);
+        EXPECT_FALSE(move.ended);
+    }
+    EXPECT_EQ(match.scoreOther(), score);
     EXPECT_EQ(match.numWordsFound(), 1);
     EXPECT_EQ(option(PuzzleMode::multiplayer).datPersistent(), "");
+}
+
+TEST_F(PuzzleTest, AFindTellsWhatItDidToTheRound) {
+    Puzzle& round = play(PuzzleMode::classic);
+    round.spec->logic->millisBonusForWord = 3000;
+    findWords(round.numWordsMax() - 1);
+    int open = 0;
+    while (!board().isAvailable(open)) ++open;
+    const Board::Word& word = board().words.at(static_cast<std::size_t>(open));
+
+    const RoundMove last = round.onLocalMove(open, word.indexBeforeShuffle, word.item->points);
+    EXPECT_EQ(last.claim, RoundScore::Claim::first);
+    EXPECT_EQ(last.points, word.score());
+    EXPECT_EQ(last.millisBonus, 3000);
+    EXPECT_EQ(last.progress.found, round.numWordsMax());
+    EXPECT_EQ(last.progress.total, round.numWordsMax());
+    EXPECT_TRUE(last.ended);
+
+    const RoundMove late = round.onLocalMove(open, word.indexBeforeShuffle, word.item->points);
+    EXPECT_FALSE(late.counts());
+    EXPECT_EQ(late.points, 0);
+    EXPECT_EQ(late.progress.found, round.numWordsMax());
 }
 
 TEST_F(PuzzleTest, HintsTakeWhatTheButtonShows) {

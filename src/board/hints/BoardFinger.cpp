@@ -41,7 +41,7 @@ Routine Board::ShowHintWordWithFinger(int wordIndex) {
 
 bool Board::tutDrawLineWithIndex(int wordIndex) {
     stopFinger();
-    lineAccum.color = puzzle->moveColor();
+    lineAccum.color = moveColor();
     demonstration_ = start(corDrawLine(wordIndex, kStraightDemoSeconds));
     return true;
 }

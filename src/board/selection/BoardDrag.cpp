@@ -71,7 +71,7 @@ void Board::dragBeg(Vec2 point) {
     if (mode() == PuzzleMode::mosaic) {
         pressMosaic(cell);
     } else if (!getCell(cell).uncovered()) {
-        beginSelection(cell, puzzle->moveColor());
+        beginSelection(cell, moveColor());
     }
 }
 

@@ -47,8 +47,11 @@ void Board::wordFoundLoop(int wordIndex, Ivec2 beg, Ivec2 end) {
 void Board::reportFind(int wordIndex, const std::vector<Ivec2>& points) {
     Word& word = wordAt(wordIndex);
     word.found = true;
-    puzzle->onLocalMove(wordIndex, word.indexBeforeShuffle, points);
+    // The round may end on this find and the board be handed the next one.
+    const std::shared_ptr<Puzzle> round = puzzle;
+    const RoundMove move = round->onLocalMove(wordIndex, word.indexBeforeShuffle, points);
     wordFoundSync(wordIndex);
+    if (puzzle == round) showMove(move);
 }
 
 void Board::wordFoundSync(int wordIndex) {
@@ -57,8 +60,6 @@ void Board::wordFoundSync(int wordIndex) {
     if (mode() == PuzzleMode::reveal) uncoverCells(word);
     if (mode() == PuzzleMode::mosaic) ResetFalseFoundWord(word);
 
-    bs.header.txtProgress.setText(Util::format("{0}/{1}", puzzle->numWordsFound(), wordCount()));
-    bs.cells.setWordCount(puzzle->numWordsFound(), wordCount());
     if (!puzzle->spec->logic->findSpecificWord) {
         wordFoundUpdateText(word);
     } else if (wordIndex == idxWordMarathon) {
@@ -88,7 +89,7 @@ void Board::uncoverCells(const Word& word) {
 void Board::markLines(int wordIndex, const std::vector<Ivec2>& points) {
     Word& word = wordAt(wordIndex);
     word.found = true;
-    lineAccum.color = puzzle->moveColor();
+    lineAccum.color = moveColor();
     lineAccum.applyLines(screenPoints(points.empty() ? word.item->points : points));
     markCells(word);
     wordFoundSync(wordIndex);
@@ -97,7 +98,7 @@ void Board::markLines(int wordIndex, const std::vector<Ivec2>& points) {
 void Board::markOutOfOrder(int wordIndex, Ivec2 p0, Ivec2 p1) {
     Word& word = wordAt(wordIndex);
     word.found = true;
-    const Color local = std::exchange(lineAccum.color, puzzle->moveColorOther());
+    const Color local = std::exchange(lineAccum.color, moveColor(false));
     lineAccum.applyOutOfOrder(cellIndexToScreenPoint(p0), cellIndexToScreenPoint(p1));
     markCells(word);
     wordFoundSync(wordIndex);
@@ -108,7 +109,7 @@ void Board::markWordFound(int wordIndex) {
     const Word& word = wordAt(wordIndex);
     cancelSelection();
     hierarchy().sfx->wordFound(true);
-    lineAccum.color = mode() == PuzzleMode::mosaic ? mosaicColor(wordIndex) : puzzle->moveColor();
+    lineAccum.color = mode() == PuzzleMode::mosaic ? mosaicColor(wordIndex) : moveColor();
     if (mode() != PuzzleMode::reveal) lineAccum.applyLines(screenPoints(word.item->points));
     markCells(word);
     Util::log(word.upper());

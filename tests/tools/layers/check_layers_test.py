@@ -14,6 +14,10 @@ FILES = {
     "src/core/MonoBehave.h": '#include "engine/scene/Node.h"\nclass MonoBehave {};',
     "src/core/records/Record.h": "class Record {\npublic:\n    int score() const;\n};",
     "src/core/records/Record.cpp": '#include "core/records/Record.h"\n\nint Record::score() const {\n    return 1;\n}',
+    "src/board/Board.h": '#include "engine/scene/Node.h"\nclass Board {};',
+    "src/puzzle/RoundView.h": "class RoundView {};",
+    "src/puzzle/PuzzlePlay.cpp": '#include "puzzle/RoundView.h"\n\nvoid Puzzle::show(RoundView& view) {\n    view.draw();\n}',
+    "src/puzzle/PuzzleScreens.cpp": '#include "board/Board.h"',
     "src/lobby/Screen.cpp": '#include "core/MonoBehave.h"\n#include "core/records/Record.h"\n\nint show(const Record& r) {\n'
     "    return r.score();\n}",
 }
@@ -27,6 +31,10 @@ BREACHES = [
      "src/lobby/Screen.cpp:4: Record::doubled belongs with its class (core/records/Record.h)"),
     ("src/engine/scene/Node.h", "class Node {};", '#include "core/records/Record.h"\nclass Node {};',
      "src/engine/scene/Node.h: the engine includes core/records/Record.h"),
+    ("src/puzzle/PuzzlePlay.cpp", '#include "puzzle/RoundView.h"', '#include "puzzle/RoundView.h"\n#include "board/Board.h"',
+     "src/puzzle/PuzzlePlay.cpp: the round includes board/Board.h"),
+    ("src/puzzle/PuzzlePlay.cpp", "view.draw();", "MonoBehave::hierarchy().sfx->play();",
+     "src/puzzle/PuzzlePlay.cpp:4: the round reaches sfx"),
 ]
 
 
