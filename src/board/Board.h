@@ -86,6 +86,8 @@ public:
     PuzzleGen::Item& wordItem(int wordIndex) const override { return *wordAt(wordIndex).item; }
     std::optional<int> wordIndexOf(int indexBeforeShuffle) const override;
     bool wordShowsFound(int wordIndex, bool wrongPaths) const override;
+    /// The round has the word, whoever found it. The board keeps no answer of its own.
+    bool isFound(const Word& word) const;
     std::optional<int> hintableSingleWord() const override;
     void showTimer(bool yes) override;
     void showProgressLabel(bool yes) override;

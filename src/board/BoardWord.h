@@ -21,7 +21,6 @@ struct BoardWord {
     std::string content;
     /// The character of the story at which it starts.
     int offset = 0;
-    bool found = false;
 
     // Its entry in the word list: a text, letter boxes, or none.
     WordListWord* listed = nullptr;

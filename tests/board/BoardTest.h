@@ -37,7 +37,7 @@ protected:
     static Words found() {
         Words words;
         for (const Board::Word& word : board().words) {
-            if (word.found) words.push_back(word.upper());
+            if (board().isFound(word)) words.push_back(word.upper());
         }
         return words;
     }

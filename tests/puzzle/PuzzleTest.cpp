@@ -110,7 +110,7 @@ TEST_F(PuzzleTest, AResumedMarathonAsksForAWordThatIsLeft) {
     wait(30);
     findWords(1);
     EXPECT_EQ(resume(PuzzleMode::marathon).millisElapsed(), 0);
-    EXPECT_FALSE(board().words.at(static_cast<std::size_t>(board().idxWordMarathon)).found);
+    EXPECT_FALSE(board().isFound(board().words.at(static_cast<std::size_t>(board().idxWordMarathon))));
 }
 
 TEST_F(PuzzleTest, ANewGridStartsAfresh) {

@@ -38,6 +38,17 @@ TEST(RoundState, MakesTheSlotsThatASaveLacks) {
     EXPECT_EQ(RoundState::fromJson(gridOnly.dump()).wordsFound.size(), 2U);
 }
 
+TEST(RoundState, OnlyTheCountedFindsAreFound) {
+    // The save has word 0 in its first slot and a stale 0 in its second; word 1 was never found.
+    RoundState state = RoundState::fromJson(kSavedRound);
+    EXPECT_TRUE(state.isFound(0));
+    EXPECT_FALSE(state.isFound(1));
+    state.wordsFound[1].idx = 1;
+    EXPECT_FALSE(state.isFound(1)) << "a slot beyond the count is not a find";
+    state.numWordsFound = 0;
+    EXPECT_FALSE(state.isFound(0));
+}
+
 TEST(RoundState, RefusesDamageForItsOwnReason) {
     using Changes = std::vector<std::pair<const char*, Json>>;
     const Json cat = Json::parse(kSavedRound)["cache"]["solutions"][0];

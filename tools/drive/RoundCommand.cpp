@@ -21,7 +21,10 @@ Json describeWord(const Board& board, int index) {
         const Vec2 centre = toPixels(board.cellIndexToScreenPoint(cell));
         path.push_back({centre.x, centre.y});
     }
-    return {{"word", word.upper()}, {"found", word.found}, {"available", board.isAvailable(index)}, {"path", path}};
+    return {{"word", word.upper()},
+            {"found", board.isFound(word)},
+            {"available", board.isAvailable(index)},
+            {"path", path}};
 }
 
 }  // namespace

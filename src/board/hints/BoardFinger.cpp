@@ -77,7 +77,7 @@ Routine Board::corDrawLine(int wordIndex, float dur) {
 }
 
 void Board::tutApply(int wordIndex) {
-    if (wordAt(wordIndex).found) return lineAccum.popAll();
+    if (isFound(wordAt(wordIndex))) return lineAccum.popAll();
     hierarchy().sfx->wordFound(true);
     lineAccum.apply();
     for (const Ivec2 cell : wordAt(wordIndex).item->path()) highlight(cell, Cell::Test);

@@ -20,7 +20,7 @@ constexpr Color kBlinkColor{0, 1, 0, 1};
 }  // namespace
 
 void Board::showHintForWord(Word& word, int at) {
-    if (word.found) return;
+    if (isFound(word)) return;
     if (word.listedFixedWidth) {
         word.listedFixedWidth->markHint(at);
         focusHintedWordOnScrollRect(word.listedFixedWidth->node());

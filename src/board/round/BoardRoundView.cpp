@@ -35,7 +35,11 @@ std::optional<int> Board::wordIndexOf(int indexBeforeShuffle) const {
 
 bool Board::wordShowsFound(int wordIndex, bool wrongPaths) const {
     const Word& word = wordAt(wordIndex);
-    return word.found || (wrongPaths && word.falseFound);
+    return isFound(word) || (wrongPaths && word.falseFound);
+}
+
+bool Board::isFound(const Word& word) const {
+    return puzzle && puzzle->state.isFound(static_cast<int>(&word - words.data()));
 }
 
 std::optional<int> Board::hintableSingleWord() const {
@@ -95,7 +99,7 @@ void Board::savedFindsShown() {
     FillFirstLettersIndexes();
     if (mode() == PuzzleMode::mosaic) HighlightFirstLetterOfMosaicLetters();
     for (Word& word : words) {
-        for (int k = 0; !word.found && k < word.item->numHints; ++k) showHintForWord(word, k);
+        for (int k = 0; !isFound(word) && k < word.item->numHints; ++k) showHintForWord(word, k);
     }
 }
 

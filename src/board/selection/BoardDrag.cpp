@@ -31,7 +31,7 @@ bool Board::matchesAtRelease() const {
 
 bool Board::isAskedFor(int wordIndex) const {
     const Word& word = wordAt(wordIndex);
-    return !word.found && !word.hidden && (idxWordMarathon == -1 || idxWordMarathon == wordIndex);
+    return !isFound(word) && !word.hidden && (idxWordMarathon == -1 || idxWordMarathon == wordIndex);
 }
 
 int Board::findWordIndex(const Trace& trace) const {

@@ -45,8 +45,7 @@ void Board::wordFoundLoop(int wordIndex, Ivec2 beg, Ivec2 end) {
 }
 
 void Board::reportFind(int wordIndex, const std::vector<Ivec2>& points) {
-    Word& word = wordAt(wordIndex);
-    word.found = true;
+    const Word& word = wordAt(wordIndex);
     // The round may end on this find and the board be handed the next one.
     const std::shared_ptr<Puzzle> round = puzzle;
     const RoundMove move = round->onLocalMove(wordIndex, word.indexBeforeShuffle, points);
@@ -87,8 +86,7 @@ void Board::uncoverCells(const Word& word) {
 }
 
 void Board::markLines(int wordIndex, const std::vector<Ivec2>& points) {
-    Word& word = wordAt(wordIndex);
-    word.found = true;
+    const Word& word = wordAt(wordIndex);
     lineAccum.color = moveColor();
     lineAccum.applyLines(screenPoints(points.empty() ? word.item->points : points));
     markCells(word);
@@ -96,8 +94,7 @@ void Board::markLines(int wordIndex, const std::vector<Ivec2>& points) {
 }
 
 void Board::markOutOfOrder(int wordIndex, Ivec2 p0, Ivec2 p1) {
-    Word& word = wordAt(wordIndex);
-    word.found = true;
+    const Word& word = wordAt(wordIndex);
     const Color local = std::exchange(lineAccum.color, moveColor(false));
     lineAccum.applyOutOfOrder(cellIndexToScreenPoint(p0), cellIndexToScreenPoint(p1));
     markCells(word);
@@ -118,7 +115,7 @@ void Board::markWordFound(int wordIndex) {
 
 void Board::devOnlyAutocomplete(float /*delay*/) {
     while (puzzle && shouldUpdate) {
-        const auto open = std::ranges::find(words, false, &Word::found);
+        const auto open = std::ranges::find_if(words, [this](const Word& word) { return !isFound(word); });
         if (open == words.end()) return;
         markWordFound(idxWordMarathon != -1 ? idxWordMarathon : static_cast<int>(open - words.begin()));
     }

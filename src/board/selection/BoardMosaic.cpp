@@ -41,7 +41,7 @@ void Board::HighlightFirstLetterOfMosaicLetters() {
 void Board::pressMosaic(Ivec2 cell) {
     for (int i = 0; i < wordCount(); ++i) {
         Word& word = wordAt(i);
-        if (word.found) continue;
+        if (isFound(word)) continue;
         if (word.falseFound && (holds(word.item->points, cell) || holds(word.falseFoundCells, cell))) {
             ResetFalseFoundWord(word);
         }
@@ -80,7 +80,7 @@ void Board::syncMosaicCells() {
         for (const Ivec2 index : indices) getCell(index).mosaicState = Cell::Mark;
     };
     claim(firstLettersIndexes);
-    for (const Word& word : words) claim(word.found ? word.item->points : word.falseFoundCells);
+    for (const Word& word : words) claim(isFound(word) ? word.item->points : word.falseFoundCells);
     syncLetterColors();
 }
 

@@ -31,26 +31,26 @@ void arrive(Node& node) {
 
 std::string Board::listText(const Word& word) const {
     std::string text = word.content;
-    if (!word.found && word.hintedLetters > 0) {
+    if (!isFound(word) && word.hintedLetters > 0) {
         text = coloured(utf8::substr(text, 0, word.hintedLetters), nightModeOn ? "gold" : "hintInk") +
                utf8::substr(text, word.hintedLetters);
     }
     // The column beside the grid is written in the board's ink, and greys its found words out.
     if (puzzle->wordListPosition == Puzzle::WordListPosition::left) {
-        return PuzzleTheme::fmtNoColor({text, word.item->bonus, word.found});
+        return PuzzleTheme::fmtNoColor({text, word.item->bonus, isFound(word)});
     }
-    if (!wallOfText) return theme().fmt({text, word.item->bonus, word.found}, nightModeOn);
-    if (nightModeOn && !word.found) text = coloured(text, "storyNightInk");
+    if (!wallOfText) return theme().fmt({text, word.item->bonus, isFound(word)}, nightModeOn);
+    if (nightModeOn && !isFound(word)) text = coloured(text, "storyNightInk");
     // Only the words that are still to be found stand out.
-    text = theme().fmtstory({text, word.item->bonus, word.found});
-    return word.found ? text : "<b>" + text + "</b>";
+    text = theme().fmtstory({text, word.item->bonus, isFound(word)});
+    return isFound(word) ? text : "<b>" + text + "</b>";
 }
 
 void Board::syncWordText(const Word& word) {
     if (word.listed) {
         word.listed->txt.setText(listText(word));
         if (puzzle->wordListPosition == Puzzle::WordListPosition::left) {
-            word.listed->txt.setColor(word.found ? colorLeftListWordFound : cellClearColor);
+            word.listed->txt.setColor(isFound(word) ? colorLeftListWordFound : cellClearColor);
         }
     }
     if (wallOfText) syncStoryText();
@@ -66,7 +66,7 @@ void Board::wordFoundUpdateText(Word& word) {
 // The next word is given the place at once and shown a moment later, so finds in quick succession never share one.
 bool Board::corNextWord(Word& word) {
     if (!word.slot) return false;
-    const auto next = std::ranges::find_if(words, [](const Word& other) { return !other.slot && !other.found; });
+    const auto next = std::ranges::find_if(words, [this](const Word& other) { return !other.slot && !isFound(other); });
     if (next == words.end()) return false;
 
     word.listed->markFoundRemote();
@@ -84,10 +84,11 @@ bool Board::corNextWord(Word& word) {
 }
 
 void Board::pickMarathonWordIndex() {
-    const auto remaining = static_cast<int>(std::ranges::count(words, false, &Word::found));
+    const auto remaining =
+        static_cast<int>(std::ranges::count_if(words, [this](const Word& word) { return !isFound(word); }));
     if (remaining == 0) return syncWordText(wordAt(idxWordMarathon));
     int skipped = GlobalRandom::draw(0, remaining);
-    const auto picked = std::ranges::find_if(words, [&](const Word& word) { return !word.found && skipped-- == 0; });
+    const auto picked = std::ranges::find_if(words, [&](const Word& word) { return !isFound(word) && skipped-- == 0; });
     idxWordMarathon = static_cast<int>(picked - words.begin());
     hintForMarathonNext = true;
     syncWordText(*picked);

@@ -113,7 +113,8 @@ bool Multiplayer::botFindWord() {
     if (!round) return true;  // The board is still to come.
     const std::vector<Board::Word>& words = hierarchy().board->words;
     const auto wordAt = [&words](int i) -> const Board::Word& { return words[static_cast<std::size_t>(i)]; };
-    const auto picked = BotConf::Bot::pickWord(static_cast<int>(words.size()), [&](int i) { return wordAt(i).found; });
+    const auto picked =
+        BotConf::Bot::pickWord(static_cast<int>(words.size()), [&](int i) { return round->state.isFound(i); });
     if (!picked) return round->numWordsRemaining() > 0;
     const Board::Word& word = wordAt(*picked);
     round->onRemoteMove(word.indexBeforeShuffle, word.item->p0(), word.item->pEnd());

@@ -52,7 +52,7 @@ TEST_F(TutorialTest, ANewPlayerIsShownAWordAndCongratulated) {
 
     waitUntil([this] { return seesText("Now you try!"); }, "the invitation");
     EXPECT_EQ(textOf("txtTutorialBox"), "Now you try!") << "only the bending modes say it in the middle";
-    EXPECT_TRUE(board().words.front().found);
+    EXPECT_TRUE(board().isFound(board().words.front()));
     waitUntil([] { return !teaching(); }, "the end");
     expectNoTrace();
     EXPECT_TRUE(Prefs::tutorialCompleted("classic"));

@@ -139,6 +139,12 @@ Json cacheToJson(const PuzzleGen::Cache& cache) {
             {"solutions", listToJson(cache.solutions, itemToJson)}};
 }
 
+bool RoundState::isFound(int wordIndex) const {
+    const auto finds = std::min(static_cast<std::size_t>(std::max(0, numWordsFound)), wordsFound.size());
+    return std::any_of(wordsFound.begin(), wordsFound.begin() + static_cast<std::ptrdiff_t>(finds),
+                       [wordIndex](const ContinuationWord& find) { return find.idx == wordIndex; });
+}
+
 RoundState::RoundState(PuzzleGen::Cache grid)
     : wordsFound(grid.solutions.size()), cache(std::make_shared<PuzzleGen::Cache>(std::move(grid))) {}
 

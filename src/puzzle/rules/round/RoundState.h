@@ -39,6 +39,9 @@ struct RoundState {
     /// A round on this grid in which nothing has happened yet.
     explicit RoundState(PuzzleGen::Cache grid);
 
+    /// By either side: the one answer to whether a word is found. `wordIndex` is into the board's list.
+    bool isFound(int wordIndex) const;
+
     std::string toJson() const;
     /// Reads a saved round and checks it whole. Throws `ContentError`, saying what is wrong, when it is damaged.
     static RoundState fromJson(std::string_view text);
