@@ -25,6 +25,8 @@ class I18n;
 class MainRecordServices;
 class PellanManager;
 class Puzzle;
+struct RoundEnd;
+struct RoundOutcome;
 class SocialPictures;
 struct DifficultySpec;
 struct LevelsArcade;
@@ -85,6 +87,12 @@ public:
     // Rounds
     void onPuzzleStart(const Puzzle& p);
     void onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int millisElapsed);
+    /// Books an ended round for the player, and in a match for the opponent's copy too: statistics, coins and
+    /// experience, then the cloud save. Returns what the board shows of it.
+    RoundEnd bookRound(Puzzle& round, const RoundOutcome& result);
+    /// How every owner of a round ends it: books it, has the board show it, then runs `next`, once.
+    static std::function<void(Puzzle&, const RoundOutcome&)> roundOwner(
+        std::function<void(const RoundOutcome&)> next = nullptr);
     /// Once a social account is linked: uploads the player record as the cloud save, for another device to restore.
     /// Call it after coins or experience were credited. A call made during an upload sends the record again after it.
     void saveToCloud();

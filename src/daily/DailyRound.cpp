@@ -64,9 +64,8 @@ void DailyRound::start() {
         checkScore(self->key_, reading);
         self->startReading_ = reading;
     });
-    puzzle->delCompleteOnce = [self = shared_from_this()](int millis, bool /*isStopwatch*/, bool isWin) {
-        self->finish(millis, isWin);
-    };
+    puzzle->onEnded = Main::roundOwner(
+        [self = shared_from_this()](const RoundOutcome& result) { self->finish(result.millisElapsed, result.isWin); });
     registry.newLobby->toBoard(nullptr, puzzle);
 }
 

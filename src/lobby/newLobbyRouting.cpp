@@ -143,6 +143,8 @@ void newLobby::toBoardAdventure(PuzzleSourceAdventurePtr subCat) {
 void newLobby::playOnBoard(std::shared_ptr<Puzzle> round) {
     hierarchy().busyIndicator().hideChecked();
     Board& board = *hierarchy().board;
+    // A round made elsewhere (a daily) comes with its owner's end.
+    if (!round->onEnded) round->onEnded = Main::roundOwner();
     board.puzzle = std::move(round);
     if (board.isFrameTop()) {
         board.onAsFramePush(false);

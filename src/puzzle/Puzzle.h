@@ -21,11 +21,21 @@
 class DailyRound;
 class SlimUser;
 
+/// How a round ended, as its owner is told.
+struct RoundOutcome {
+    bool isWin = false;
+    /// The whole round's time, across the runs of its clock.
+    int millisElapsed = 0;
+    bool isStopwatch = false;
+};
+
 class Puzzle : public engine::Lifetime, public std::enable_shared_from_this<Puzzle> {
 public:
     using State = RoundState;
     using ContinuationWord = ::ContinuationWord;
-    using DelPuzzleCompleteOnce = std::function<void(int millisElapsed, bool isStopwatch, bool isWin)>;
+    /// The owner books the end (statistics, coins, experience, then the cloud save), has it shown with `showEnd`, and
+    /// goes on to what comes next.
+    using RoundEnded = std::function<void(Puzzle& round, const RoundOutcome& result)>;
 
     enum class WordListPosition { single = 0, top = 1, left = 2 };
 
@@ -35,8 +45,9 @@ public:
     /// Null in an adventure round.
     PuzzleSourcePtr subCat;
     PuzzleSourceAdventurePtr subAdventure;
-    /// Runs once, at the end of the round. Guard it with its owner's `Lifetime`.
-    DelPuzzleCompleteOnce delCompleteOnce;
+    /// Set by whoever starts the round; runs at each of its ends, a new grid's included. Guard it with its owner's
+    /// `Lifetime`.
+    RoundEnded onEnded;
     /// The daily that this round is, with its day and ranking; null for any other round.
     std::shared_ptr<DailyRound> dailyRound;
     WordListPosition wordListPosition = WordListPosition::top;
@@ -102,8 +113,12 @@ public:
     /// The opponent's find, which the round hands to its view. Its cells are not trusted: the word is drawn where
     /// the grid has it.
     RoundMove onRemoteMove(int wordIndexBeforeShuffle, Ivec2 p0, Ivec2 p1);
-    /// Books the result and hands over to the board. Does nothing once the round has ended.
+    /// Stops the round and hands it to its owner. Does nothing once the round has ended.
     void endOfRound(bool isWin);
+    /// The board plays the end and then the result.
+    void showEnd(const RoundEnd& end);
+    /// Credits the round's experience, and returns how much of the level bar it fills.
+    float xpForResult(SlimUser& player, int wordsFound) const;
     /// A match whose last word this side found waits for the opponent's claims that were on their way, since one of
     /// them may be for the same word.
     bool awaitsSettlement() const { return phase_ == Phase::settling; }
@@ -148,8 +163,6 @@ private:
     /// The side that set the match up, which keeps a word that both sides claimed.
     RoundScore::Side matchHost() const;
     std::uint32_t xpForWordsFound(int count) const;
-    /// Credits the round's experience, and returns how much of the level bar it fills.
-    float xpForResult(SlimUser& player, int wordsFound) const;
 
     // Hints (PuzzleHints.cpp).
     void bindHints();

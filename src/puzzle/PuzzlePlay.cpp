@@ -124,27 +124,17 @@ void Puzzle::endOfRound(bool isWin) {
     phase_ = Phase::ended;
     ignoreInputs = true;
     updateBoardTimers(millisElapsed());
-    const int total = clock.elapsedInRound(millisNow());
-
-    Main& main = MonoBehave::main();
-    main.onPuzzleEnd(*this, numWordsFoundLocal(), scoreLocal(), isWin, total);
+    const RoundOutcome result{
+        .isWin = isWin, .millisElapsed = clock.elapsedInRound(millisNow()), .isStopwatch = spec->logic->isStopwatch()};
     stateClear();
-    if (const int coins = RoundScore::coinsForRound(*state.cache, isWin); coins > 0) {
-        main.me->addCoins(static_cast<std::uint32_t>(coins), "endofgame", nameOf(state.cache->mode));
-        view().coinsChanged();
-    }
-    const float dxp0 = xpForResult(*main.me, numWordsFoundLocal());
-    SlimUser* opponent = isMultiplayer() ? PuzzleScreens::opponent() : nullptr;
-    const float dxp1 = opponent ? xpForResult(*opponent, state.numWordsFound - numWordsFoundLocal()) : 0;
-    main.saveToCloud();
+    if (onEnded) return onEnded(*this, result);
+    Util::warn("a {0} round ended with nobody to book it", spec->key);
+    showEnd({.win = isWin, .millisElapsed = result.millisElapsed, .rewardCoins = state.cache->coinReward});
+}
 
+void Puzzle::showEnd(const RoundEnd& end) {
     view().runRound(false);
-    view().showEnd(
-        {.win = isWin, .millisElapsed = total, .rewardCoins = state.cache->coinReward, .dxp0 = dxp0, .dxp1 = dxp1},
-        kResultDelaySeconds);
-    if (const DelPuzzleCompleteOnce completed = std::exchange(delCompleteOnce, nullptr)) {
-        completed(total, spec->logic->isStopwatch(), isWin);
-    }
+    view().showEnd(end, kResultDelaySeconds);
 }
 
 std::uint32_t Puzzle::xpForWordsFound(int count) const {

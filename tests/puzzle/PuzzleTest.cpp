@@ -40,6 +40,7 @@ protected:
     static Stats2::ByGameType& statsOf(PuzzleMode mode) { return me().stats2.byCurrentLanguage().find(mode); }
 
     static Puzzle& play(std::shared_ptr<Puzzle> puzzle) {
+        puzzle->onEnded = Main::roundOwner();
         board().puzzle = std::move(puzzle);
         if (board().isFrameTop()) {
             board().onAsFramePush(false);
@@ -92,7 +93,7 @@ TEST_F(PuzzleTest, AResumedBlitzKeepsItsSecondsAndIsLostOnce) {
     findWords(1);
     Puzzle& resumed = resume(PuzzleMode::blitz);
     int endings = 0;
-    resumed.delCompleteOnce = [&](int, bool, bool isWin) { endings += isWin ? 0 : 1; };
+    resumed.onEnded = Main::roundOwner([&](const RoundOutcome& outcome) { endings += outcome.isWin ? 0 : 1; });
     wait(19);
     EXPECT_FALSE(resumed.ignoreInputs);
     wait(1.1);
@@ -102,6 +103,19 @@ TEST_F(PuzzleTest, AResumedBlitzKeepsItsSecondsAndIsLostOnce) {
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(resumed.numWordsFound(), 3);
     EXPECT_EQ(statsOf(PuzzleMode::blitz).numPlayed, 1U);
+}
+
+TEST_F(PuzzleTest, EveryEndIsBookedAndTheOwnerGoesOnOnce) {
+    Puzzle& round = play(PuzzleMode::classic);
+    int next = 0;
+    round.onEnded = Main::roundOwner([&](const RoundOutcome& outcome) { next += outcome.isWin ? 1 : 10; });
+    round.endOfRound(true);
+    round.endOfRound(false);
+    round.onRestartShuffled(3);
+    round.endOfRound(false);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(statsOf(PuzzleMode::classic).numPlayed, 2U);
+    EXPECT_EQ(statsOf(PuzzleMode::classic).numWins, 1U);
 }
 
 TEST_F(PuzzleTest, AResumedMarathonAsksForAWordThatIsLeft) {

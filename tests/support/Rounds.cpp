@@ -14,7 +14,9 @@
 namespace rounds {
 namespace {
 
+/// As the lobby does it: the round ends as any other does.
 Puzzle& push(std::shared_ptr<Puzzle> puzzle) {
+    puzzle->onEnded = Main::roundOwner();
     board().puzzle = std::move(puzzle);
     if (board().isFrameTop()) {
         board().onAsFramePush(false);

@@ -9,6 +9,7 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "puzzle/Puzzle.h"
+#include "puzzle/PuzzleScreens.h"
 #include "services/Analytics.h"
 
 namespace {
@@ -63,6 +64,30 @@ void Main::onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int
     if (isClassicTutorial(p, *me)) return;
     Analytics::evGameComplete(p, score, millisElapsed, isWin);
     if (me->gameCount() == kFirstGameCount) Analytics::evFirstGameComplete();
+}
+
+RoundEnd Main::bookRound(Puzzle& round, const RoundOutcome& result) {
+    const int foundLocal = round.numWordsFoundLocal();
+    onPuzzleEnd(round, foundLocal, round.scoreLocal(), result.isWin, result.millisElapsed);
+    const PuzzleGen::Cache& grid = *round.state.cache;
+    RoundEnd end{.win = result.isWin, .millisElapsed = result.millisElapsed, .rewardCoins = grid.coinReward};
+    if (const int coins = RoundScore::coinsForRound(grid, result.isWin); coins > 0) {
+        me->addCoins(static_cast<std::uint32_t>(coins), "endofgame", nameOf(grid.mode));
+        syncCoinDisplay();
+    }
+    end.dxp0 = round.xpForResult(*me, foundLocal);
+    SlimUser* opponent = round.isMultiplayer() ? PuzzleScreens::opponent() : nullptr;
+    if (opponent) end.dxp1 = round.xpForResult(*opponent, round.numWordsFound() - foundLocal);
+    // After the credits, so that the cloud has them.
+    saveToCloud();
+    return end;
+}
+
+std::function<void(Puzzle&, const RoundOutcome&)> Main::roundOwner(std::function<void(const RoundOutcome&)> next) {
+    return [next = std::move(next)](Puzzle& round, const RoundOutcome& result) mutable {
+        round.showEnd(MonoBehave::main().bookRound(round, result));
+        if (const auto then = std::exchange(next, nullptr)) then(result);
+    };
 }
 
 void Main::saveToCloud() {

@@ -48,7 +48,8 @@ void enable(Button& button, bool yes) {
     button.node().setAlpha(yes ? 1 : kDisabledAlpha);
 }
 
-void onMatchEnded(int /*millisElapsed*/, bool /*isStopwatch*/, bool isWin) {
+void onMatchEnded(const RoundOutcome& result) {
+    const bool isWin = result.isWin;
     const SlimUser& other = session().otherPlayer;
     MonoBehave::main().cached->addLastPlayed({.avatar = other.avatar(),
                                               .id = other.id(),
@@ -234,7 +235,7 @@ Routine MultiplayerScreen::corDelayedLaunchGame(GameSpec spec, float dur0, float
     auto round =
         std::make_shared<Puzzle>(static_cast<Difficulty>(spec.difficulty), main().i18n->now->mixSubCat,
                                  *hierarchy().logic->puzzleSpecByMode(PuzzleMode::multiplayer), spec.puzzleGenSeed);
-    round->delCompleteOnce = onMatchEnded;
+    round->onEnded = Main::roundOwner(onMatchEnded);
     co_await engine::seconds(dur1);
     PopupBase::hideAnimated();
     hierarchy().board->puzzle = std::move(round);
