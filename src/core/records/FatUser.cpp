@@ -46,7 +46,7 @@ FatUser FatUser::fromPrefs() {
 
 std::string FatUser::toPrefs() {
     savedFingerprint_ = fingerprint();
-    std::string text = toJson();
+    std::string text = toJsonReusingTrees();
     Prefs::user(text);
     Prefs::save();
     return text;

@@ -1,6 +1,7 @@
 // The local player: a profile with its statistics, achievement progress and onboarding flags, stored as "user-data".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,9 +77,21 @@ public:
     void checkAchievementsByCategory(Milestone::Category category);
     void showAchivementPopupForDailyQuest(const DailyQuest& quest) const;
 
+    /// The text of both statistics trees as last saved, and the counters' revision and tree sizes it was written at.
+    /// Most saves change coins, experience or flags alone, and the trees are nearly all of a long-played record.
+    struct SavedTrees {
+        std::uint64_t revision = 0;
+        std::size_t sizes[2] = {};
+        std::string text[2];
+        bool valid = false;
+    };
+
 private:
     void prepare(bool includeMilestones, bool useCachedImage);
     std::uint64_t fingerprint() const;
+    /// `toJson`, taking the trees' text from `savedTrees_` while no counter has changed since, and keeping it there.
+    std::string toJsonReusingTrees();
 
     std::uint64_t savedFingerprint_ = 0;
+    SavedTrees savedTrees_;
 };

@@ -19,9 +19,12 @@ concept List = requires(T& list) { list.emplace_back(); };
 class Writer {
 public:
     template <class Record>
-    static std::string text(const Record& record) {
+    static std::string text(const Record& record, FatUser::SavedTrees* trees = nullptr, std::size_t reserve = 0) {
         Writer writer;
+        writer.trees_ = trees;
+        writer.out_.reserve(reserve);
         writer.write(record);
+        if (trees) trees->valid = true;
         return std::move(writer.out_);
     }
 
@@ -39,6 +42,33 @@ private:
         if (out_.back() != '{' && out_.back() != '[') out_ += ',';
     }
 
+    /// The phone's tree comes first, then the tablet's.
+    void write(const std::deque<Stats2::ByLanguage>& tree) {
+        if (!trees_) return writeList(tree);
+        const std::size_t index = tree_++;
+        const std::uint64_t revision = Stats2::Counter::revision();
+        if (trees_->valid && trees_->revision == revision && trees_->sizes[index] == tree.size()) {
+            out_ += trees_->text[index];
+            return;
+        }
+        if (index == 0) trees_->valid = false;
+        const std::size_t start = out_.size();
+        writeList(tree);
+        trees_->revision = revision;
+        trees_->sizes[index] = tree.size();
+        trees_->text[index].assign(out_, start);
+    }
+
+    template <class T>
+    void writeList(const T& value) {
+        out_ += '[';
+        for (const auto& item : value) {
+            separate();
+            write(item);
+        }
+        out_ += ']';
+    }
+
     template <class T>
     void write(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -52,12 +82,7 @@ private:
         } else if constexpr (std::is_same_v<T, std::string>) {
             out_ += engine::json::dump(Json(value));
         } else if constexpr (List<T>) {
-            out_ += '[';
-            for (const auto& item : value) {
-                separate();
-                write(item);
-            }
-            out_ += ']';
+            writeList(value);
         } else {
             out_ += '{';
             stored::members(value, *this);
@@ -66,6 +91,8 @@ private:
     }
 
     std::string out_;
+    FatUser::SavedTrees* trees_ = nullptr;
+    std::size_t tree_ = 0;
 };
 
 /// A value of the wrong type or out of range leaves its member as it is, and the rest of the record is still read.
@@ -145,6 +172,11 @@ struct Fingerprint {
 
 std::string FatUser::toJson() const {
     return Writer::text(*this);
+}
+
+std::string FatUser::toJsonReusingTrees() {
+    const std::size_t last = savedTrees_.text[0].size() + savedTrees_.text[1].size();
+    return Writer::text(*this, &savedTrees_, last + last / 16 + 4096);
 }
 
 std::optional<FatUser> FatUser::parse(std::string_view json) {

@@ -144,4 +144,9 @@ public:
 
     /// Counts a finished round below `language`.
     static void countRound(ByLanguage& language, const Round& round);
+
+private:
+    /// Not stored. A whole tree assigned, copied or moved, is a change too: assigning this counter moves the revision
+    /// on.
+    Counter assigned_;
 };

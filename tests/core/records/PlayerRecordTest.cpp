@@ -77,6 +77,8 @@ TEST_F(PlayerRecord, AnUnreadableOneIsSetAsideBeforeANewOneStarts) {
 TEST_F(PlayerRecord, IsSavedAfterAnyChangeAndOnlyThen) {
     FatUser user;
     auto& leaf = user.stats2.byLanguage("en").find(PuzzleMode::zen).find("FOOD").find(Difficulty::easy);
+    Stats2 spare;
+    spare.byLanguage("en", false).numWins = 3;
     user.toPrefs();
     int saves = 0;
     const engine::Lifetime owner;
@@ -91,6 +93,7 @@ TEST_F(PlayerRecord, IsSavedAfterAnyChangeAndOnlyThen) {
                                              [&] { user.stats2.byLanguage("en").find(PuzzleMode::zen).find("TOYS"); },
                                              [&] { user.stats2.byLanguage("de", true); },
                                              [&] { user.stats2 = FatUser::parse(kRecord)->stats2; },
+                                             [&] { user.stats2 = std::move(spare); },
                                              [&] { user.name("N"); },
                                              [&] { user.milestones2.emplace_back(); }};
     for (const auto& change : changes) {
@@ -104,9 +107,9 @@ TEST_F(PlayerRecord, IsSavedAfterAnyChangeAndOnlyThen) {
 
     // Reading, and looking up nodes that exist, changes nothing.
     saves = 0;
-    const Stats2::ByLanguage& turkish = user.stats2.byLanguage("tr");
+    const Stats2::ByLanguage& english = user.stats2.byLanguage("en");
     const Stats2 copy = user.stats2;
-    EXPECT_EQ(turkish.numPlayed + Stats2::Slot(copy.languages[0]).numWins, 30U);
+    EXPECT_EQ(english.numWins + Stats2::Slot(copy.languages[0]).numWins, 6U);
     user.saveIfChanged();
     EXPECT_EQ(saves, 0);
 }
