@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """The layer check passes a small tree that keeps its layers, and names each kind of breach in it."""
 
-import subprocess
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
-CHECK = Path(__file__).resolve().parents[3] / "scripts" / "check-layers"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from planted_tree import PlantedTree  # noqa: E402
 
 FILES = {
     "src/engine/scene/Node.h": "class Node {};",
@@ -38,28 +37,10 @@ BREACHES = [
 ]
 
 
-class LayerCheck(unittest.TestCase):
-    def run_check(self, breach=None):
-        with tempfile.TemporaryDirectory() as root:
-            for name, text in FILES.items():
-                if breach and breach[0] == name:
-                    self.assertIn(breach[1], text)
-                    text = text.replace(breach[1], breach[2])
-                path = Path(root) / name
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(text, encoding="utf-8")
-            result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
-            return result.returncode, result.stderr
-
-    def test_passes_a_tree_that_keeps_its_layers(self):
-        self.assertEqual(self.run_check(), (0, ""))
-
-    def test_names_each_breach(self):
-        for breach in BREACHES:
-            with self.subTest(breach=breach[3]):
-                code, errors = self.run_check(breach)
-                self.assertNotEqual(code, 0)
-                self.assertIn(breach[3], errors)
+class LayerCheck(PlantedTree, unittest.TestCase):
+    CHECK = "check-layers"
+    FILES = FILES
+    SLIPS = BREACHES
 
 
 if __name__ == "__main__":

@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """The screen check passes a small screen that is right, and names file and line of each kind of slip in it."""
 
-import subprocess
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
-CHECK = Path(__file__).resolve().parents[3] / "scripts" / "check-screens"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from planted_tree import PlantedTree  # noqa: E402
 
 FILES = {
     "content/screens/kit/Panels.xml": """
@@ -50,28 +49,10 @@ SLIPS = [
 ]
 
 
-class ScreenCheck(unittest.TestCase):
-    def run_check(self, slip=None):
-        with tempfile.TemporaryDirectory() as root:
-            for name, text in FILES.items():
-                if slip and slip[0] == name:
-                    self.assertIn(slip[1], text)
-                    text = text.replace(slip[1], slip[2])
-                path = Path(root) / name
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(text, encoding="utf-8")
-            result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
-            return result.returncode, result.stderr
-
-    def test_passes_what_is_right(self):
-        self.assertEqual(self.run_check(), (0, ""))
-
-    def test_names_each_slip(self):
-        for slip in SLIPS:
-            with self.subTest(slip=slip[2]):
-                code, errors = self.run_check(slip)
-                self.assertNotEqual(code, 0)
-                self.assertIn(slip[3], errors)
+class ScreenCheck(PlantedTree, unittest.TestCase):
+    CHECK = "check-screens"
+    FILES = FILES
+    SLIPS = SLIPS
 
 
 if __name__ == "__main__":
