@@ -160,7 +160,7 @@ protected:
 
     Json waiting() { return Json::array({{{"do", "wait"}, {"seconds", 0.2 * (1 + below(8))}}}); }
 
-    /// The game's own view, after the frames that it has completed.
+    /// The game's own view, after the frames that it has completed. The game puts it on disk before it answers.
     void takeStock() {
         const Earnings now(game->run({{"do", "prefs"}})["prefs"]);
         now.expectAtLeast(*earned);
@@ -204,7 +204,7 @@ protected:
     std::mt19937 random{1};
 };
 
-TEST_F(KillTest, NothingOfACompletedFrameIsLost) {
+TEST_F(KillTest, NothingSavedIsLostNorHalfStored) {
     const char* setting = std::getenv("LUMIGRID_KILLS");
     const int kills = setting ? std::stoi(setting) : kUsualKills;
     earned.emplace(onDisk());

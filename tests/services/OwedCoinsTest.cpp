@@ -16,7 +16,8 @@ TEST(OwedCoins, APaymentOutsideAFrameReachesTheDiskInOneStep) {
     OwedCoins::pay(player, 120);
     OwedCoins::pay(player, 500);
 
-    // What a kill would leave now.
+    // What a kill would leave once the store's writer has caught up.
+    ASSERT_TRUE(platform->store().flush());
     const engine::Store disk(platform.folder().path("preferences.db"));
     const FatUser saved = FatUser::parse(disk.getString(Prefs::key_user)).value();
     EXPECT_EQ(saved.numCoins(), 300U);

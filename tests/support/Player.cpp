@@ -8,6 +8,7 @@
 #include "drive/RoundCommand.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 
@@ -70,7 +71,10 @@ void Player::launch() {
 
 void Player::kill() {
     if (!driver_) return;
-    // Between frames the files hold exactly what a kill would leave. Closing writes more, so they are put back after.
+    // Once the store's writer has caught up, the files hold between frames exactly what a kill would leave: a kill
+    // of the real game a few ms after a save may lose that save, never part of one. Closing writes more, so the
+    // files are put back after.
+    engine::platform().store().flush();
     namespace fs = std::filesystem;
     const fs::path left = folder_.path("killed");
     fs::remove_all(left);

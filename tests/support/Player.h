@@ -22,8 +22,8 @@ public:
     /// Starts the game; when one is running, closes it first (which saves what is unsaved) and starts again on the
     /// same data.
     void launch();
-    /// Ends the game as a killed process ends: it saves nothing more, so the data keeps what the frames that it has
-    /// completed wrote, and only that.
+    /// Ends the game as a killed process ends once the store's writer has caught up: it saves nothing more, so the
+    /// data keeps what the frames that it has completed saved, and only that.
     void kill();
     bool running() const { return driver_ != nullptr; }
     drive::Driver& driver() { return *driver_; }

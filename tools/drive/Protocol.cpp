@@ -68,9 +68,12 @@ Json screen() {
             {"notices", std::move(shown)}};
 }
 
+/// What is on disk: the store's writer has caught up first.
 Json preferences() {
+    engine::Store& store = engine::platform().store();
+    store.flush();
     Json all = Json::object();
-    for (const auto& entry : engine::platform().store().all()) {
+    for (const auto& entry : store.all()) {
         std::visit([&](const auto& value) { all[entry.first] = value; }, entry.second);
     }
     return all;

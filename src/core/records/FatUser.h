@@ -15,8 +15,8 @@
 
 struct DailyQuest;
 
-/// Whatever changes in the controller's record is on disk by the end of that frame (see `saveIfChanged`), so callers
-/// need `toPrefs` only when they want the text, or the save at once.
+/// Whatever changes in the controller's record is saved at the end of that frame (see `saveIfChanged`) and is on disk
+/// once the store's writer has caught up, so callers need `toPrefs` only when they want the text, or the save at once.
 class FatUser : public SlimUser {
 public:
     /// The import of the earlier version's settings has been tried.

@@ -2,8 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Disk.h"
@@ -76,6 +81,113 @@ void Store::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
+/// Owns the connection and writes on a thread of its own what the store hands over. Everything but the connection is
+/// shared with the game's thread under `mutex_`.
+class Store::Writer {
+public:
+    Writer(Connection database, std::string file)
+        : database_(std::move(database)), file_(std::move(file)), thread_([this] { run(); }) {}
+
+    /// Writes what was handed over before it stops.
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        asked_.notify_one();
+        thread_.join();
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    /// Takes the changed keys' values from the store and empties `changed`.
+    void handOver(const Values& values, std::set<std::string>& changed) {
+        const std::lock_guard lock(mutex_);
+        for (const std::string& key : changed) {
+            const auto found = values.find(key);
+            Change& change = pending_[key];
+            if (found == values.end()) {
+                change.reset();
+            } else {
+                change = found->second;
+            }
+        }
+        changed.clear();
+        // Changes kept from a failed write are tried again with every save.
+        if (pending_.empty()) return;
+        ++requested_;
+        asked_.notify_one();
+    }
+
+    bool flush() {
+        std::unique_lock lock(mutex_);
+        const std::uint64_t target = requested_;
+        answered_.wait(lock, [&] { return attempted_ >= target; });
+        return !failing_;
+    }
+
+private:
+    /// A key's new value, or none for a removed key.
+    using Change = std::optional<Value>;
+    using Changes = std::map<std::string, Change, std::less<>>;
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            asked_.wait(lock, [this] { return stopping_ || attempted_ != requested_; });
+            if (attempted_ == requested_) return;
+            const std::uint64_t covered = requested_;
+            Changes changes = std::exchange(pending_, {});
+            lock.unlock();
+            const int result = write(changes);
+            lock.lock();
+            if (result != SQLITE_OK) {
+                if (!failing_) log::error("Cannot save the preferences {}: {}", file_, sqlite3_errstr(result));
+                // What was handed over meanwhile is newer and stays.
+                pending_.merge(changes);
+            }
+            failing_ = result != SQLITE_OK;
+            attempted_ = covered;
+            answered_.notify_all();
+        }
+    }
+
+    int write(const Changes& changes) {
+        sqlite3* database = database_.get();
+        int result = execute(database, "BEGIN IMMEDIATE");
+        if (result == SQLITE_OK) result = writeChanges(changes);
+        if (result == SQLITE_OK) result = execute(database, "COMMIT");
+        if (result != SQLITE_OK) execute(database, "ROLLBACK");
+        return result;
+    }
+
+    int writeChanges(const Changes& changes) {
+        Statement put(database_.get(), "INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
+        Statement drop(database_.get(), "DELETE FROM preferences WHERE key = ?");
+        for (const auto& [key, change] : changes) {
+            Statement& statement = change ? put : drop;
+            statement.bind(1, key);
+            if (change) std::visit([&put](const auto& value) { put.bind(2, value); }, *change);
+            statement.step();
+            if (statement.result() != SQLITE_OK) return statement.result();
+        }
+        return SQLITE_OK;
+    }
+
+    Connection database_;
+    const std::string file_;
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    std::condition_variable answered_;
+    Changes pending_;
+    /// Counts the saves that handed something over, and those that the writer has tried.
+    std::uint64_t requested_ = 0;
+    std::uint64_t attempted_ = 0;
+    bool failing_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 Store::Store(std::string file) : file_(std::move(file)) {
     int result = open("NORMAL");
     // A full disk has no room for the shared index of the journal. Exclusive locking does without it.
@@ -87,6 +199,7 @@ Store::Store(std::string file) : file_(std::move(file)) {
     if (result != SQLITE_OK) {
         throw std::runtime_error(fmt::format("Cannot open the preferences {}: {}", file_, sqlite3_errstr(result)));
     }
+    writer_ = std::make_unique<Writer>(std::move(database_), file_);
 }
 
 Store::~Store() {
@@ -176,35 +289,14 @@ Store::Batch::~Batch() {
     if (store_.saveWaiting_) store_.save();
 }
 
-bool Store::save() {
+void Store::save() {
     saveWaiting_ = batching_;
-    if (batching_ || changed_.empty()) return true;
-    int result = execute(database_.get(), "BEGIN IMMEDIATE");
-    if (result == SQLITE_OK) result = writeChanges();
-    if (result == SQLITE_OK) result = execute(database_.get(), "COMMIT");
-
-    if (result == SQLITE_OK) {
-        changed_.clear();
-    } else {
-        execute(database_.get(), "ROLLBACK");
-        if (!failing_) log::error("Cannot save the preferences {}: {}", file_, sqlite3_errstr(result));
-    }
-    failing_ = result != SQLITE_OK;
-    return !failing_;
+    if (!batching_) writer_->handOver(values_, changed_);
 }
 
-int Store::writeChanges() {
-    Statement put(database_.get(), "INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
-    Statement drop(database_.get(), "DELETE FROM preferences WHERE key = ?");
-    for (const std::string& key : changed_) {
-        const auto found = values_.find(key);
-        Statement& statement = found == values_.end() ? drop : put;
-        statement.bind(1, key);
-        if (found != values_.end()) std::visit([&put](const auto& value) { put.bind(2, value); }, found->second);
-        statement.step();
-        if (statement.result() != SQLITE_OK) return statement.result();
-    }
-    return SQLITE_OK;
+bool Store::flush() {
+    save();
+    return writer_->flush();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The preference store: integers, floats and texts by key. Read from memory, saved to SQLite in whole transactions.
+// The preference store: integers, floats and texts by key. Read from memory; a writer thread of its own saves the
+// changes to SQLite in whole transactions, so that a frame never waits for the disk.
 #pragma once
 
 #include <map>
@@ -20,8 +21,10 @@ public:
     /// A damaged file is set aside and the store starts empty. Throws `std::runtime_error` when the file may be sound
     /// but cannot be opened, since playing on would look like lost progress.
     explicit Store(std::string file);
-    /// Saves.
+    /// Saves, and waits until everything is on disk.
     ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
     // A key that is missing, or holds another type, gives the fallback.
     int getInt(std::string_view key, int fallback = 0) const;
@@ -37,8 +40,13 @@ public:
     void deleteAll();
     const Values& all() const { return values_; }
 
-    /// Writes every change or none. After a failure, which is logged, the next save tries them again.
-    bool save();
+    /// Hands every change to the writer, which puts them on disk soon after, all or none. Saves handed over while it
+    /// writes go to disk together in its next transaction, the latest value of a key winning. After a failure, which
+    /// is logged once until a write succeeds again, the writer keeps the changes and tries them again with the next
+    /// save.
+    void save();
+    /// Saves and waits until the writer has tried everything handed over. Tells whether all of it is on disk.
+    bool flush();
 
     /// While it exists, saves wait and then go to disk as one, so that a kill never finds a step half stored.
     class Batch {
@@ -56,6 +64,8 @@ private:
     struct Closer {
         void operator()(sqlite3* database) const;
     };
+    using Connection = std::unique_ptr<sqlite3, Closer>;
+    class Writer;
 
     template <class T>
     const T* find(std::string_view key) const;
@@ -64,15 +74,15 @@ private:
     // These return SQLite's result code.
     int open(const char* lockingMode);
     int load();
-    int writeChanges();
 
     void setAside();
 
     std::string file_;
-    std::unique_ptr<sqlite3, Closer> database_;
+    /// Owned by the writer once the file is open.
+    Connection database_;
     Values values_;
     std::set<std::string> changed_;
-    bool failing_ = false;
+    std::unique_ptr<Writer> writer_;
     bool batching_ = false;
     bool saveWaiting_ = false;
 };

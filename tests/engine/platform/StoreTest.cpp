@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <filesystem>
 
 #include "engine/platform/Disk.h"
 #include "support/LogCapture.h"
@@ -135,7 +136,7 @@ TEST_F(StoreTest, AKilledProcessLeavesAWholeSave) {
             Store store(file);
             write(store, round + 1);
             KillAtWrite::arm(writes);
-            _exit(store.save() ? 0 : 1);
+            _exit(store.flush() ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);
@@ -161,14 +162,59 @@ TEST_F(StoreTest, AFullDiskIsLoggedOnceAndCostsNothing) {
         const FullDisk full;
         store.emplace(file);
         store->setInt("coins", store->getInt("coins") + 5);
-        saved = store->save() || store->save();
+        store->setInt("lives", 3);
+        saved = store->flush();
+        // Handed over after a failure, and while the writer fails again: the kept changes go with these, the newer
+        // values winning.
+        for (int level = 1; level <= 20; ++level) {
+            store->setInt("coins", store->getInt("coins") + 1);
+            store->setString("record", std::string(100000, 'x') + std::to_string(level));
+            store->setInt("level", level);
+            store->save();
+        }
+        saved = saved || store->flush();
     }
     EXPECT_FALSE(saved);
     EXPECT_THAT(captured.errors, testing::ElementsAre(testing::HasSubstr("Cannot save the preferences")));
 
-    EXPECT_TRUE(store->save());
+    EXPECT_TRUE(store->flush());
     store.reset();
-    EXPECT_EQ(Store(file).getInt("coins"), 15);
+    const Store onDisk(file);
+    EXPECT_EQ(onDisk.all().size(), 4U);
+    EXPECT_EQ(onDisk.getInt("coins"), 35);
+    EXPECT_EQ(onDisk.getInt("lives"), 3);
+    EXPECT_EQ(onDisk.getInt("level"), 20);
+    EXPECT_TRUE(onDisk.getString("record") == std::string(100000, 'x') + "20");
+}
+
+TEST_F(StoreTest, WhatIsHandedOverReachesTheDiskInOrder) {
+    // Saves in quick succession meet a writer still busy with a large value, so some go to disk together.
+    const auto record = [](int round) { return std::string(300000, 'x') + std::to_string(round); };
+    Store store(file);
+    for (int round = 0; round < 40; ++round) {
+        store.setInt("round", round);
+        store.setString("record", record(round));
+        store.setInt("passing", round);
+        store.save();
+        store.remove("passing");
+        store.save();
+    }
+    EXPECT_TRUE(store.flush());
+    {
+        // A second connection reads what a kill would leave now.
+        const Store onDisk(file);
+        EXPECT_EQ(onDisk.all().size(), 2U);
+        EXPECT_EQ(onDisk.getInt("round"), 39);
+        EXPECT_TRUE(onDisk.getString("record") == record(39));
+    }
+
+    // Checkpoints keep the journal from growing with each save: without them it would hold every record written.
+    for (int round = 40; round < 80; ++round) {
+        store.setString("record", record(round));
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_LT(std::filesystem::file_size(file + "-wal"), 8'000'000U);
+    EXPECT_THAT(captured.errors, testing::IsEmpty());
 }
 
 TEST_F(StoreTest, DamagedFilesAreSetAsideUnchanged) {
@@ -181,7 +227,7 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideUnchanged) {
         Store store(file);
         EXPECT_TRUE(store.all().empty());
         store.setInt("fresh", 1);
-        EXPECT_TRUE(store.save());
+        EXPECT_TRUE(store.flush());
         EXPECT_TRUE(disk::read(file + suffix) == bytes) << suffix;
     }
     EXPECT_EQ(captured.errors.size(), 2u);
