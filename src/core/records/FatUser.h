@@ -51,7 +51,7 @@ public:
     static FatUser fromJson(std::string_view json, bool includeMilestones, bool useCachedImage);
     /// Loads the stored record and counts a launch. An unreadable one is set aside under a key of its own.
     static FatUser fromPrefs();
-    /// Saves the record to disk and returns its text.
+    /// Saves the record (see `Prefs::save`) and returns its text.
     std::string toPrefs();
     /// Saves when any stored member differs from the last save. The controller calls it at the end of every frame.
     void saveIfChanged();

@@ -98,7 +98,7 @@ public:
     static bool setBool(std::string_view key, bool value) { return setInt(key, value ? 1 : 0) != 0; }
     static void deleteKey(std::string_view key);
     static void deleteAll();
-    /// Flushes the store to disk.
+    /// Hands the changes to the store's writer, which puts them on disk soon after and before the game closes.
     static void save();
 
     static bool tutorialCompleted(std::string_view modeKey);
