@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -346,5 +347,83 @@ void realWindowDragLargestBoard(benchmark::State& state) {
     measureBeside(state, savedRound(folder, "tablet", Difficulty::advanced), true);
 }
 BENCHMARK(realWindowDragLargestBoard)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// Resident megabytes once they have stopped moving: a program that is still loading or drawing for the first time is
+/// not what a player keeps open. At most kLongestSettle after the call.
+double settledMegabytes(pid_t process) {
+    constexpr auto kLongestSettle = 20s;
+    constexpr double kStill = 0.2;
+    const Clock::time_point end = Clock::now() + kLongestSettle;
+    std::vector<double> samples{residentMegabytes(process)};
+    while (Clock::now() < end) {
+        std::this_thread::sleep_for(1s);
+        samples.push_back(residentMegabytes(process));
+        if (samples.size() < 3) continue;
+        const auto [least, most] = std::minmax({samples.end()[-1], samples.end()[-2], samples.end()[-3]});
+        if (most - least < kStill) break;
+    }
+    return samples.back();
+}
+
+/// Small puzzle games from Debian, which a player might keep open instead: the yardstick of what such a game costs.
+constexpr std::array<std::string_view, 3> kPeers{"sgt-mines", "gnome-mahjongg", "sol"};
+
+/// The game on the home screen, a bare window and each peer that is installed, one after another, each with a display
+/// of its own: GTK leaves what it learnt of a display's OpenGL on the display, and a GTK program started after another
+/// on the same display costs half as much as the first, so the order would decide the figures. Each peer starts with
+/// a fresh home folder. The aim is 1.3 times the peers' median; peers that are missing or do not start are named in
+/// the label.
+void realWindowMemory(benchmark::State& state) {
+    const TempDir folder;
+    const Setup setup = homeScreen(folder);
+    for ([[maybe_unused]] auto iteration : state) {
+        Vec2 size;
+        {
+            const VirtualDisplay display(kDisplay);
+            Game game(display, setup, folder);
+            game.reach();
+            size = game.window().size();
+            state.counters["MB"] = settledMegabytes(game.id());
+        }
+        {
+            const VirtualDisplay display(kDisplay);
+            const BareWindow bare(display, size, folder);
+            state.counters["bare_window_MB"] = settledMegabytes(bare.id());
+        }
+        std::vector<double> peers;
+        std::string missing;
+        for (const std::string_view name : kPeers) {
+            const std::string program = "/usr/games/" + std::string(name);
+            const auto note = [&](std::string_view why) {
+                missing += fmt::format("{}{} {}", missing.empty() ? "" : ", ", name, why);
+            };
+            if (!std::filesystem::exists(program)) {
+                note("not installed");
+                continue;
+            }
+            const std::string home = folder.path(std::string(name) + "-home");
+            std::filesystem::create_directories(home);
+            const VirtualDisplay display(kDisplay);
+            const Windowed peer(display, {"env", "HOME=" + home, program}, folder.path(std::string(name) + ".log"));
+            std::this_thread::sleep_for(kSettle);
+            const double megabytes = settledMegabytes(peer.id());
+            if (megabytes == 0) {
+                note("did not start");
+                continue;
+            }
+            state.counters[std::string(name) + "_MB"] = megabytes;
+            peers.push_back(megabytes);
+        }
+        if (!peers.empty()) {
+            std::ranges::sort(peers);
+            const std::size_t half = peers.size() / 2;
+            const double median = peers.size() % 2 == 1 ? peers[half] : (peers[half - 1] + peers[half]) / 2;
+            state.counters["peers_median_MB"] = median;
+            state.counters["ratio_to_peers"] = state.counters["MB"] / median;
+        }
+        if (!missing.empty()) state.SetLabel(missing);
+    }
+}
+BENCHMARK(realWindowMemory)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
