@@ -5,12 +5,13 @@
 namespace engine {
 namespace {
 
+/// Software OpenGL keeps a zeroed copy of every texture, in full: a page too tall for what a screen needs is waste.
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
+constexpr int kPageHeight = 512;
 /// Making a texture takes time, and the first frame needs little room.
 constexpr int kFirstPageHeight = 256;
-/// A larger picture gets a texture of its own.
-constexpr int kLargestShared = 640;
+/// A larger picture gets a texture of its own, of its own size. A shelf must fit in a page.
+constexpr int kLargestShared = kFirstPageHeight;
 /// Shelves come in steps of this height, so that glyphs of about one size share them.
 constexpr int kShelfStep = 16;
 /// Large pictures that are off screen are kept up to this size in all, in case they come back.
