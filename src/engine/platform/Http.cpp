@@ -118,18 +118,20 @@ private:
     curl_slist* headers_ = nullptr;
 };
 
-Http::Http() {
-    startCurl();
-    multi_ = curl_multi_init();
-}
+Http::Http() = default;
 
 Http::~Http() {
     for (const auto& transfer : transfers_) curl_multi_remove_handle(multi_, transfer->handle);
     transfers_.clear();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_multi_cleanup(multi_);
 }
 
+// Started with the first request: a game that sends none need not load the TLS libraries' tables.
 void Http::send(const Lifetime& owner, HttpRequest request, Completion done) {
+    if (!multi_) {
+        startCurl();
+        multi_ = curl_multi_init();
+    }
     Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(std::move(request)));
     if (done) transfer.done = owner.guard(std::move(done));
     if (!transfer.result && curl_multi_add_handle(multi_, transfer.handle) != CURLM_OK) {

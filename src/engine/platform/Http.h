@@ -63,7 +63,7 @@ public:
 private:
     class Transfer;
 
-    void* multi_;
+    void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
