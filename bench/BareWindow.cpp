@@ -9,12 +9,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: lumigrid-bare-window WIDTH HEIGHT\n");
         return 2;
     }
+    // As few threads of Mesa's software OpenGL as the game takes for a window of this size.
+    setenv("LP_NUM_THREADS", std::to_string(std::atoi(argv[1]) * std::atoi(argv[2]) / 500'000).c_str(), 0);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "lumigrid-bare-window: %s\n", SDL_GetError());

@@ -4,14 +4,18 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
+#include "engine/app/SubBufferShow.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Assets.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Capture.h"
 #include "engine/draw/PaintScene.h"
+#include "engine/draw/RegionCut.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -69,6 +73,15 @@ void keepTheHeapSmall() {
     mallopt(M_ARENA_MAX, 1);
 }
 
+/// Mesa's software OpenGL wakes a thread for every core at each frame, which for a window the size of a phone costs
+/// far more than it saves: it draws in the game's own thread up to half a million pixels, with a thread more for each
+/// half million beyond. It reads this when it first starts, as the window is made; a setting of the player's holds.
+void limitSoftwareRasterThreads(Vec2 size) {
+    constexpr float kPixelsAThread = 500'000;
+    const int threads = static_cast<int>(size.x * size.y / kPixelsAThread);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, Vec2 screenSize) {
@@ -100,6 +113,7 @@ Window::Window(Offscreen offscreen) {
 
 void Window::open(const std::string& title, Vec2 size, bool shown) {
     keepTheHeapSmall();
+    limitSoftwareRasterThreads(size);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -114,6 +128,7 @@ void Window::open(const std::string& title, Vec2 size, bool shown) {
         throw std::runtime_error("cannot open an OpenGL window: " + reason);
     }
     keepsBackBuffer_ = shown && keepsBackBuffer();
+    if (keepsBackBuffer_) subBufferShow_ = SubBufferShow::open(window_);
     currentWindow = this;
 }
 
@@ -122,6 +137,7 @@ Window::~Window() {
 }
 
 void Window::close() {
+    subBufferShow_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);  // And with it the textures.
     canvas_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -189,39 +205,36 @@ void Window::drawList(const std::vector<Rect>& regions) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()),
                     .firstIndex = static_cast<int>(list_.indices.size())};
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-    for (const Rect& region : regions) {
-        const SDL_Rect area = wholePixels(region);
-        SDL_RenderSetClipRect(renderer_, &area);
-        SDL_RenderFillRect(renderer_, &area);
-        for (std::size_t i = 0; i < list_.batches.size(); ++i) {
-            const Batch& batch = list_.batches[i];
-            const Batch& next = i + 1 < list_.batches.size() ? list_.batches[i + 1] : end;
-            const Rect mask = batch.clip.intersection(region);
-            const SDL_Rect clip = wholePixels(mask);
-            if (clip.w <= 0 || clip.h <= 0) continue;
-            // Only the triangles that reach into the region: the graphics driver need not even set up the rest.
-            const Vertex* vertices = list_.vertices.data() + batch.firstVertex;
-            reaching_.clear();
-            for (int t = batch.firstIndex; t + 2 < next.firstIndex; t += 3) {
-                const int* corner = list_.indices.data() + t;
-                const Vec2 a = vertices[corner[0]].position;
-                const Vec2 b = vertices[corner[1]].position;
-                const Vec2 c = vertices[corner[2]].position;
-                const Rect bounds{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
-                                  {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
-                if (bounds.max.x < mask.min.x || bounds.min.x > mask.max.x || bounds.max.y < mask.min.y ||
-                    bounds.min.y > mask.max.y) {
-                    continue;
-                }
-                reaching_.insert(reaching_.end(), corner, corner + 3);
+    fills_.clear();
+    for (const Rect& region : regions) fills_.push_back(wholePixels(region));
+    SDL_RenderFillRects(renderer_, fills_.data(), static_cast<int>(fills_.size()));
+    for (std::size_t i = 0; i < list_.batches.size(); ++i) {
+        const Batch& batch = list_.batches[i];
+        const Batch& next = i + 1 < list_.batches.size() ? list_.batches[i + 1] : end;
+        masks_.clear();
+        for (const Rect& region : regions) {
+            const SDL_Rect mask = wholePixels(batch.clip.intersection(region));
+            if (mask.w > 0 && mask.h > 0) {
+                masks_.push_back({{static_cast<float>(mask.x), static_cast<float>(mask.y)},
+                                  {static_cast<float>(mask.x + mask.w), static_cast<float>(mask.y + mask.h)}});
             }
-            if (reaching_.empty()) continue;
-            SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_RenderGeometry(renderer_, textures_[batch.texture].handle,
-                               reinterpret_cast<const SDL_Vertex*>(vertices), next.firstVertex - batch.firstVertex,
-                               reaching_.data(), static_cast<int>(reaching_.size()));
         }
+        if (masks_.empty()) continue;
+        // Cut on this side instead of masked by the driver: every region in one call, and the driver sets up only
+        // the triangles that reach into one.
+        cutToRegions(std::span(list_.vertices)
+                         .subspan(static_cast<std::size_t>(batch.firstVertex),
+                                  static_cast<std::size_t>(next.firstVertex - batch.firstVertex)),
+                     std::span(list_.indices)
+                         .subspan(static_cast<std::size_t>(batch.firstIndex),
+                                  static_cast<std::size_t>(next.firstIndex - batch.firstIndex)),
+                     masks_, cutVertices_, cutIndices_);
+        if (cutIndices_.empty()) continue;
+        SDL_RenderGeometry(
+            renderer_, textures_[batch.texture].handle, reinterpret_cast<const SDL_Vertex*>(cutVertices_.data()),
+            static_cast<int>(cutVertices_.size()), cutIndices_.data(), static_cast<int>(cutIndices_.size()));
     }
 }
 
@@ -283,6 +296,11 @@ bool Window::present(Scene& scene) {
             SDL_RenderClear(renderer_);
         }
         drawList(regions);
+        if (subBufferShow_ && !whole && regions != std::vector{Rect{corner, corner + size}}) {
+            SDL_RenderFlush(renderer_);
+            subBufferShow_->show(regions, static_cast<int>(std::lround(sizeInPixels().y)));
+            return true;
+        }
     } else {
         SDL_SetRenderTarget(renderer_, canvas_);
         drawList(regions);

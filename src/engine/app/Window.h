@@ -1,6 +1,7 @@
 // A window, or an unseen stand-in for one, that shows the scene through OpenGL.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/PaintScene.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -16,6 +18,7 @@ struct SDL_Window;
 namespace engine {
 
 class Atlas;
+class SubBufferShow;
 class Scene;
 
 /// There is one at a time. Its constructors throw `std::runtime_error` with one line for the player.
@@ -73,11 +76,16 @@ private:
     std::vector<Texture> textures_;
     DrawList list_;
     Damage damage_;
-    std::vector<int> reaching_;
+    /// Kept from frame to frame for their room.
+    std::vector<SDL_Rect> fills_;
+    std::vector<Rect> masks_;
+    std::vector<Vertex> cutVertices_;
+    std::vector<int> cutIndices_;
     SDL_Texture* canvas_ = nullptr;
     Vec2 canvasSize_;
     Vec2 shownSize_;
     bool keepsBackBuffer_ = false;
+    std::unique_ptr<SubBufferShow> subBufferShow_;
     bool stale_ = true;
 };
 

@@ -35,15 +35,48 @@ float area(const Rect& rect) {
     return rect.empty() ? 0 : rect.width() * rect.height();
 }
 
-bool touch(const Rect& a, const Rect& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+/// Regions that overlap must be joined, since each is drawn on its own; those that only touch, or lie close, are
+/// joined when that adds little that need not be drawn.
+bool worthJoining(const Rect& a, const Rect& b) {
+    constexpr float kNear = 8;
+    constexpr float kWaste = 0.25f;
+    if (a.min.x - kNear > b.max.x || b.min.x - kNear > a.max.x || a.min.y - kNear > b.max.y ||
+        b.min.y - kNear > a.max.y) {
+        return false;
+    }
+    const bool overlap = a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    return overlap || area(unite(a, b)) <= (1 + kWaste) * (area(a) + area(b));
 }
+
+/// A tall piece of few triangles, such as a long slanted line, is told by what it reaches of each band of rows of
+/// this height, instead of by its bounds, most of which it may leave alone.
+constexpr float kBandHeight = 32;
+constexpr int kMostBandedIndices = 3 * 128;
 
 /// What a piece drew, and where, within the masks of its batches.
 struct Drawn {
     std::uint64_t hash = 0;
     Rect bounds;
+    /// The one batch that holds all of it, if one does.
+    const Batch* batch = nullptr;
+    int firstIndex = 0;
+    int endIndex = 0;
 };
+
+/// Widens `left` and `right` to what the triangle reaches between two rows.
+void widenBetween(const Vec2 (&corners)[3], float top, float bottom, float& left, float& right) {
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 p = corners[i];
+        const Vec2 q = corners[(i + 1) % 3];
+        if (p.y >= top && p.y <= bottom) left = std::min(left, p.x), right = std::max(right, p.x);
+        for (const float row : {top, bottom}) {
+            if ((p.y < row) != (q.y < row)) {
+                const float x = p.x + (q.x - p.x) * (row - p.y) / (q.y - p.y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+    }
+}
 
 class PieceReader {
 public:
@@ -57,6 +90,9 @@ public:
         Drawn drawn;
         drawn.hash = mix(0, list_.vertices.data() + piece.firstVertex,
                          static_cast<std::size_t>(endVertex - piece.firstVertex) * sizeof(Vertex));
+        drawn.firstIndex = piece.firstIndex;
+        drawn.endIndex = endIndex;
+        int batchesReached = 0;
         // Batches and pieces both follow the order of the list, so the batch in hand only ever moves on.
         while (batch_ + 1 < list_.batches.size() && list_.batches[batch_ + 1].firstIndex <= piece.firstIndex) ++batch_;
         for (std::size_t b = batch_; b < list_.batches.size(); ++b) {
@@ -80,8 +116,39 @@ public:
                           {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)}};
             }
             drawn.bounds = unite(drawn.bounds, bounds.intersection(batch.clip));
+            drawn.batch = ++batchesReached == 1 ? &batch : nullptr;
         }
         return drawn;
+    }
+
+    /// The rows that a tall piece of few triangles reaches, band by band, within its batch's mask.
+    void band(const Drawn& drawn, std::vector<Rect>& bands) const {
+        if (!drawn.batch || drawn.bounds.height() < 2 * kBandHeight ||
+            drawn.endIndex - drawn.firstIndex > kMostBandedIndices) {
+            return;
+        }
+        const float top = std::floor(drawn.bounds.min.y);
+        const int count = static_cast<int>(std::ceil((drawn.bounds.max.y - top) / kBandHeight));
+        const std::size_t first = bands.size();
+        for (int i = 0; i < count; ++i) {
+            const float rowTop = top + kBandHeight * static_cast<float>(i);
+            bands.push_back({{1e30f, rowTop}, {-1e30f, rowTop + kBandHeight}});
+        }
+        const Vertex* vertices = list_.vertices.data() + drawn.batch->firstVertex;
+        for (int t = drawn.firstIndex; t + 2 < drawn.endIndex; t += 3) {
+            const int* corner = list_.indices.data() + t;
+            const Vec2 corners[3] = {vertices[corner[0]].position, vertices[corner[1]].position,
+                                     vertices[corner[2]].position};
+            const float lowest = std::min({corners[0].y, corners[1].y, corners[2].y});
+            const float highest = std::max({corners[0].y, corners[1].y, corners[2].y});
+            const int from = std::clamp(static_cast<int>((lowest - top) / kBandHeight), 0, count - 1);
+            const int to = std::clamp(static_cast<int>((highest - top) / kBandHeight), 0, count - 1);
+            for (int i = from; i <= to; ++i) {
+                Rect& row = bands[first + static_cast<std::size_t>(i)];
+                widenBetween(corners, row.min.y, row.max.y, row.min.x, row.max.x);
+            }
+        }
+        for (std::size_t i = first; i < bands.size(); ++i) bands[i] = bands[i].intersection(drawn.bounds);
     }
 
 private:
@@ -99,6 +166,7 @@ private:
 std::vector<Rect> Damage::update(const DrawList& list, const Rect& whole) {
     regions_.clear();
     next_.clear();
+    nextBands_.clear();
     const bool valid = std::exchange(valid_, true);
     PieceReader reader(list);
     int lastOrder = -1;
@@ -106,28 +174,33 @@ std::vector<Rect> Damage::update(const DrawList& list, const Rect& whole) {
         const Drawn drawn = reader.read(i);
         const void* source = list.pieces[i].source;
         const int order = static_cast<int>(i);
-        if (auto [twice, inserted] = next_.try_emplace(source, Seen{drawn.hash, drawn.bounds, order}); !inserted) {
-            // One source drawn twice: changed if either part did.
+        const auto firstBand = static_cast<int>(nextBands_.size());
+        reader.band(drawn, nextBands_);
+        const Seen now{drawn.hash, drawn.bounds, order, firstBand, static_cast<int>(nextBands_.size()) - firstBand};
+        if (auto [twice, inserted] = next_.try_emplace(source, now); !inserted) {
+            // One source drawn twice: changed if either part did, and told by its bounds.
             twice->second.hash = mixValue(twice->second.hash, drawn.hash);
             twice->second.bounds = unite(twice->second.bounds, drawn.bounds);
+            twice->second.bandCount = 0;
         }
         if (!valid) continue;
         const auto before = seen_.find(source);
         if (before == seen_.end()) {
-            add(drawn.bounds);
+            addPlace(now, nextBands_);
             continue;
         }
         // What now comes before something that it used to follow may cover it differently.
         if (before->second.hash != drawn.hash || before->second.order < lastOrder) {
-            add(before->second.bounds);
-            add(drawn.bounds);
+            addPlace(before->second, bands_);
+            addPlace(now, nextBands_);
         } else {
             lastOrder = before->second.order;
         }
         seen_.erase(before);
     }
-    for (const auto& [source, gone] : seen_) add(gone.bounds);
+    for (const auto& [source, gone] : seen_) addPlace(gone, bands_);
     seen_.swap(next_);
+    bands_.swap(nextBands_);
 
     if (!valid) return {whole};
     float damaged = 0;
@@ -140,13 +213,29 @@ std::vector<Rect> Damage::update(const DrawList& list, const Rect& whole) {
     return regions_;
 }
 
-void Damage::add(const Rect& drawn) {
+void Damage::addPlace(const Seen& seen, const std::vector<Rect>& bands) {
+    if (seen.bandCount == 0) return add(seen.bounds);
+    // The bands meet on whole rows, and only the outer ones take the margin for soft edges above and below.
+    const int last = seen.firstBand + seen.bandCount - 1;
+    for (int i = seen.firstBand; i <= last; ++i) {
+        Rect band = bands[static_cast<std::size_t>(i)];
+        band.min.y = i == seen.firstBand ? std::floor(band.min.y) - 1 : band.min.y;
+        band.max.y = i == last ? std::ceil(band.max.y) + 1 : band.max.y;
+        add(band, false);
+    }
+}
+
+void Damage::add(const Rect& drawn, bool widenRows) {
     if (drawn.empty()) return;
     // Whole pixels, and one more for the soft edges of what lies just outside.
-    Rect region{{std::floor(drawn.min.x) - 1, std::floor(drawn.min.y) - 1},
-                {std::ceil(drawn.max.x) + 1, std::ceil(drawn.max.y) + 1}};
+    const float margin = widenRows ? 1 : 0;
+    place({{std::floor(drawn.min.x) - 1, std::floor(drawn.min.y) - margin},
+           {std::ceil(drawn.max.x) + 1, std::ceil(drawn.max.y) + margin}});
+}
+
+void Damage::place(Rect region) {
     for (std::size_t i = 0; i < regions_.size();) {
-        if (touch(regions_[i], region)) {
+        if (worthJoining(regions_[i], region)) {
             region = unite(region, regions_[i]);
             regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(i));
             i = 0;
@@ -164,7 +253,7 @@ void Damage::add(const Rect& drawn) {
     }
     const Rect joined = unite(regions_[best], region);
     regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(best));
-    add(joined);
+    place(joined);
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 class Damage {
 public:
     /// Beyond this many regions they are merged; past this share of the whole, the whole is drawn.
-    static constexpr std::size_t kMostRegions = 12;
+    static constexpr std::size_t kMostRegions = 24;
     static constexpr float kWholeShare = 0.6f;
 
     /// The pixels of `list` that may look different from the last list given, as whole-pixel regions of `whole`
@@ -26,12 +26,22 @@ private:
         std::uint64_t hash = 0;
         Rect bounds;
         int order = 0;
+        /// Where it was drawn told more closely, as rows of `bands_`: none when its bounds say it well enough.
+        int firstBand = 0;
+        int bandCount = 0;
     };
 
-    void add(const Rect& region);
+    /// Where a piece that was drawn is: its bands where it has them, else its bounds.
+    void addPlace(const Seen& seen, const std::vector<Rect>& bands);
+    /// `widenRows` is false for a band whose top and bottom already lie on whole rows.
+    void add(const Rect& region, bool widenRows = true);
+    /// Joins a region of whole pixels to those that it overlaps, or that it is worth joining.
+    void place(Rect region);
 
     std::unordered_map<const void*, Seen> seen_;
     std::unordered_map<const void*, Seen> next_;
+    std::vector<Rect> bands_;
+    std::vector<Rect> nextBands_;
     std::vector<Rect> regions_;
     bool valid_ = false;
 };

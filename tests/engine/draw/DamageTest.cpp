@@ -86,3 +86,32 @@ TEST(Damage, ManyChangesOrALostPictureDrawTheWhole) {
     damage.forget();
     EXPECT_EQ(damage.update(listOf(moved), kWhole), std::vector{kWhole});
 }
+
+// A long slanted line, as a drag draws it, leaves most of its bounds alone: only the rows it crosses are drawn again.
+TEST(Damage, ASlantedLineIsToldByTheRowsItCrosses) {
+    static const int line = 0;
+    const auto listWith = [](Vec2 from, Vec2 to) {
+        DrawList list;
+        list.batches.push_back({.clip = kWhole});
+        list.pieces.push_back({&line, 0, 0});
+        const Vec2 along = (to - from) * (1 / std::hypot(to.x - from.x, to.y - from.y));
+        const Vec2 across = Vec2{-along.y, along.x} * 6;
+        for (const Vec2 at : {from - across, to - across, to + across, from + across}) {
+            list.vertices.push_back({at, {255, 255, 255, 255}, {}});
+        }
+        list.indices = {0, 1, 2, 0, 2, 3};
+        return list;
+    };
+    Damage damage;
+    damage.update(listWith({20, 20}, {300, 320}), kWhole);
+    const std::vector<Rect> regions = damage.update(listWith({20, 20}, {320, 300}), kWhole);
+    for (const Vec2 end : {Vec2{300, 320}, Vec2{320, 300}, Vec2{170, 170}}) {
+        EXPECT_TRUE(covers(regions, Rect::around(end, {4, 4}))) << end.x << "," << end.y;
+    }
+    EXPECT_LT(area(regions), 0.4f * 300 * 300) << "most of the bounds are left alone";
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        for (std::size_t j = i + 1; j < regions.size(); ++j) {
+            EXPECT_TRUE(regions[i].intersection(regions[j]).empty()) << "regions are drawn one by one";
+        }
+    }
+}
