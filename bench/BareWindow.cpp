@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     // As few threads of Mesa's software OpenGL as the game takes for a window of this size.
     setenv("LP_NUM_THREADS", std::to_string(std::atoi(argv[1]) * std::atoi(argv[2]) / 500'000).c_str(), 0);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "lumigrid-bare-window: %s\n", SDL_GetError());
         return 1;

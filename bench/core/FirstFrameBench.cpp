@@ -25,6 +25,7 @@ void stopTiming(benchmark::State& state, Clock::time_point start) {
 void firstFrameOfABareWindow(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");  // As the game's window does.
     for ([[maybe_unused]] auto iteration : state) {
         const Clock::time_point start = Clock::now();
         SDL_Window* window = nullptr;

@@ -115,6 +115,10 @@ void Window::open(const std::string& title, Vec2 size, bool shown) {
     keepTheHeapSmall();
     limitSoftwareRasterThreads(size);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // With shaders SDL compiles a program for every texture format it knows, video ones included, when the renderer is
+    // made; with software OpenGL that costs about 9 MB for good. The game draws only coloured RGBA textures, which the
+    // fixed pipeline draws alike.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Uint32 flags =
