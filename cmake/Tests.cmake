@@ -9,6 +9,9 @@ lumigrid_sources(support_tests tests/support/*Test.cpp)
 lumigrid_sources(support_sources tests/support/*.cpp EXCEPT ${support_tests})
 lumigrid_library(lumigrid_test_support SOURCES ${support_sources} INCLUDE tests
     LINK lumigrid_drive lumigrid_pack lumigrid_synth lumigrid_relay GTest::gmock)
+# The game loads libcurl at its first request. Loaded so, it leaves the dynamic loader's records of its libraries, which
+# the leak check takes for leaks; the test programs have it from the start instead.
+target_link_libraries(lumigrid_test_support PUBLIC "-Wl,--no-as-needed" ${curl_LINK_LIBRARIES} "-Wl,--as-needed")
 
 lumigrid_library(lumigrid_monkey SOURCES tests/monkey/Monkey.cpp tests/monkey/MonkeyMoves.cpp
     LINK lumigrid_test_support)

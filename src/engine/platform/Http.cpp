@@ -1,22 +1,17 @@
 #include "engine/platform/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "engine/base/Log.h"
 #include "engine/base/Unicode.h"
+#include "engine/platform/Curl.h"
 #include "engine/platform/Network.h"
 
 namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 5;
-
-void startCurl() {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
 
 bool breaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -35,6 +30,10 @@ bool wellFormed(const HttpRequest& request) {
 class Http::Transfer {
 public:
     explicit Transfer(HttpRequest request) : request_(std::move(request)) {
+        if (!curl_) {
+            result = CURLE_FAILED_INIT;
+            return;
+        }
         if (!handle || !wellFormed(request_)) {
             result = CURLE_BAD_FUNCTION_ARGUMENT;
             return;
@@ -43,58 +42,61 @@ public:
         setMessage();
     }
     ~Transfer() {
-        curl_easy_cleanup(handle);
-        curl_slist_free_all(headers_);
+        if (!curl_) return;
+        curl_->easy_cleanup(handle);
+        curl_->slist_free_all(headers_);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     HttpResponse takeResponse() {
         const CURLcode code = result.value_or(CURLE_FAILED_INIT);
+        if (!curl_) return {.error = "The network library is missing"};
         if (code == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
-        if (code != CURLE_OK) return {.error = curl_easy_strerror(code)};
+        if (code != CURLE_OK) return {.error = curl_->easy_strerror(code)};
         long status = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl_->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
         return std::move(response_);
     }
 
-    CURL* const handle = curl_easy_init();
+    const curl::Library* const curl_ = curl::library();
+    CURL* const handle = curl_ ? curl_->easy_init() : nullptr;
     /// Set once the transfer is over.
     std::optional<CURLcode> result;
     Completion done;
 
 private:
     void setConnection() {
-        curl_easy_setopt(handle, CURLOPT_URL, request_.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request_.timeout * 1000)));
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_->easy_setopt(handle, CURLOPT_URL, request_.url.c_str());
+        curl_->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);
+        curl_->easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_->easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request_.timeout * 1000)));
+        curl_->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         // Otherwise a time-out waits for a name lookup that hangs, and the frame with it.
-        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-        if (network::isLoopback(network::hostOf(request_.url))) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+        curl_->easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+        if (network::isLoopback(network::hostOf(request_.url))) curl_->easy_setopt(handle, CURLOPT_NOPROXY, "*");
+        curl_->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        curl_->easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl_->easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        curl_->easy_setopt(handle, CURLOPT_HEADERDATA, this);
     }
 
     void setMessage() {
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
-        if (request_.method == "HEAD") curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+        curl_->easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+        if (request_.method == "HEAD") curl_->easy_setopt(handle, CURLOPT_NOBODY, 1L);
         if (!request_.body && (request_.method == "POST" || request_.method == "PUT")) request_.body.emplace();
         if (request_.body) {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request_.body->data());
+            curl_->easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
+            curl_->easy_setopt(handle, CURLOPT_POSTFIELDS, request_.body->data());
         }
         for (const auto& [name, value] : request_.headers) {
-            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
+            headers_ = curl_->slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
         }
-        headers_ = curl_slist_append(headers_, "Expect:");        // Spares large bodies a round trip.
-        headers_ = curl_slist_append(headers_, "Content-Type:");  // Only the caller's own, not a guess of curl's.
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_);
+        headers_ = curl_->slist_append(headers_, "Expect:");        // Spares large bodies a round trip.
+        headers_ = curl_->slist_append(headers_, "Content-Type:");  // Only the caller's own, not a guess of curl's.
+        curl_->easy_setopt(handle, CURLOPT_HTTPHEADER, headers_);
     }
 
     static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -121,28 +123,27 @@ private:
 Http::Http() = default;
 
 Http::~Http() {
-    for (const auto& transfer : transfers_) curl_multi_remove_handle(multi_, transfer->handle);
+    if (!multi_) return;
+    const curl::Library& library = *curl::library();
+    for (const auto& transfer : transfers_) library.multi_remove_handle(multi_, transfer->handle);
     transfers_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
+    library.multi_cleanup(multi_);
 }
 
-// Started with the first request: a game that sends none need not load the TLS libraries' tables.
+// Started with the first request: a game that sends none never loads the network library.
 void Http::send(const Lifetime& owner, HttpRequest request, Completion done) {
-    if (!multi_) {
-        startCurl();
-        multi_ = curl_multi_init();
-    }
+    const curl::Library* library = curl::library();
+    if (!multi_ && library) multi_ = library->multi_init();
     Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(std::move(request)));
     if (done) transfer.done = owner.guard(std::move(done));
-    if (!transfer.result && curl_multi_add_handle(multi_, transfer.handle) != CURLM_OK) {
+    if (!transfer.result && (!multi_ || library->multi_add_handle(multi_, transfer.handle) != CURLM_OK)) {
         transfer.result = CURLE_FAILED_INIT;
     }
 }
 
 HttpResponse Http::sendBlocking(HttpRequest request) {
-    startCurl();
     Transfer transfer(std::move(request));
-    if (!transfer.result) transfer.result = curl_easy_perform(transfer.handle);
+    if (!transfer.result) transfer.result = curl::library()->easy_perform(transfer.handle);
     return transfer.takeResponse();
 }
 
@@ -153,8 +154,9 @@ int Http::pending() const {
 void Http::pump() {
     if (transfers_.empty()) return;
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    const curl::Library* library = multi_ ? curl::library() : nullptr;
+    if (library) library->multi_perform(multi_, &count);
+    while (const CURLMsg* message = library ? library->multi_info_read(multi_, &count) : nullptr) {
         for (const auto& transfer : transfers_) {
             if (transfer->handle == message->easy_handle) transfer->result = message->data.result;
         }
@@ -164,7 +166,7 @@ void Http::pump() {
     std::vector<std::unique_ptr<Transfer>> finished;
     for (auto& transfer : transfers_) {
         if (!transfer->result) continue;
-        curl_multi_remove_handle(multi_, transfer->handle);
+        if (library) library->multi_remove_handle(multi_, transfer->handle);
         finished.push_back(std::move(transfer));
     }
     std::erase(transfers_, nullptr);
@@ -174,7 +176,7 @@ void Http::pump() {
 }
 
 void Http::wait(int milliseconds) {
-    if (!transfers_.empty()) curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+    if (!transfers_.empty() && multi_) curl::library()->multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
 }
 
 std::string Http::escape(std::string_view text) {

@@ -1,12 +1,13 @@
 #include "engine/platform/Network.h"
 
-#include <curl/curl.h>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
 #include <optional>
+
+#include "engine/platform/Curl.h"
 
 namespace engine::network {
 namespace {
@@ -30,12 +31,14 @@ std::optional<bool> routeToAddress(const char* host) {
 }  // namespace
 
 std::string hostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const curl::Library* library = url.empty() ? nullptr : curl::library();
+    if (!library) return {};
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(library->url(), library->url_cleanup);
     char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) return {};
+    if (!parsed || library->url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    if (library->url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) return {};
     const std::string host = part;
-    curl_free(part);
+    library->free(part);
     return host.starts_with('[') ? host.substr(1, host.size() - 2) : host;
 }
 
