@@ -1,5 +1,7 @@
 #include "board/BoardHeader.h"
 
+#include "engine/scene/Scene.h"
+
 #include "board/Board.h"
 #include "core/Hierarchy.h"
 #include "core/Main.h"
@@ -63,7 +65,13 @@ void BoardHeader::setTimer(int millis) {
 
 void BoardHeader::animateTimer(int millisTotal, int millisMax, bool isStopwatch) {
     const int remaining = std::max(0, millisMax - millisTotal);
-    if (timerVisibility()) setTimer(isStopwatch ? remaining : millisTotal);
+    if (timerVisibility()) {
+        setTimer(isStopwatch ? remaining : millisTotal);
+        // The next second shows on time, however seldom a still screen is looked at.
+        const int untilNext =
+            isStopwatch ? remaining % kMillisPerSecond + 1 : kMillisPerSecond - millisTotal % kMillisPerSecond;
+        if (!isStopwatch || remaining > 0) engine::scene().changesWithin(untilNext / 1000.0);
+    }
     if (trTimerTrack.activeSelf() && millisMax > 0) {
         trTimerProgress.setFillAmount(1 - static_cast<float>(remaining) / static_cast<float>(millisMax));
     }

@@ -2,6 +2,7 @@
 #include "board/BoardTest.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -158,3 +159,17 @@ TEST_F(BoardRoundTest, ALevelReachedIsShownBeforeTheResultAndTheMenuCannotCutIn)
 }
 
 }  // namespace
+
+// A still board is looked at only now and then, so a ticking clock says when its next second is due.
+TEST_F(BoardRoundTest, AShownClockForetellsItsNextSecond) {
+    Prefs::showBoardTimer(true);
+    for (const PuzzleMode mode : {classic, blitz}) {
+        rounds::play(mode);
+        wait(1.3);
+        const double within = engine::scene().changesWithin();
+        EXPECT_GT(within, 0) << nameOf(mode);
+        ASSERT_LE(within, 1.001) << nameOf(mode);
+        wait(within);
+        EXPECT_GT(engine::scene().changesWithin(), 0.9 * within) << nameOf(mode) << ": the second came when foretold";
+    }
+}

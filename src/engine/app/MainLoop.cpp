@@ -59,22 +59,35 @@ public:
                 shownAmbientRevision_ = scene_.ambientRevision();
                 lastShown_ = now;
             }
-            if (changed) lastChange_ = now;
+            // A change that the screen said would come, such as a clock's next second, is no sign of more to follow.
+            const bool foretold = foretoldAt_ && now >= *foretoldAt_;
+            if (changed && !foretold) lastChange_ = now;
+            foretoldAt_.reset();
+            if (const double within = scene_.changesWithin(); within < kStillerFrameSeconds * 4) {
+                foretoldAt_ = now + std::chrono::duration_cast<SteadyClock::duration>(Seconds(within));
+            }
             stillFrames_ = changed ? 0 : stillFrames_ + 1;
             if (stillFrames_ < kStillAfterFrames) {
                 // A frame that was shown sleeps a little short, so that the display's own beat sets the pace.
                 std::this_thread::sleep_until(now + Seconds((shown ? 0.9 : 1) / std::max(scene_.targetFrameRate, 1)));
             } else if (ambientMoved && ambientSeen_) {
-                waitForEvents(lastShown_ + ambientFrame);
+                waitForEvents(soonest(lastShown_ + ambientFrame));
             } else {
                 const bool stiller = now - lastChange_ > Seconds(kStillerAfterSeconds);
-                waitForEvents(now + Seconds(stiller ? kStillerFrameSeconds : kStillFrameSeconds));
+                waitForEvents(soonest(now + Seconds(stiller ? kStillerFrameSeconds : kStillFrameSeconds)));
             }
         }
         scene_.quit();
     }
 
 private:
+    /// The time given, or the one at which the screen said it would change, if that comes first.
+    template <class TimePoint>
+    SteadyClock::time_point soonest(TimePoint time) const {
+        const auto at = std::chrono::time_point_cast<SteadyClock::duration>(time);
+        return foretoldAt_ ? std::min(at, *foretoldAt_) : at;
+    }
+
     /// Until the time, or until there is something to handle.
     template <class TimePoint>
     void waitForEvents(TimePoint until) {
@@ -161,6 +174,7 @@ private:
     unsigned shownAmbientRevision_ = 0;
     SteadyClock::time_point lastShown_;
     SteadyClock::time_point lastChange_;
+    std::optional<SteadyClock::time_point> foretoldAt_;
     bool ambientSeen_ = true;
     int stillFrames_ = 0;
     bool paused_ = false;

@@ -183,26 +183,27 @@ Vec2 Window::toCanvas(const Scene& scene, Vec2 windowPoint) const {
 }
 
 bool Window::syncTextures(Atlas& atlas) {
-    bool changed = textures_.size() != atlas.pages().size();
+    bool replaced = false;
+    const std::size_t before = textures_.size();
     textures_.resize(atlas.pages().size());
     for (std::size_t i = 0; i < textures_.size(); ++i) {
         const Atlas::Page& page = atlas.pages()[i];
         Texture& texture = textures_[i];
         if (std::exchange(texture.serial, page.serial) == page.serial) continue;
-        changed = true;
+        replaced = replaced || i < before;
         if (texture.handle) SDL_DestroyTexture(std::exchange(texture.handle, nullptr));
         if (page.width == 0) continue;
         texture.handle =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
         SDL_SetTextureBlendMode(texture.handle, SDL_BLENDMODE_BLEND);
     }
+    // What is added goes where nothing that is on show was taken from, so it changes nothing already drawn.
     for (const Atlas::Upload& upload : atlas.takeUploads()) {
-        changed = true;
         const SDL_Rect place{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
         SDL_UpdateTexture(textures_[upload.texture].handle, &place, upload.bitmap.bytes.data(),
                           place.w * Bitmap::kChannels);
     }
-    return changed;
+    return replaced;
 }
 
 void Window::drawList(const std::vector<Rect>& regions) {

@@ -64,7 +64,7 @@ private:
     void open(const std::string& title, Vec2 size, bool shown);
     void close();
     void draw(Scene& scene, const Rect& viewport, Drafts drafts = Drafts::allowed);
-    /// True when the textures were changed.
+    /// True when a texture was made anew, so that what was drawn from its old self may be gone.
     bool syncTextures(Atlas& atlas);
     void drawList(const std::vector<Rect>& regions);
     /// Holds what is shown between frames, at the size of the viewport.

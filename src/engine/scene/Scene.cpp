@@ -72,6 +72,7 @@ Scene::~Scene() {
 
 void Scene::runFrame(double deltaTime) {
     const Store::Batch oneSave(platform().store());
+    changesWithin_ = std::numeric_limits<double>::infinity();
     platform().clock().advance(deltaTime);
     platform().pump();
     input_->dispatch();

@@ -1,7 +1,9 @@
 // The running scene: the node tree, and the order in which one frame's work is done.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -57,6 +59,11 @@ public:
     unsigned ambientRevision() const { return ambientRevision_; }
     void markAmbientChange() { ++ambientRevision_; }
 
+    /// Something on show will change within this many seconds without any input, as a clock does at its next second:
+    /// the host, which looks at a still screen only now and then, looks again by then. Asked anew in every frame.
+    void changesWithin(double seconds) { changesWithin_ = std::min(changesWithin_, seconds); }
+    double changesWithin() const { return changesWithin_; }
+
     /// Asks the host to end the application as closing the window does.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -93,6 +100,7 @@ private:
     std::vector<std::unique_ptr<Node>> destroyed_;
     unsigned revision_ = 1;
     unsigned ambientRevision_ = 0;
+    double changesWithin_ = std::numeric_limits<double>::infinity();
     bool quitRequested_ = false;
     bool hasQuit_ = false;
 };
