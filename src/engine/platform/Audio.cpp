@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
@@ -18,13 +20,16 @@ namespace engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// Short, so that a tap is heard at once.
 constexpr int kBufferSamples = 512;
 constexpr int kChannels = 16;
-/// Stands for the mixer's one music stream.
+/// Stands for the one music stream.
 constexpr int kStreamChannel = kChannels;
 constexpr float kLongestInMemory = 10;  ///< Seconds.
 /// A replaced clip fades out on its own channel: cutting it off would click.
 constexpr int kFadeOutMilliseconds = 60;
+/// Real seconds without an effect after which the effects device closes.
+constexpr double kQuietSeconds = 2;
 
 struct Rumble {
     float strength;
@@ -39,16 +44,6 @@ std::string fileOf(const std::string& clip) {
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(clamp01(volume) * MIX_MAX_VOLUME));
-}
-
-/// From the plain 44-byte header that our clips have, so that silent runs need not load them.
-float wavSeconds(const std::string& path) {
-    constexpr std::size_t kBytesPerSecondField = 7;
-    constexpr std::size_t kDataBytesField = 10;
-    std::array<Uint32, 11> header{};
-    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header.data()), sizeof header);
-    const auto field = [&header](std::size_t index) { return static_cast<float>(SDL_SwapLE32(header[index])); };
-    return field(kBytesPerSecondField) > 0 ? field(kDataBytesField) / field(kBytesPerSecondField) : 0;
 }
 
 SDL_Haptic* openRumble() {
@@ -68,29 +63,97 @@ Audio::~Audio() {
     // Whoever owns the window may have shut SDL down already.
     if (rumble_ && SDL_WasInit(SDL_INIT_HAPTIC)) SDL_HapticClose(static_cast<SDL_Haptic*>(rumble_));
     if (!open_) return;
-    Mix_HaltMusic();
-    for (const auto& [name, clip] : clips_) {
-        Mix_FreeChunk(clip.samples);
-        Mix_FreeMusic(clip.stream);
-    }
-    Mix_CloseAudio();
+    music_.close();
+    closeEffects();
+    for (const auto& [name, clip] : clips_) Mix_FreeChunk(clip.samples);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Audio::openDevices() {
     rumble_ = openRumble();
-    open_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
-    if (open_) {
-        channelOwners_.resize(kStreamChannel + 1);
-        Mix_AllocateChannels(kChannels);
-    } else {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::info("No sound device, playing in silence: {}", SDL_GetError());
+        return;
+    }
+    channelOwners_.resize(kStreamChannel + 1);
+    open_ = openEffects();
+    if (!open_) {
         log::info("No sound device, playing in silence: {}", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool Audio::openEffects() {
+    if (effectsOpen_) return true;
+    const double now = clock_.realTime();
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+        // Some drivers open one device only: the music then plays through the mixer.
+        if (!music_.hasDevice()) return false;
+        music_.releaseDevice(now);
+        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+            music_.mixer(false, 0, 0, now);
+            return false;
+        }
+    }
+    effectsOpen_ = true;
+    Mix_AllocateChannels(kChannels);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    music_.mixer(format == AUDIO_S16SYS, rate, channels, now);
+    if (std::tie(rate, format, channels) != std::tie(effectsRate_, effectsFormat_, effectsChannels_)) {
+        // Samples are loaded in the device's format: after a change they load again.
+        for (auto& [name, clip] : clips_) {
+            Mix_FreeChunk(std::exchange(clip.samples, nullptr));
+        }
+        std::tie(effectsRate_, effectsFormat_, effectsChannels_) = std::tie(rate, format, channels);
+    }
+    quietSince_ = clock_.realTime();
+    return true;
+}
+
+void Audio::closeEffects() {
+    if (!effectsOpen_) return;
+    // Loaded samples are plain buffers that outlive the device; only the channels go.
+    music_.leaveMixer(clock_.realTime());
+    Mix_CloseAudio();
+    effectsOpen_ = false;
+    quietSince_.reset();
+    std::fill(channelOwners_.begin(), channelOwners_.begin() + kChannels, nullptr);
+    music_.mixer(false, 0, 0, clock_.realTime());
+}
+
+void Audio::update() {
+    if (!open_) return;
+    const double now = clock_.realTime();
+    music_.update(now);
+    if (!effectsOpen_) return;
+    if (Mix_Playing(-1) > 0) {
+        quietSince_ = now;
+    } else if (now - quietSince_.value_or(now) >= kQuietSeconds) {
+        closeEffects();
     }
 }
 
 void Audio::pause(bool paused) {
     if (!open_) return;
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    paused_ = paused;
+    if (effectsOpen_) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    music_.pause(paused, clock_.realTime());
+}
+
+int Audio::effectsHeard() const {
+    if (!effectsOpen_) return 0;
+    int heard = 0;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) && !Mix_Paused(channel)) ++heard;
+    }
+    return heard;
+}
+
+double Audio::musicSeconds() {
+    return music_.seconds(clock_.realTime());
 }
 
 void Audio::haptic(Haptic kind) {
@@ -103,41 +166,47 @@ Audio::Clip& Audio::find(const std::string& name) {
     const auto [entry, added] = clips_.try_emplace(name);
     Clip& clip = entry->second;
     if (!added) return clip;
-    const std::string path = content_.path(fileOf(name));
-    clip.seconds = wavSeconds(path);
-    if (clip.seconds <= 0) {
-        log::error("Missing sound {}", fileOf(name));
-    } else if (open_ && clip.seconds > kLongestInMemory) {
-        clip.stream = Mix_LoadMUS(path.c_str());
-    } else if (open_) {
-        clip.samples = Mix_LoadWAV(path.c_str());
-    }
+    clip.path = content_.path(fileOf(name));
+    clip.format = readWavFormat(clip.path, fileOf(name));
+    clip.streamed = clip.seconds() > kLongestInMemory;
     return clip;
 }
 
 int Audio::start(const std::string& name, float volume, bool loop, const void* source) {
-    const Clip& clip = find(name);
-    const int channel = clip.stream ? kStreamChannel : clip.samples ? Mix_GroupAvailable(-1) : -1;
+    Clip& clip = find(name);
+    if (!open_ || !clip.format) return -1;
+    // Music that starts while paused waits to be heard; an effect of that moment is never heard.
+    if (clip.streamed) {
+        if (!music_.play(clip.path, *clip.format, clamp01(volume), loop, clock_.realTime())) return -1;
+        channelOwners_[kStreamChannel] = source;
+        return kStreamChannel;
+    }
+    if (paused_) return -1;
+    if (!openEffects()) {
+        log::warning("The sound device did not open again: {}", Mix_GetError());
+        return -1;
+    }
+    if (!clip.samples) clip.samples = Mix_LoadWAV(clip.path.c_str());
+    const int channel = clip.samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return -1;
     setVolume(channel, volume);
     channelOwners_[channel] = source;
-    if (!clip.stream) return Mix_PlayChannel(channel, clip.samples, loop ? -1 : 0);
-    Mix_HaltMusic();  // Starting would wait for a fade to end.
-    return Mix_PlayMusic(clip.stream, loop ? -1 : 1) == 0 ? channel : -1;
+    quietSince_ = clock_.realTime();
+    return Mix_PlayChannel(channel, clip.samples, loop ? -1 : 0);
 }
 
 void Audio::setVolume(int channel, float volume) {
-    channel == kStreamChannel ? Mix_VolumeMusic(mixerVolume(volume)) : Mix_Volume(channel, mixerVolume(volume));
+    if (channel == kStreamChannel) return music_.volume(clamp01(volume), clock_.realTime());
+    if (effectsOpen_) Mix_Volume(channel, mixerVolume(volume));
 }
 
 void Audio::stop(int channel) {
     if (channel == kStreamChannel) {
-        Mix_FadeOutMusic(kFadeOutMilliseconds);
-    } else if (Mix_FadeOutChannel(channel, kFadeOutMilliseconds) == 0) {
+        music_.stop(clock_.realTime());
+    } else if (effectsOpen_ && Mix_FadeOutChannel(channel, kFadeOutMilliseconds) == 0) {
         Mix_HaltChannel(channel);  // The mixer does not fade a silent channel, and would let it play on.
     }
 }
-
 bool Audio::owns(int channel, const void* source) const {
     return channel >= 0 && channelOwners_[channel] == source;
 }
@@ -160,7 +229,7 @@ void SoundSource::play(const std::string& clip, float volume) {
 }
 
 void SoundSource::stop() {
-    if (hasChannel()) Audio::stop(channel_);
+    if (hasChannel()) audio_->stop(channel_);
     channel_ = -1;
     endTime_ = 0;
 }
@@ -171,7 +240,7 @@ bool SoundSource::isPlaying() const {
 
 void SoundSource::volume(float value) {
     volume_ = value;
-    if (hasChannel()) Audio::setVolume(channel_, audibleVolume());
+    if (hasChannel()) audio_->setVolume(channel_, audibleVolume());
 }
 
 void SoundSource::mute(bool value) {

@@ -136,6 +136,7 @@ void Platform::post(LifetimeToken owner, std::function<void()> fn) {
 
 void Platform::pump() {
     http().pump();
+    audio().update();
 
     std::unique_lock lock(services_->postedMutex);
     const auto due = std::exchange(services_->posted, {});
