@@ -65,7 +65,9 @@ Audio::~Audio() {
     if (!open_) return;
     music_.close();
     closeEffects();
+    finishClosing();
     for (const auto& [name, clip] : clips_) Mix_FreeChunk(clip.samples);
+    music_.releaseDevice(clock_.realTime());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -85,6 +87,7 @@ void Audio::openDevices() {
 
 bool Audio::openEffects() {
     if (effectsOpen_) return true;
+    finishClosing();
     const double now = clock_.realTime();
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         // Some drivers open one device only: the music then plays through the mixer.
@@ -115,18 +118,29 @@ bool Audio::openEffects() {
 
 void Audio::closeEffects() {
     if (!effectsOpen_) return;
-    // Loaded samples are plain buffers that outlive the device; only the channels go.
     music_.leaveMixer(clock_.realTime());
-    Mix_CloseAudio();
     effectsOpen_ = false;
     quietSince_.reset();
     std::fill(channelOwners_.begin(), channelOwners_.begin() + kChannels, nullptr);
+    // Loaded samples are plain buffers that outlive the device; only the channels go. Nothing else touches the
+    // mixer until this is done.
+    closed_ = false;
+    closer_ = std::thread([this] {
+        Mix_CloseAudio();
+        closed_ = true;
+    });
+}
+
+void Audio::finishClosing() {
+    if (!closer_.joinable()) return;
+    closer_.join();
     music_.mixer(false, 0, 0, clock_.realTime());
 }
 
 void Audio::update() {
     if (!open_) return;
     const double now = clock_.realTime();
+    if (closed_) finishClosing();
     music_.update(now);
     if (!effectsOpen_) return;
     if (Mix_Playing(-1) > 0) {

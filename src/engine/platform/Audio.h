@@ -1,10 +1,12 @@
 // Sound and haptics. Clips are named as their files in the content's sound folder, without ".wav".
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Lifetime.h"
@@ -73,6 +75,8 @@ private:
     void stop(int channel);
     bool openEffects();
     void closeEffects();
+    /// Waits for the effects device to have closed.
+    void finishClosing();
 
     const Content& content_;
     const Clock& clock_;
@@ -87,6 +91,9 @@ private:
     std::uint16_t effectsFormat_ = 0;
     int effectsChannels_ = 0;
     MusicStream music_;
+    /// Closes the effects device: that waits for it to drain, which would hold up a frame.
+    std::thread closer_;
+    std::atomic<bool> closed_ = false;
     void* rumble_ = nullptr;
     std::map<std::string, Clip> clips_;
     /// The source that last started each channel.

@@ -172,11 +172,13 @@ void MusicStream::releaseDevice(double now) {
 void MusicStream::leaveMixer(double now) {
     if (hooked_) disconnect(now);
     mixerOpen_ = false;
+    mixerClosing_ = true;
 }
 
 void MusicStream::mixer(bool open, int rate, int channels, double now) {
     if (!open && hooked_) disconnect(now);
     mixerOpen_ = open;
+    mixerClosing_ = false;
     mixerRate_ = rate;
     mixerChannels_ = channels;
     deviceFailed_ = false;
@@ -209,7 +211,7 @@ void MusicStream::sync(double now) {
     } else if (mixerOpen_ && mixerRate_ == format_.rate && mixerChannels_ == format_.channels) {
         hooked_ = true;
         Mix_HookMusic(&MusicStream::fill, this);
-    } else if (!deviceFailed_) {
+    } else if (!deviceFailed_ && !mixerClosing_) {
         openDevice();
     }
 }

@@ -53,7 +53,7 @@ public:
     /// Whether the effects mixer is open and in which format: without a device of its own, the music plays through
     /// it when the rate and the channels are the clip's.
     void mixer(bool open, int rate, int channels, double now);
-    /// Before the mixer closes.
+    /// Before the mixer closes: until `mixer` tells that it has, no device is opened.
     void leaveMixer(double now);
 
     /// Being mixed, on its own device or through the mixer.
@@ -79,6 +79,7 @@ private:
     bool running_ = false;
     bool hooked_ = false;
     bool mixerOpen_ = false;
+    bool mixerClosing_ = false;
     int mixerRate_ = 0;
     int mixerChannels_ = 0;
     /// What the audio thread reads and changes, while connected.

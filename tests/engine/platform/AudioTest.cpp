@@ -95,6 +95,14 @@ protected:
         return true;
     }
 
+    /// The effects device closes in the background; the music may have to wait for that.
+    bool opens() {
+        return within(10s, [&] {
+            audio().update();
+            return audio().musicDeviceOpen();
+        });
+    }
+
     TestPlatform host;
 };
 
@@ -107,7 +115,7 @@ TEST_F(AudioDeviceTest, MutedMusicIsNotMixedAndKeepsItsPlace) {
     EXPECT_NEAR(audio().musicSeconds(), 2, 0.01);
 
     music.mute(false);
-    EXPECT_TRUE(audio().musicDeviceOpen());
+    EXPECT_TRUE(opens());
     EXPECT_TRUE(within(10s, [&] { return audio().musicSeconds() > 2.1; }));  // Played on by the device.
     music.mute(true);
     EXPECT_FALSE(audio().musicDeviceOpen());
@@ -135,7 +143,7 @@ TEST_F(AudioDeviceTest, TheEffectsDeviceClosesWhenQuietAndOpensForTheNextEffect)
     // The music goes on through each change of device.
     const auto playsOn = [&] {
         const double at = audio().musicSeconds();
-        return audio().musicDeviceOpen() && within(10s, [&] { return audio().musicSeconds() > at + 0.2; });
+        return opens() && within(10s, [&] { return audio().musicSeconds() > at + 0.2; });
     };
     EXPECT_TRUE(playsOn());
     SoundSource source;
