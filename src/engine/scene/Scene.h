@@ -72,7 +72,7 @@ public:
 
     int targetFrameRate = 60;
     /// While only ambient motion changes the screen.
-    int ambientFrameRate = 10;
+    int ambientFrameRate = 8;
     bool keepScreenAwake = false;
 
     Signal<> frameEnded;
