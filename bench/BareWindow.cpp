@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // As few threads of Mesa's software OpenGL as the game takes for a window of this size.
-    setenv("LP_NUM_THREADS", std::to_string(std::atoi(argv[1]) * std::atoi(argv[2]) / 500'000).c_str(), 0);
+    const int threads = std::atoi(argv[1]) * std::atoi(argv[2]) / 500'000;
+    setenv("LP_NUM_THREADS", std::to_string(threads < 2 ? 0 : threads).c_str(), 0);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -73,13 +73,14 @@ void keepTheHeapSmall() {
     mallopt(M_ARENA_MAX, 1);
 }
 
-/// Mesa's software OpenGL wakes a thread for every core at each frame, which for a window the size of a phone costs
-/// far more than it saves: it draws in the game's own thread up to half a million pixels, with a thread more for each
-/// half million beyond. It reads this when it first starts, as the window is made; a setting of the player's holds.
+/// Mesa's software OpenGL wakes a thread for every core at each frame, which for a window the size of a phone or a
+/// tablet costs far more than it saves. It draws in the game's own thread up to a million pixels (one thread of its
+/// own would only add the hand-over), and beyond that with a thread for each half million. It reads this when it first
+/// starts, as the window is made; a setting of the player's holds.
 void limitSoftwareRasterThreads(Vec2 size) {
     constexpr float kPixelsAThread = 500'000;
     const int threads = static_cast<int>(size.x * size.y / kPixelsAThread);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    setenv("LP_NUM_THREADS", std::to_string(threads < 2 ? 0 : threads).c_str(), 0);
 }
 
 }  // namespace
