@@ -25,11 +25,14 @@ using Seconds = std::chrono::duration<double>;
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr int kPausedPollMillis = 250;
 /// A screen on which nothing has changed for a few frames is looked at less often, until something happens; and
-/// still less often once it has been still for a second, or when its ambient motion shows nowhere.
+/// still less often once it has been still for a second, or when its ambient motion shows nowhere; least often when
+/// nothing is waiting for a reply.
 constexpr int kStillAfterFrames = 3;
 constexpr double kStillFrameSeconds = 0.1;
 constexpr double kStillerAfterSeconds = 1;
 constexpr double kStillerFrameSeconds = 0.25;
+/// While nothing is waiting for a reply or for the main thread: what else there is to notice comes from input.
+constexpr double kStillestFrameSeconds = 0.5;
 
 class MainLoop {
 public:
@@ -74,7 +77,10 @@ public:
                 waitForEvents(soonest(lastShown_ + ambientFrame));
             } else {
                 const bool stiller = now - lastChange_ > Seconds(kStillerAfterSeconds);
-                waitForEvents(soonest(now + Seconds(stiller ? kStillerFrameSeconds : kStillFrameSeconds)));
+                const double pace = !stiller            ? kStillFrameSeconds
+                                    : platform().busy() ? kStillerFrameSeconds
+                                                        : kStillestFrameSeconds;
+                waitForEvents(soonest(now + Seconds(pace)));
             }
         }
         scene_.quit();
