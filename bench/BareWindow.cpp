@@ -11,14 +11,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/app/SoftwareOpenGL.h"
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: lumigrid-bare-window WIDTH HEIGHT\n");
         return 2;
     }
     // As few threads of Mesa's software OpenGL as the game takes for a window of this size.
-    const int threads = std::atoi(argv[1]) * std::atoi(argv[2]) / 500'000;
-    setenv("LP_NUM_THREADS", std::to_string(threads < 2 ? 0 : threads).c_str(), 0);
+    engine::limitSoftwareRasterThreads(std::atof(argv[1]) * std::atof(argv[2]));
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -34,6 +34,8 @@ lumigrid_sources(bench_sources bench/*Bench.cpp)
 lumigrid_program(lumigrid-bench SOURCES ${bench_sources} LINK lumigrid_test_support benchmark::benchmark_main)
 # What the game is measured beside.
 lumigrid_program(lumigrid-bare-window SOURCES bench/BareWindow.cpp LINK PkgConfig::sdl)
+# Only the header that says how the game sets up software OpenGL.
+target_include_directories(lumigrid-bare-window PRIVATE ${PROJECT_SOURCE_DIR}/src)
 if(TARGET lumigrid-bench)
     target_include_directories(lumigrid-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
     add_dependencies(lumigrid-bench lumigrid lumigrid-relay lumigrid-bare-window)

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/app/SoftwareOpenGL.h"
 #include "engine/app/SubBufferShow.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Assets.h"
@@ -73,16 +74,6 @@ void keepTheHeapSmall() {
     mallopt(M_ARENA_MAX, 1);
 }
 
-/// Mesa's software OpenGL wakes a thread for every core at each frame, which for a window the size of a phone or a
-/// tablet costs far more than it saves. It draws in the game's own thread up to a million pixels (one thread of its
-/// own would only add the hand-over), and beyond that with a thread for each half million. It reads this when it first
-/// starts, as the window is made; a setting of the player's holds.
-void limitSoftwareRasterThreads(Vec2 size) {
-    constexpr float kPixelsAThread = 500'000;
-    const int threads = static_cast<int>(size.x * size.y / kPixelsAThread);
-    setenv("LP_NUM_THREADS", std::to_string(threads < 2 ? 0 : threads).c_str(), 0);
-}
-
 }  // namespace
 
 Window::Window(const std::string& title, Vec2 screenSize) {
@@ -114,7 +105,7 @@ Window::Window(Offscreen offscreen) {
 
 void Window::open(const std::string& title, Vec2 size, bool shown) {
     keepTheHeapSmall();
-    limitSoftwareRasterThreads(size);
+    limitSoftwareRasterThreads(static_cast<double>(size.x) * size.y);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // With shaders SDL compiles a program for every texture format it knows, video ones included, when the renderer is
     // made; with software OpenGL that costs about 9 MB for good. The game draws only coloured RGBA textures, which the
