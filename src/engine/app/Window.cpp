@@ -185,12 +185,14 @@ bool Window::syncTextures(Atlas& atlas) {
         replaced = replaced || i < before;
         if (texture.handle) SDL_DestroyTexture(std::exchange(texture.handle, nullptr));
         if (page.width == 0) continue;
+        bindingsTouched_ = true;
         texture.handle =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
         SDL_SetTextureBlendMode(texture.handle, SDL_BLENDMODE_BLEND);
     }
     // What is added goes where nothing that is on show was taken from, so it changes nothing already drawn.
     for (const Atlas::Upload& upload : atlas.takeUploads()) {
+        bindingsTouched_ = true;
         const SDL_Rect place{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
         SDL_UpdateTexture(textures_[upload.texture].handle, &place, upload.bitmap.bytes.data(),
                           place.w * Bitmap::kChannels);
@@ -198,41 +200,84 @@ bool Window::syncTextures(Atlas& atlas) {
     return replaced;
 }
 
-void Window::drawList(const std::vector<Rect>& regions) {
+void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (std::exchange(bindingsTouched_, false)) {
+        // OpenGL's renderer may still believe bound the texture that it had before one was made, filled or drawn
+        // into; an untextured draw makes it bind the next one again. It is see-through, so it changes no pixel.
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer_, &pixel);
+    }
+
+    // Where a region lies within an opaque shape, what was drawn before that shape is hidden there.
+    regionStarts_.assign(regions.size(), -1);
+    for (const Cover& cover : list_.covers) {
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            const Rect& region = regions[i];
+            if (cover.rect.contains(region.min) && cover.rect.contains(region.max)) regionStarts_[i] = cover.firstIndex;
+        }
+    }
+
+    // The ground of the regions that nothing covers, drawn as the rest is: a software renderer pays dearly for a
+    // change between untextured and textured drawing, more than for the pixels.
+    cutVertices_.clear();
+    cutIndices_.clear();
+    const std::uint8_t surround[4]{kSurround.r, kSurround.g, kSurround.b, kSurround.a};
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        if (regionStarts_[i] >= 0) continue;
+        const SDL_Rect r = wholePixels(regions[i]);
+        const int first = static_cast<int>(cutVertices_.size());
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            cutVertices_.push_back({{static_cast<float>(r.x) + corner.x * static_cast<float>(r.w),
+                                     static_cast<float>(r.y) + corner.y * static_cast<float>(r.h)},
+                                    {surround[0], surround[1], surround[2], surround[3]},
+                                    white.uv.min});
+        }
+        for (const int corner : {0, 1, 2, 0, 2, 3}) cutIndices_.push_back(first + corner);
+    }
+    if (!cutIndices_.empty()) drawCut(textures_[white.texture].handle);
+
     const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()),
                     .firstIndex = static_cast<int>(list_.indices.size())};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-    fills_.clear();
-    for (const Rect& region : regions) fills_.push_back(wholePixels(region));
-    SDL_RenderFillRects(renderer_, fills_.data(), static_cast<int>(fills_.size()));
     for (std::size_t i = 0; i < list_.batches.size(); ++i) {
         const Batch& batch = list_.batches[i];
         const Batch& next = i + 1 < list_.batches.size() ? list_.batches[i + 1] : end;
-        masks_.clear();
-        for (const Rect& region : regions) {
-            const SDL_Rect mask = wholePixels(batch.clip.intersection(region));
-            if (mask.w > 0 && mask.h > 0) {
-                masks_.push_back({{static_cast<float>(mask.x), static_cast<float>(mask.y)},
-                                  {static_cast<float>(mask.x + mask.w), static_cast<float>(mask.y + mask.h)}});
-            }
+        // The regions that this batch reaches, in groups by where they start within it.
+        starts_.clear();
+        for (const int start : regionStarts_) {
+            const int from = std::max(start, batch.firstIndex);
+            if (from < next.firstIndex && std::ranges::find(starts_, from) == starts_.end()) starts_.push_back(from);
         }
-        if (masks_.empty()) continue;
-        // Cut on this side instead of masked by the driver: every region in one call, and the driver sets up only
-        // the triangles that reach into one.
-        cutToRegions(std::span(list_.vertices)
-                         .subspan(static_cast<std::size_t>(batch.firstVertex),
-                                  static_cast<std::size_t>(next.firstVertex - batch.firstVertex)),
-                     std::span(list_.indices)
-                         .subspan(static_cast<std::size_t>(batch.firstIndex),
-                                  static_cast<std::size_t>(next.firstIndex - batch.firstIndex)),
-                     masks_, cutVertices_, cutIndices_);
-        if (cutIndices_.empty()) continue;
-        SDL_RenderGeometry(
-            renderer_, textures_[batch.texture].handle, reinterpret_cast<const SDL_Vertex*>(cutVertices_.data()),
-            static_cast<int>(cutVertices_.size()), cutIndices_.data(), static_cast<int>(cutIndices_.size()));
+        for (const int from : starts_) {
+            masks_.clear();
+            for (std::size_t r = 0; r < regions.size(); ++r) {
+                if (std::max(regionStarts_[r], batch.firstIndex) != from) continue;
+                const SDL_Rect mask = wholePixels(batch.clip.intersection(regions[r]));
+                if (mask.w > 0 && mask.h > 0) {
+                    masks_.push_back({{static_cast<float>(mask.x), static_cast<float>(mask.y)},
+                                      {static_cast<float>(mask.x + mask.w), static_cast<float>(mask.y + mask.h)}});
+                }
+            }
+            if (masks_.empty()) continue;
+            // Cut on this side instead of masked by the driver: every region in one call, and the driver sets up
+            // only the triangles that reach into one.
+            cutToRegions(std::span(list_.vertices)
+                             .subspan(static_cast<std::size_t>(batch.firstVertex),
+                                      static_cast<std::size_t>(next.firstVertex - batch.firstVertex)),
+                         std::span(list_.indices)
+                             .subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(next.firstIndex - from)),
+                         masks_, cutVertices_, cutIndices_);
+            if (!cutIndices_.empty()) drawCut(textures_[batch.texture].handle);
+        }
     }
+}
+
+void Window::drawCut(SDL_Texture* texture) {
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(cutVertices_.data()),
+                       static_cast<int>(cutVertices_.size()), cutIndices_.data(), static_cast<int>(cutIndices_.size()));
 }
 
 void Window::draw(Scene& scene, const Rect& viewport, Drafts drafts) {
@@ -247,13 +292,14 @@ void Window::draw(Scene& scene, const Rect& viewport, Drafts drafts) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_RenderClear(renderer_);
-    drawList({viewport});
+    drawList({viewport}, atlas.white());
 }
 
 bool Window::keepCanvas(Vec2 size) {
     if (canvas_ && canvasSize_ == size) return false;
     if (canvas_) SDL_DestroyTexture(std::exchange(canvas_, nullptr));
     canvasSize_ = size;
+    bindingsTouched_ = true;
     canvas_ =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole(size.x), whole(size.y));
     if (!canvas_) {
@@ -292,7 +338,7 @@ bool Window::present(Scene& scene) {
             SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
             SDL_RenderClear(renderer_);
         }
-        drawList(regions);
+        drawList(regions, atlas.white());
         if (subBufferShow_ && !whole && regions != std::vector{Rect{corner, corner + size}}) {
             SDL_RenderFlush(renderer_);
             subBufferShow_->show(regions, static_cast<int>(std::lround(sizeInPixels().y)));
@@ -300,7 +346,8 @@ bool Window::present(Scene& scene) {
         }
     } else {
         SDL_SetRenderTarget(renderer_, canvas_);
-        drawList(regions);
+        bindingsTouched_ = true;
+        drawList(regions, atlas.white());
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
@@ -324,9 +371,12 @@ Bitmap Window::capture(Scene& scene) {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
         SDL_DestroyTexture);
     if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) fail("cannot capture the screen");
+    bindingsTouched_ = true;
     draw(scene, {{}, scene.screenSize()}, Drafts::never);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.bytes.data(), shot.width * Bitmap::kChannels);
     SDL_SetRenderTarget(renderer_, nullptr);
+    // Its target goes, and with it what was bound.
+    bindingsTouched_ = true;
     return shot;
 }
 

@@ -66,7 +66,11 @@ private:
     void draw(Scene& scene, const Rect& viewport, Drafts drafts = Drafts::allowed);
     /// True when a texture was made anew, so that what was drawn from its old self may be gone.
     bool syncTextures(Atlas& atlas);
-    void drawList(const std::vector<Rect>& regions);
+    /// Draws the list within `regions`, on the surround's colour where nothing opaque covers them. `white` is the
+    /// atlas's white texel.
+    void drawList(const std::vector<Rect>& regions, const Sprite& white);
+    /// Draws `cutVertices_` and `cutIndices_`.
+    void drawCut(SDL_Texture* texture);
     /// Holds what is shown between frames, at the size of the viewport.
     bool keepCanvas(Vec2 size);
     Vec2 sizeInPixels() const;
@@ -77,8 +81,10 @@ private:
     DrawList list_;
     Damage damage_;
     /// Kept from frame to frame for their room.
-    std::vector<SDL_Rect> fills_;
     std::vector<Rect> masks_;
+    /// For each region, the first index of what shows there; -1 where nothing opaque covers it.
+    std::vector<int> regionStarts_;
+    std::vector<int> starts_;
     std::vector<Vertex> cutVertices_;
     std::vector<int> cutIndices_;
     SDL_Texture* canvas_ = nullptr;
@@ -87,6 +93,8 @@ private:
     bool keepsBackBuffer_ = false;
     std::unique_ptr<SubBufferShow> subBufferShow_;
     bool stale_ = true;
+    /// Since a texture was made, filled or drawn into.
+    bool bindingsTouched_ = true;
 };
 
 }  // namespace engine

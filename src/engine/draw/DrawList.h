@@ -31,11 +31,19 @@ struct Piece {
     int firstIndex = 0;
 };
 
+/// Where a shape paints the screen opaque: of what was drawn before its first index, nothing shows within `rect`.
+struct Cover {
+    Rect rect;
+    int firstIndex = 0;
+};
+
 struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
     std::vector<Piece> pieces;
+    /// In the order drawn.
+    std::vector<Cover> covers;
 };
 
 /// A part of a texture. `uv.min` is its top left corner.

@@ -11,9 +11,11 @@ std::uint8_t toByte(float channel) {
     return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
-/// Enough for a quarter circle of this radius to stray less than a tenth of a pixel.
+/// Enough for a quarter circle of this radius to stray less than a quarter of a pixel, which its soft edge hides: with
+/// k√r chords, each falls short of the arc by π²/32k² of a pixel at most, whatever the radius. Every segment is two
+/// thin triangles more, and a software renderer pays for each.
 int cornerSegments(float radiusInPixels) {
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusInPixels, 0.f)) * 1.7f)), 1,
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusInPixels, 0.f)) * 1.12f)), 1,
                       kMaxCornerSegments);
 }
 
@@ -45,6 +47,7 @@ void Painter::clearList() {
     list_.indices.clear();
     list_.batches.clear();
     list_.pieces.clear();
+    list_.covers.clear();
     // The piece in progress goes on from the start.
     if (source) list_.pieces.push_back({source, 0, 0});
 }
@@ -152,15 +155,42 @@ void Painter::dropHiddenBy(const Rect& opaque) {
     clearList();
 }
 
+bool Painter::paintsOpaque(const Paint& paint) const {
+    if (paint.sprite || paint.color.a * alpha_ < 1) return false;
+    return !paint.gradient || (paint.gradient->from.a >= 1 && paint.gradient->to.a >= 1);
+}
+
+void Painter::cover(const Rect& rect) {
+    if (rect.empty()) return;
+    const Rect onScreen = transform_.bounds(rect).intersection(clip_);
+    if (!onScreen.empty()) list_.covers.push_back({onScreen, static_cast<int>(list_.indices.size())});
+}
+
+void Painter::coverRounded(const Rect& rect, Corners corners) {
+    // Within the soft edge, the two bands that pass between the corners.
+    const float half = std::min(rect.width(), rect.height()) / 2;
+    const auto radius = [&](float a, float b) { return std::min(std::max(a, b), half) + pixel_ / 2; };
+    const float top = radius(corners.topLeft, corners.topRight);
+    const float bottom = radius(corners.bottomLeft, corners.bottomRight);
+    const float left = radius(corners.topLeft, corners.bottomLeft);
+    const float right = radius(corners.topRight, corners.bottomRight);
+    const float edge = pixel_ / 2;
+    cover({{rect.min.x + edge, rect.min.y + bottom}, {rect.max.x - edge, rect.max.y - top}});
+    cover({{rect.min.x + left, rect.min.y + edge}, {rect.max.x - right, rect.max.y - edge}});
+}
+
 void Painter::box(const Rect& rect, Corners corners, const Paint& paint) {
     if (rect.empty()) return;
     // Hard edges let neighbouring boxes meet without a seam; a hairline needs the soft ones to show at all.
     const bool upright = transform_.xAxis.y == 0 && transform_.yAxis.x == 0;
     const float thickness = std::min(rect.width(), rect.height());
+    const bool opaque = upright && thickness >= pixel_ && paintsOpaque(paint);
     if (corners == Corners{} && upright && thickness >= pixel_) {
-        if (!paint.sprite && !paint.gradient && paint.color.a * alpha_ >= 1) dropHiddenBy(rect);
+        if (opaque && !paint.gradient) dropHiddenBy(rect);
+        if (opaque) cover(rect);
         return quad(rect, paint);
     }
+    if (opaque) coverRounded(rect, corners);
     const std::array edge{Ring{-pixel_ / 2, 0}, Ring{pixel_ / 2, std::min(thickness / pixel_, 1.f)}};
     rings(rect, corners, edge, true, paint);
 }

@@ -70,6 +70,11 @@ private:
 
     void clearList();
     void dropHiddenBy(const Rect& opaque);
+    /// Whether `paint` leaves no pixel of a shape see-through, inside its soft edge.
+    bool paintsOpaque(const Paint& paint) const;
+    /// Tells the list that the shape about to be drawn paints `rect` opaque.
+    void cover(const Rect& rect);
+    void coverRounded(const Rect& rect, Corners corners);
     void rings(const Rect& rect, Corners corners, std::span<const Ring> rings, bool solid, const Paint& paint);
     /// Joins the batch in progress or opens another; returns the index that the next vertex will have.
     int begin(TextureId texture);

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -123,11 +124,21 @@ TEST_F(SampleScreen, ACaptureShowsTheScreenAndAStillOneDoesNotChange) {
     EXPECT_EQ(colorAt(after, 540, 960), colorAt(before, 540, 960));
 }
 
-// The window draws again only what changed since the frame before, which must come to the same.
+// The window draws again only what changed since the frame before, which must come to the same: within an opaque
+// card, from the card up; with letters never shown before, from a texture just filled; and after a capture.
 TEST_F(SampleScreen, ARealWindowShowsTheSameAsACapture) {
-    const Bitmap captured = shot();
-    root->find<CircleWipe>("wipe").setRadius(0.3f);
-    const Bitmap wiped = shot();
+    const auto steps = [this] {
+        return std::vector<std::function<void()>>{
+            [this] { root->find<Image>("fill").setFillAmount(0.3f); },
+            [this] { root->find<Text>("label").setText("Ωραία ώρα"); },
+            [this] { root->find<CircleWipe>("wipe").setRadius(0.3f); },
+        };
+    };
+    std::vector<Bitmap> shots{shot()};
+    for (const auto& step : steps()) {
+        step();
+        shots.push_back(shot());
+    }
     launch();
     const VirtualDisplay display;
     setenv("DISPLAY", display.name().c_str(), 1);
@@ -142,11 +153,13 @@ TEST_F(SampleScreen, ARealWindowShowsTheSameAsACapture) {
             },
             "the window", 3);
     };
-    EXPECT_NO_THROW(comesToShow(captured));
+    EXPECT_NO_THROW(comesToShow(shots[0]));
     EXPECT_FALSE(window.present(scene())) << "nothing changed";
-
-    root->find<CircleWipe>("wipe").setRadius(0.3f);
-    EXPECT_NO_THROW(comesToShow(wiped));
+    for (std::size_t i = 0; i < steps().size(); ++i) {
+        steps()[i]();
+        EXPECT_NO_THROW(comesToShow(shots[i + 1])) << "step " << i;
+        if (i == 0) window.capture(scene());
+    }
 }
 
 TEST_F(SampleScreen, TheProtocolAnswersEveryLine) {
