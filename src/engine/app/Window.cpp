@@ -203,11 +203,12 @@ bool Window::syncTextures(Atlas& atlas) {
 void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // What is drawn untextured blends as the textures do.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (std::exchange(bindingsTouched_, false)) {
         // OpenGL's renderer may still believe bound the texture that it had before one was made, filled or drawn
         // into; an untextured draw makes it bind the next one again. It is see-through, so it changes no pixel.
         const SDL_Rect pixel{0, 0, 1, 1};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer_, &pixel);
     }
@@ -221,8 +222,7 @@ void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
         }
     }
 
-    // The ground of the regions that nothing covers, drawn as the rest is: a software renderer pays dearly for a
-    // change between untextured and textured drawing, more than for the pixels.
+    // The ground of the regions that nothing covers.
     cutVertices_.clear();
     cutIndices_.clear();
     const std::uint8_t surround[4]{kSurround.r, kSurround.g, kSurround.b, kSurround.a};
@@ -238,7 +238,7 @@ void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
         }
         for (const int corner : {0, 1, 2, 0, 2, 3}) cutIndices_.push_back(first + corner);
     }
-    if (!cutIndices_.empty()) drawCut(textures_[white.texture].handle);
+    if (!cutIndices_.empty()) drawCut(textures_[white.texture].handle, white.uv.min);
 
     const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()),
                     .firstIndex = static_cast<int>(list_.indices.size())};
@@ -270,14 +270,29 @@ void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
                          std::span(list_.indices)
                              .subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(next.firstIndex - from)),
                          masks_, cutVertices_, cutIndices_);
-            if (!cutIndices_.empty()) drawCut(textures_[batch.texture].handle);
+            if (!cutIndices_.empty()) drawCut(textures_[batch.texture].handle, white.uv.min);
         }
     }
 }
 
-void Window::drawCut(SDL_Texture* texture) {
-    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(cutVertices_.data()),
-                       static_cast<int>(cutVertices_.size()), cutIndices_.data(), static_cast<int>(cutIndices_.size()));
+void Window::drawCut(SDL_Texture* texture, Vec2 white) {
+    // Runs of plain colour, which sample only the white texel, go untextured: a software renderer fills them for a
+    // third of what a textured pixel costs, which is worth the extra call.
+    const auto plain = [&](std::size_t first) {
+        for (std::size_t i = first; i < first + 3; ++i) {
+            if (cutVertices_[static_cast<std::size_t>(cutIndices_[i])].uv != white) return false;
+        }
+        return true;
+    };
+    for (std::size_t from = 0; from < cutIndices_.size();) {
+        const bool isPlain = plain(from);
+        std::size_t to = from + 3;
+        while (to < cutIndices_.size() && plain(to) == isPlain) to += 3;
+        SDL_RenderGeometry(
+            renderer_, isPlain ? nullptr : texture, reinterpret_cast<const SDL_Vertex*>(cutVertices_.data()),
+            static_cast<int>(cutVertices_.size()), cutIndices_.data() + from, static_cast<int>(to - from));
+        from = to;
+    }
 }
 
 void Window::draw(Scene& scene, const Rect& viewport, Drafts drafts) {

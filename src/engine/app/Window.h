@@ -69,8 +69,8 @@ private:
     /// Draws the list within `regions`, on the surround's colour where nothing opaque covers them. `white` is the
     /// atlas's white texel.
     void drawList(const std::vector<Rect>& regions, const Sprite& white);
-    /// Draws `cutVertices_` and `cutIndices_`.
-    void drawCut(SDL_Texture* texture);
+    /// Draws `cutVertices_` and `cutIndices_` from `texture`, whose white texel is at `white`.
+    void drawCut(SDL_Texture* texture, Vec2 white);
     /// Holds what is shown between frames, at the size of the viewport.
     bool keepCanvas(Vec2 size);
     Vec2 sizeInPixels() const;
