@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "engine/app/Window.h"
@@ -33,6 +34,18 @@ constexpr double kStillerAfterSeconds = 1;
 constexpr double kStillerFrameSeconds = 0.25;
 /// While nothing is waiting for a reply or for the main thread: what else there is to notice comes from input.
 constexpr double kStillestFrameSeconds = 0.5;
+/// How often input is looked for while waiting, where the video driver cannot wait for it.
+constexpr auto kInputPollInterval = std::chrono::milliseconds(16);
+
+/// Whether the video driver's wait sleeps until there is an event. Elsewhere SDL's wait looks every millisecond, a
+/// thousand wakes a second on a still screen, or in the background.
+bool waitsForEvents() {
+    static const bool waits = [] {
+        const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        return driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
+    }();
+    return waits;
+}
 
 class MainLoop {
 public:
@@ -43,7 +56,7 @@ public:
         for (SteadyClock::time_point last = SteadyClock::now(); !scene_.quitRequested();) {
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             if (paused_) {
-                SDL_WaitEventTimeout(nullptr, kPausedPollMillis);
+                waitForEvents(SteadyClock::now() + std::chrono::milliseconds(kPausedPollMillis));
                 last = SteadyClock::now();
                 continue;
             }
@@ -97,9 +110,18 @@ private:
     /// Until the time, or until there is something to handle.
     template <class TimePoint>
     void waitForEvents(TimePoint until) {
+        SDL_Event event;
+        if (!waitsForEvents()) {
+            while (!SDL_PollEvent(&event)) {
+                const auto left = until - SteadyClock::now();
+                if (left <= decltype(left)::zero()) return;
+                std::this_thread::sleep_for(std::min<SteadyClock::duration>(left, kInputPollInterval));
+            }
+            return handle(event);
+        }
         // Rounded up: a wait cut short would spin until the time.
         const double millis = std::ceil(std::chrono::duration<double, std::milli>(until - SteadyClock::now()).count());
-        if (SDL_Event event; millis > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(millis))) handle(event);
+        if (millis > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(millis))) handle(event);
     }
 
     void handle(const SDL_Event& event) {
