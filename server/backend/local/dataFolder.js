@@ -23,12 +23,15 @@ const KEY_LENGTHS = {
 // Below the range that the kernel hands to outgoing connections, which could take a port before its service has.
 const PORT_RANGE = [15000, 32000];
 
-async function isFree(port) {
+// Listens on the port, over TCP and UDP, until the answer is called; null when it is taken.
+async function hold(port) {
   const tcp = net.createServer().listen(port, '127.0.0.1');
   const udp = dgram.createSocket('udp4').bind(port, '127.0.0.1');
   const outcomes = await Promise.allSettled([once(tcp, 'listening'), once(udp, 'listening')]);
-  await Promise.all([tcp, udp].map((socket) => new Promise((resolve) => socket.close(resolve))));
-  return outcomes.every(({ status }) => status === 'fulfilled');
+  const release = () => Promise.all([tcp, udp].map((socket) => new Promise((resolve) => socket.close(resolve))));
+  if (outcomes.every(({ status }) => status === 'fulfilled')) return release;
+  await release();
+  return null;
 }
 
 class DataFolder {
@@ -46,6 +49,7 @@ class DataFolder {
 
   constructor(location) {
     this.path = location;
+    this.held = new Map();
   }
 
   file(name) {
@@ -86,15 +90,32 @@ class DataFolder {
   }
 
   /** A free port for each name: the last run's where possible, because cloud saves are known by their address. */
-  async ports(names) {
+  // A port for each service, the one that it had before where that is free, held until `releasePort`. A port that
+  // was only seen to be free could be taken by another folder's service before this one's starts.
+  async reservePorts(names) {
     const previous = this.readJson('ports.json');
     const ports = {};
     for (const name of names) {
       let port = previous[name] ?? crypto.randomInt(...PORT_RANGE);
-      while (Object.values(ports).includes(port) || !(await isFree(port))) port = crypto.randomInt(...PORT_RANGE);
+      let release = null;
+      while (Object.values(ports).includes(port) || !(release = await hold(port))) port = crypto.randomInt(...PORT_RANGE);
       ports[name] = port;
+      this.held.set(name, release);
     }
     this.writeJson('ports.json', ports);
+    return ports;
+  }
+
+  // Lets the service go on its port; once, and only for a port that is held.
+  async releasePort(name) {
+    const release = this.held.get(name);
+    this.held.delete(name);
+    await release?.();
+  }
+
+  async ports(names) {
+    const ports = await this.reservePorts(names);
+    await Promise.all(names.map((name) => this.releasePort(name)));
     return ports;
   }
 }

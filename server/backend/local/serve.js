@@ -30,13 +30,15 @@ function fail(error) {
   stop(1);
 }
 
-function start(name, launch) {
+// Its port is held until then.
+async function start(name, launch) {
+  await folder.releasePort(name);
   if (stopping) return;
   services.push(new Service(name, launch, folder.file(`logs/${name}.log`), fail));
 }
 
 function startScript(name, script, env) {
-  start(name, {
+  return start(name, {
     program: process.execPath,
     args: [path.join(__dirname, script)],
     env: { NODE_ENV: 'production', ...env },
@@ -52,7 +54,7 @@ const answers = (url) => () =>
 // Each of the following starts one service and answers its settings once it is up.
 
 async function startSocialNetwork({ keys, ports, socialAddress }) {
-  startScript('social', 'socialNetwork.js', {
+  await startScript('social', 'socialNetwork.js', {
     PORT: ports.social,
     APP_ID: SOCIAL_APP_ID,
     TOKEN_SECRET: keys.socialSecret,
@@ -63,7 +65,7 @@ async function startSocialNetwork({ keys, ports, socialAddress }) {
 
 async function startBackend({ keys, ports, cluster, socialAddress }) {
   const prefixRoot = `http://127.0.0.1:${ports.backend}/api/`;
-  startScript('backend', '../main.js', {
+  await startScript('backend', '../main.js', {
     PORT: ports.backend,
     DATABASE_URL: cluster.url(),
     DATA_FOLDER: folder.path,
@@ -81,7 +83,7 @@ async function startBackend({ keys, ports, cluster, socialAddress }) {
 async function startAnalytics({ keys, ports, cluster }) {
   const pellanServer = `http://127.0.0.1:${ports.analytics}/api/`;
   await cluster.createDatabase('analytics');
-  startScript('analytics', '../analytics.js', {
+  await startScript('analytics', '../analytics.js', {
     PORT: ports.analytics,
     DATABASE_URL: cluster.url('analytics'),
     DATA_FOLDER: folder.file('analytics'),
@@ -102,7 +104,7 @@ async function startRelay({ keys, ports }) {
   folder.write('relay.secret', keys.relaySecret);
   folder.remove('relay.port');
   const files = ['--secret-file', folder.file('relay.secret'), '--port-file', folder.file('relay.port')];
-  start('relay', { program, args: [...files, '--host', '127.0.0.1', '--port', String(ports.relay)] });
+  await start('relay', { program, args: [...files, '--host', '127.0.0.1', '--port', String(ports.relay)] });
   await waitUntil('the relay', () => fs.existsSync(folder.file('relay.port')));
   return { chatAddress: `127.0.0.1:${ports.relay}`, chatAppId: 'lumigrid' };
 }
@@ -116,7 +118,7 @@ async function main() {
   const keys = folder.keys();
   const cluster = new Cluster(folder, keys.databasePassword);
   await cluster.stopLeftovers();
-  const ports = await folder.ports(SERVICE_NAMES);
+  const ports = await folder.reservePorts(SERVICE_NAMES);
   cluster.listenOn(ports.database);
 
   // The backend takes a while to load and waits for the database by itself, so everything starts at once.
@@ -128,6 +130,7 @@ async function main() {
     startRelay(context),
     options.analytics && startAnalytics(context),
   ]);
+  await Promise.all(SERVICE_NAMES.map((name) => folder.releasePort(name)));
   if (stopping) return;
   folder.writeJson('settings.json', Object.assign({}, ...settings));
   console.log(`serve: ready, settings in ${folder.file('settings.json')}`);

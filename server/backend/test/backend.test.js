@@ -335,6 +335,17 @@ describe('hosting', () => {
     assert.deepEqual([fs.statSync(file).size, fs.statSync(`${file}.1`).size], [500, 1000]);
   });
 
+  test('a port that one folder holds for its service is handed to no other until let go', async () => {
+    const first = new DataFolder(fs.mkdtempSync(`${services.folder}/ports-a-`));
+    const second = new DataFolder(fs.mkdtempSync(`${services.folder}/ports-b-`));
+    const { backend: port } = await first.reservePorts(['backend']);
+    second.writeJson('ports.json', { backend: port });
+    assert.notEqual((await second.ports(['backend'])).backend, port);
+    await first.releasePort('backend');
+    second.writeJson('ports.json', { backend: port });
+    assert.equal((await second.ports(['backend'])).backend, port);
+  });
+
   test('a second process on the same database serves the same players', async (context) => {
     const { backend: port } = await new DataFolder(fs.mkdtempSync(`${services.folder}/second-`)).ports(['backend']);
     const { masterKey, restApiKey } = services.keys;
