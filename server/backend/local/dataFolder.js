@@ -25,7 +25,9 @@ const PORT_RANGE = [15000, 32000];
 
 // Listens on the port, over TCP and UDP, until the answer is called; null when it is taken.
 async function hold(port) {
-  const tcp = net.createServer().listen(port, '127.0.0.1');
+  // A client may knock while the port is held, as the game does while its backend restarts: a connection left open
+  // would keep the port from being let go.
+  const tcp = net.createServer((connection) => connection.destroy()).listen(port, '127.0.0.1');
   const udp = dgram.createSocket('udp4').bind(port, '127.0.0.1');
   const outcomes = await Promise.allSettled([once(tcp, 'listening'), once(udp, 'listening')]);
   const release = () => Promise.all([tcp, udp].map((socket) => new Promise((resolve) => socket.close(resolve))));
@@ -98,7 +100,9 @@ class DataFolder {
     for (const name of names) {
       let port = previous[name] ?? crypto.randomInt(...PORT_RANGE);
       let release = null;
-      while (Object.values(ports).includes(port) || !(release = await hold(port))) port = crypto.randomInt(...PORT_RANGE);
+      while (Object.values(ports).includes(port) || !(release = await hold(port))) {
+        port = crypto.randomInt(...PORT_RANGE);
+      }
       ports[name] = port;
       this.held.set(name, release);
     }

@@ -3,6 +3,7 @@
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
 const fs = require('node:fs');
+const net = require('node:net');
 const path = require('node:path');
 const { spawn } = require('node:child_process');
 const { after, before, describe, test } = require('node:test');
@@ -335,13 +336,18 @@ describe('hosting', () => {
     assert.deepEqual([fs.statSync(file).size, fs.statSync(`${file}.1`).size], [500, 1000]);
   });
 
-  test('a port that one folder holds for its service is handed to no other until let go', async () => {
+  const portTest = 'a port that one folder holds for its service is handed to no other until let go';
+  test(portTest, { timeout: 10000 }, async () => {
     const first = new DataFolder(fs.mkdtempSync(`${services.folder}/ports-a-`));
     const second = new DataFolder(fs.mkdtempSync(`${services.folder}/ports-b-`));
     const { backend: port } = await first.reservePorts(['backend']);
     second.writeJson('ports.json', { backend: port });
     assert.notEqual((await second.ports(['backend'])).backend, port);
+    // A client that knocks meanwhile, and stays, does not keep it held.
+    const knock = net.connect(port, '127.0.0.1').on('error', () => {});
+    await new Promise((resolve) => knock.once('connect', resolve).once('close', resolve));
     await first.releasePort('backend');
+    knock.destroy();
     second.writeJson('ports.json', { backend: port });
     assert.equal((await second.ports(['backend'])).backend, port);
   });
