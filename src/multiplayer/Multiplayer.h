@@ -30,6 +30,7 @@ public:
     static constexpr const char* chatVersion = "1.0";
     static constexpr int chatChannelHistory = 100;
     static constexpr float botSpawnsInSeconds = 35;
+    /// Seconds between two steps of the presence heartbeat; the chat client is serviced every frame.
     static constexpr float intervalPing = 1;
 
     Multiplayer();
@@ -82,6 +83,7 @@ public:
     void friendChallangeRespond(const SlimUser& buddy, bool accept);
 
 private:
+    /// Heartbeat steps between two status updates.
     static constexpr int kCallsBetweenHeartbeats = 3;
 
     static engine::DateTime nowUniversal();

@@ -167,6 +167,31 @@ TEST_F(TwoPlayersLive, APhoneAndATabletPlayTheSameGridToMirroredScores) {
     playRandomMatch();
 }
 
+// What the opponent found is marked on this board in the frames after its message comes, not in the next second's
+// batch: else a word found here a moment later would count for both, and go to the host.
+TEST_F(TwoPlayersLive, TheOpponentsFindIsMarkedHereAtOnce) {
+    constexpr double kPromptly = 0.3;
+    constexpr double kStep = 0.02;
+    GameProcess& phone = join("phone");
+    GameProcess& tablet = join("tablet");
+    openMultiplayer();
+    tap(phone, "btnChallangeRandom");
+    tap(tablet, "btnChallangeRandom");
+    until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
+    std::vector<std::string> words = wordsOf(tablet, false);
+    words.resize(3);
+    for (const std::string& word : words) {
+        findWord(tablet, word);
+        double waited = 0;
+        const auto marked = [&] { return std::ranges::count(wordsOf(phone, true), word) > 0; };
+        while (waited < kPromptly && !marked()) {
+            pause(kStep);
+            waited += kStep;
+        }
+        EXPECT_LT(waited, kPromptly) << word << " is not yet marked on the phone";
+    }
+}
+
 TEST_F(TwoPlayersLive, AWordBothClaimAtOnceCountsForOneOfThemOnBothDevices) {
     GameProcess& phone = join("phone");
     GameProcess& tablet = join("tablet");

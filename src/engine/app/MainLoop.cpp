@@ -140,6 +140,7 @@ private:
             case SDL_FINGERUP: return handleFinger(event.tfinger);
             case SDL_KEYDOWN: return handleKey(event.key);
             case SDL_TEXTINPUT: return input_.type(event.text.text);
+            case SDL_USEREVENT: return mainLoopAwoke();
             default: break;
         }
     }

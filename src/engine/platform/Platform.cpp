@@ -1,5 +1,8 @@
 #include "engine/platform/Platform.h"
 
+#include <SDL.h>
+
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -132,6 +135,7 @@ void Platform::post(const Lifetime& owner, std::function<void()> fn) {
 void Platform::post(LifetimeToken owner, std::function<void()> fn) {
     const std::lock_guard lock(services_->postedMutex);
     services_->posted.emplace_back(std::move(owner), std::move(fn));
+    wakeMainLoop();
 }
 
 void Platform::pump() {
@@ -168,6 +172,22 @@ bool Platform::settle(double timeout) {
 Platform& platform() {
     if (livePlatforms.empty()) throw std::logic_error("No platform exists");
     return *livePlatforms.back();
+}
+
+namespace {
+std::atomic<bool> wakePending{false};
+}  // namespace
+
+void wakeMainLoop() {
+    if (wakePending.exchange(true)) return;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    // Without a loop to wake there is no queue, and nothing to do.
+    if (SDL_PushEvent(&event) < 1) wakePending = false;
+}
+
+void mainLoopAwoke() {
+    wakePending = false;
 }
 
 bool hasPlatform() {

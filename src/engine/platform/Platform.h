@@ -58,6 +58,12 @@ private:
 
 /// The newest platform that still exists. Throws `std::logic_error` when there is none.
 Platform& platform();
+
+/// From any thread: has the main loop look again now rather than when a still screen is next looked at, for work
+/// posted or a message that came in. Until the loop has looked, further calls add nothing.
+void wakeMainLoop();
+/// Called by the main loop once it has looked.
+void mainLoopAwoke();
 bool hasPlatform();
 
 }  // namespace engine

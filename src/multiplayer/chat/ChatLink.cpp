@@ -5,6 +5,7 @@
 #include <future>
 #include <utility>
 
+#include "engine/platform/Platform.h"
 #include "multiplayer/chat/Enet.h"
 
 namespace chat {
@@ -91,6 +92,7 @@ private:
         const std::lock_guard lock(link_.mutex_);
         link_.incoming_.packets.push_back(std::move(packet));
         if (link_.incoming_.packets.size() >= kMaxUnreadPackets) closed_ = CloseReason::tooSlow;
+        engine::wakeMainLoop();
     }
 
     void hangUp() {

@@ -109,9 +109,13 @@ void Multiplayer::disconnectChat() {
 
 void Multiplayer::onUpdate() {
     applyHeldMoves();
-    if (!chat || engine::gameTime() - lastPing <= intervalPing) return;
-    lastPing = engine::gameTime();
-    if (canPing) heartbeat();
+    if (!chat) return;
+    if (engine::gameTime() - lastPing > intervalPing) {
+        lastPing = engine::gameTime();
+        if (canPing) heartbeat();
+    }
+    // Every frame: a word counts for whoever found it first, and a message read a second late would make a word
+    // that the opponent found first look unclaimed here.
     chat->service();
 }
 
