@@ -58,6 +58,17 @@ protected:
         for (GameProcess* game : games_) tap(*game, "Games_Baseline");
         for (GameProcess* game : games_) tap(*game, "multiplayer", "gameTypes");
     }
+    /// Both open the multiplayer screen and look for a random opponent.
+    void searchAtRandom(GameProcess& phone, GameProcess& tablet) {
+        openMultiplayer();
+        tap(phone, "btnChallangeRandom");
+        tap(tablet, "btnChallangeRandom");
+    }
+    /// Both search, and meet each other on the same board.
+    void meetAtRandom(GameProcess& phone, GameProcess& tablet) {
+        searchAtRandom(phone, tablet);
+        until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
+    }
 
     /// A phone and a tablet search, trade emotes and find every word between them.
     void playRandomMatch();
@@ -118,10 +129,7 @@ int scoreOf(GameProcess& game, const std::string& slot) {
 void TwoPlayersLive::playRandomMatch() {
     GameProcess& phone = join("phone");
     GameProcess& tablet = join("tablet");
-    openMultiplayer();
-    tap(phone, "btnChallangeRandom");
-    tap(tablet, "btnChallangeRandom");
-    until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
+    meetAtRandom(phone, tablet);
 
     ASSERT_EQ(phone.round()["cells"], tablet.round()["cells"]);
     EXPECT_EQ(wordsOf(phone, false), wordsOf(tablet, false));
@@ -174,10 +182,7 @@ TEST_F(TwoPlayersLive, TheOpponentsFindIsMarkedHereAtOnce) {
     constexpr double kStep = 0.02;
     GameProcess& phone = join("phone");
     GameProcess& tablet = join("tablet");
-    openMultiplayer();
-    tap(phone, "btnChallangeRandom");
-    tap(tablet, "btnChallangeRandom");
-    until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
+    meetAtRandom(phone, tablet);
     std::vector<std::string> words = wordsOf(tablet, false);
     words.resize(3);
     for (const std::string& word : words) {
@@ -195,10 +200,7 @@ TEST_F(TwoPlayersLive, TheOpponentsFindIsMarkedHereAtOnce) {
 TEST_F(TwoPlayersLive, AWordBothClaimAtOnceCountsForOneOfThemOnBothDevices) {
     GameProcess& phone = join("phone");
     GameProcess& tablet = join("tablet");
-    openMultiplayer();
-    tap(phone, "btnChallangeRandom");
-    tap(tablet, "btnChallangeRandom");
-    until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
+    meetAtRandom(phone, tablet);
 
     // A trace ends early on a shorter word at its start, read either way: these words neither end early nor are ended
     // on.
@@ -256,9 +258,7 @@ TEST_F(TwoPlayersLive, AWordBothClaimAtOnceCountsForOneOfThemOnBothDevices) {
 TEST_F(TwoPlayersLive, WhoCancelsAsTheBoardIsDueLeavesTheOtherAFinishedMatch) {
     GameProcess& phone = join("phone");
     GameProcess& tablet = join("tablet");
-    openMultiplayer();
-    tap(phone, "btnChallangeRandom");
-    tap(tablet, "btnChallangeRandom");
+    searchAtRandom(phone, tablet);
     untilText(phone, "Get ready");
     tap(phone, "btnClose");
     untilTop(tablet, "PopupGameResultMulti");
