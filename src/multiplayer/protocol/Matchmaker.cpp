@@ -13,6 +13,8 @@ std::string Matchmaker::join(std::string localId, DateTime now) {
     searching_ = true;
     mmJoinedAt_ = now;
     mmLower_.clear();
+    firstInvited_.clear();
+    passedOver_.clear();
     // The place from an earlier search is not the one that the others will see.
     remove(localId_);
     return encodeMM(ChatCode::randomCandidate, localId_, now);
@@ -45,19 +47,26 @@ std::optional<std::string> Matchmaker::invite(DateTime now) {
     if (!searching_) return std::nullopt;
     dropExpired(now);
     if (!mmLower_.empty()) {
-        if (find(mmLower_) != candidates_.end()) lowerLastListed_ = now;
-        if ((now - lowerLastListed_).totalSeconds() < kAnswerSeconds) return std::nullopt;
-        mmLower_.clear();
+        if ((now - invitedAt_).totalSeconds() < kAnswerSeconds) return std::nullopt;
+        passedOver_.insert(std::exchange(mmLower_, {}));
     }
     const auto own = find(localId_);
-    if (own == candidates_.end() || own + 1 == candidates_.end()) return std::nullopt;
-    mmLower_ = (own + 1)->id;
-    lowerLastListed_ = now;
+    if (own == candidates_.end()) return std::nullopt;
+    const auto next = std::find_if(own + 1, candidates_.cend(),
+                                   [&](const Candidate& each) { return !passedOver_.contains(each.id); });
+    if (next == candidates_.end()) return std::nullopt;
+    mmLower_ = next->id;
+    invitedAt_ = now;
+    firstInvited_.try_emplace(mmLower_, now);
     return mmLower_;
 }
 
-void Matchmaker::onDeclined(std::string_view sender) {
-    if (sender == mmLower_) mmLower_.clear();
+void Matchmaker::onDeclined(std::string_view sender, DateTime now) {
+    if (sender != mmLower_) return;
+    const auto first = firstInvited_.find(sender);
+    if (first != firstInvited_.end() && (now - first->second).totalSeconds() >= kDeclineSeconds)
+        passedOver_.insert(mmLower_);
+    mmLower_.clear();
 }
 
 std::vector<std::string> Matchmaker::mmSorted() const {

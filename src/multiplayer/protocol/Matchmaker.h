@@ -2,7 +2,9 @@
 // candidate invites the one listed after it. It sends nothing itself: it answers with what to publish or whom to ask.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,12 @@ class Matchmaker {
 public:
     /// A record this old no longer counts: by then its writer has met the bot.
     static constexpr double kCandidateSeconds = 40;
-    /// How long an answer is still awaited from a player who has left the list. One who accepts leaves first.
-    static constexpr double kAnswerSeconds = 5;
+    /// How long an invitation waits for its answer. A player who searches answers within the second in which it hears
+    /// it; one who does not is passed over for the rest of the search.
+    static constexpr double kAnswerSeconds = 3;
+    /// How long a candidate may keep declining, while it waits on an invitation of its own, before it is passed over
+    /// too. Its own invitation is answered or given up in `kAnswerSeconds`.
+    static constexpr double kDeclineSeconds = 3 * kAnswerSeconds;
 
     /// Starts a search. Returns the text to publish.
     std::string join(std::string localId, engine::DateTime now);
@@ -29,10 +35,11 @@ public:
     /// Takes in one channel message. A record counts only from the player it names.
     void read(std::string_view sender, std::string_view message, engine::DateTime now);
 
-    /// The candidate to send an invitation to now, if any; it becomes `mmLower`. Call it often while searching.
+    /// The candidate to send an invitation to now, if any; it becomes `mmLower`. Call it often while searching. That is
+    /// the first one listed after the local player who has not been passed over.
     std::optional<std::string> invite(engine::DateTime now);
     /// An answer of busy or rejected. From the invited candidate it frees the way for the next invitation.
-    void onDeclined(std::string_view sender);
+    void onDeclined(std::string_view sender, engine::DateTime now);
 
     /// The invited candidate whose answer is awaited, or empty.
     const std::string& mmLower() const { return mmLower_; }
@@ -55,5 +62,8 @@ private:
     bool searching_ = false;
     engine::DateTime mmJoinedAt_;
     std::string mmLower_;
-    engine::DateTime lowerLastListed_;
+    engine::DateTime invitedAt_;
+    /// The first invitation to each candidate in this search: one that never accepts must not hold the search.
+    std::map<std::string, engine::DateTime, std::less<>> firstInvited_;
+    std::set<std::string, std::less<>> passedOver_;
 };

@@ -156,7 +156,7 @@ void Multiplayer::act(MatchAction action, const std::string& sender, const Coded
         case MatchAction::answerInvitationRejected: return sendCode(sender, ChatCode::randomMatchRejected);
         case MatchAction::acceptInvitation: return acceptInvitation(sender);
         case MatchAction::invitationAccepted: return invitationAccepted(sender);
-        case MatchAction::invitationDeclined: return matchmaker_.onDeclined(sender);
+        case MatchAction::invitationDeclined: return matchmaker_.onDeclined(sender, nowUniversal());
         case MatchAction::challengedBy: start(corFriendOtherChallanged(sender)); return;
         case MatchAction::challengeAccepted:
         case MatchAction::showChallengeResponse: return challengeAnswered(sender, message.code);
