@@ -164,6 +164,7 @@ private:
 
     GameSpec gameSpec;
     Matchmaker matchmaker_;
+    BusyAnswers busyAnswers_;
     /// The opponent's board may open a moment before ours; what is done there meanwhile waits here.
     std::vector<MoveSpec> heldMoves_;
     bool heldQuit_ = false;

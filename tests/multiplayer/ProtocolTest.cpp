@@ -93,4 +93,23 @@ TEST(MatchProtocolTest, EachStateTakesOnlyItsOwnMessagesFromTheRightSender) {
     EXPECT_EQ(dispatchMessage({mmFriend, "en"}, "bob", {ChatCode::challange, "de"}), answerLanguageMismatch);
 }
 
+TEST(MatchProtocolTest, BusyGoesToASenderOnceInAWhileAndToFewSendersAtATime) {
+    BusyAnswers answers;
+    int toEve = 0;
+    for (double t = 0; t < 10; t += 0.05) toEve += answers.mayAnswer("eve", t) ? 1 : 0;
+    EXPECT_EQ(toEve, 4);
+
+    BusyAnswers crowd;
+    std::vector<std::string> heard;
+    for (int i = 0; i < 10; ++i) {
+        const std::string sender = "sender" + std::to_string(i);
+        if (crowd.mayAnswer(sender, 20)) heard.push_back(sender);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"sender0", "sender1", "sender2"}));
+    EXPECT_FALSE(crowd.mayAnswer("sender9", 20 + BusyAnswers::kSeconds / 2));
+    EXPECT_TRUE(crowd.mayAnswer("sender9", 20 + BusyAnswers::kSeconds));
+    // A clock that goes back forgets what it counted.
+    EXPECT_TRUE(crowd.mayAnswer("sender0", 1));
+}
+
 }  // namespace

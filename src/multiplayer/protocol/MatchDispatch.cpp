@@ -1,5 +1,7 @@
 #include "multiplayer/protocol/MatchDispatch.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum MatchAction;
@@ -66,4 +68,13 @@ MatchAction dispatchMessage(const MatchFacts& facts, std::string_view sender, co
         case MPState::idle: break;
     }
     return outOfTurn(message.code);
+}
+
+bool BusyAnswers::mayAnswer(std::string_view sender, double now) {
+    std::erase_if(answered_, [&](const auto& each) { return now - each.second >= kSeconds || now < each.second; });
+    const bool heard =
+        std::any_of(answered_.begin(), answered_.end(), [&](const auto& each) { return each.first == sender; });
+    if (heard || answered_.size() >= kSenders) return false;
+    answered_.emplace_back(sender, now);
+    return true;
 }

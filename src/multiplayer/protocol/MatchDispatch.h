@@ -1,6 +1,10 @@
 // Decides what an incoming private message means in each state of the session. The session carries it out.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "multiplayer/protocol/ChatCode.h"
 
 enum class MPState { lobby = 0, mmRandom = 1, mmFriend = 2, engaged = 3, playing = 4, idle = 5 };
@@ -45,3 +49,19 @@ struct MatchFacts {
 
 /// Not for messages from the local player or during a bot match: those are dropped first.
 MatchAction dispatchMessage(const MatchFacts& facts, std::string_view sender, const CodedChatMessage& message);
+
+/// Which busy answers go out. Anyone who reads the matchmaking channel can send a player messages out of turn, and an
+/// answer to every one would spend the player's own allowance at the relay: so each sender hears busy at most once in
+/// `kSeconds`, and no more than `kSenders` senders in that time.
+class BusyAnswers {
+public:
+    static constexpr double kSeconds = 3;
+    static constexpr std::size_t kSenders = 3;
+
+    /// Whether to answer the sender now; if so, the answer is counted.
+    bool mayAnswer(std::string_view sender, double now);
+
+private:
+    /// The senders answered in the last `kSeconds`, with the time.
+    std::vector<std::pair<std::string, double>> answered_;
+};

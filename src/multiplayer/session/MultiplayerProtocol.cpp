@@ -12,6 +12,7 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
+#include "engine/scene/Scene.h"
 #include "multiplayer/BoardMultiplayer.h"
 #include "multiplayer/Multiplayer.h"
 #include "multiplayer/chat/ChatClient.h"
@@ -151,7 +152,9 @@ void Multiplayer::OnPrivateMessage(const std::string& sender, const std::string&
 void Multiplayer::act(MatchAction action, const std::string& sender, const CodedChatMessage& message) {
     switch (action) {
         case MatchAction::ignore: return;
-        case MatchAction::answerBusy: return sendCode(sender, ChatCode::busy);
+        case MatchAction::answerBusy:
+            if (!busyAnswers_.mayAnswer(sender, engine::gameTime())) return;
+            return sendCode(sender, ChatCode::busy);
         case MatchAction::answerLanguageMismatch: return sendCode(sender, ChatCode::languageMismatch);
         case MatchAction::answerInvitationRejected: return sendCode(sender, ChatCode::randomMatchRejected);
         case MatchAction::acceptInvitation: return acceptInvitation(sender);
