@@ -20,10 +20,6 @@ constexpr double kFanOutCost = 5;
 constexpr std::array<std::string_view, 9> kLanguages = {"en", "es", "pt", "de", "it", "fr", "ru", "tr", "id"};
 constexpr std::string_view kMatchmakingPrefix = "mm-";
 
-double costOf(const chat::Request& request) {
-    return std::holds_alternative<chat::SendPrivate>(request) ? kPlainCost : kFanOutCost;
-}
-
 }  // namespace
 
 Hub::Hub(Transport& transport, std::string secret)
@@ -59,7 +55,7 @@ void Hub::onPacket(ClientId id, std::string_view bytes) {
     // A hello comes first and only once.
     if (!request || std::holds_alternative<chat::Hello>(*request) != client.userId.empty()) {
         markToClose(id, CloseReason::badPacket);
-    } else if (!spend(client, costOf(*request))) {
+    } else if (!spend(client, costOf(client, *request))) {
         markToClose(id, CloseReason::tooFast);
     } else {
         std::visit([&](const auto& content) { handle(client, content); }, *request);
@@ -84,6 +80,15 @@ bool Hub::update() {
     }
     closeMarked();
     return channels_.hasUndelivered();
+}
+
+double Hub::costOf(Client& client, const chat::Request& request) {
+    const auto* message = std::get_if<chat::SendPrivate>(&request);
+    if (message == nullptr) return kFanOutCost;
+    const auto owed = client.owed.find(message->target);
+    if (owed == client.owed.end()) return kPlainCost;
+    if (--owed->second == 0) client.owed.erase(owed);
+    return 0;
 }
 
 bool Hub::spend(Client& client, double cost) {
@@ -148,9 +153,14 @@ void Hub::handle(Client& client, const chat::Publish& request) {
 }
 
 void Hub::handle(Client& client, const chat::SendPrivate& request) {
-    if (const Client* target = findUser(request.target, client.realm)) {
-        send(target->id, chat::PrivateMessage{{client.userId, request.text}});
+    const Client* found = findUser(request.target, client.realm);
+    if (found == nullptr) return;
+    Client& target = clients_.at(found->id);
+    if (target.owed.size() < kMaxOwedSenders || target.owed.contains(client.userId)) {
+        int& owed = target.owed[client.userId];
+        owed = std::min(owed + 1, kMaxOwedAnswers);
     }
+    send(target.id, chat::PrivateMessage{{client.userId, request.text}});
 }
 
 void Hub::handle(Client& client, const chat::AddFriends& request) {

@@ -32,6 +32,10 @@ public:
     static constexpr std::size_t kMaxWaiting = 256;
     /// The matchmaking channel of the game's language, and the player's own.
     static constexpr std::size_t kMaxChannels = 2;
+    /// A private message that answers one the client was sent is paid for by the sender of that one, so that strangers
+    /// cannot spend a player's credit by asking it things: up to this many answers to each of a few senders.
+    static constexpr int kMaxOwedAnswers = 20;
+    static constexpr std::size_t kMaxOwedSenders = 32;
 
     Hub(Transport& transport, std::string secret);
 
@@ -55,8 +59,11 @@ private:
         double connectedAt = 0;
         double credit = kMaxCredit;
         double creditAt = 0;
+        /// By sender, the messages it sent that this client may answer for free.
+        std::unordered_map<std::string, int> owed;
     };
 
+    static double costOf(Client& client, const chat::Request& request);
     bool spend(Client& client, double cost);
     void handle(Client& client, const chat::Hello& request);
     void handle(Client& client, const chat::SetStatus& request);

@@ -100,6 +100,31 @@ TEST_F(HubTest, AllowsASteadyPaceButNoFlood) {
     EXPECT_EQ(events[0].size(), Hub::kMaxCredit);
 }
 
+TEST_F(HubTest, AnswersToStrangersCostNothingButWhatTheStrangersPaid) {
+    // An earlier game answers busy to everything out of turn, and three strangers write to it 19 times a second.
+    constexpr ClientId kPlayer = 1;
+    constexpr ClientId kOpponent = 2;
+    for (ClientId id = 1; id <= 5; ++id) signIn(id);
+    int moves = 0;
+    for (int tick = 0; tick < 19 * 60; ++tick, seconds += 1.0 / 19) {
+        for (ClientId stranger = 3; stranger <= 5; ++stranger) request(stranger, SendPrivate{"1", "\x0d"});
+        for (const Event& event : std::exchange(events[kPlayer], {})) {
+            const Message& heard = std::get<PrivateMessage>(event).message;
+            if (heard.sender != "2") request(kPlayer, SendPrivate{heard.sender, std::string(1, '\0')});
+        }
+        if (tick % 10 == 0) {
+            request(kPlayer, SendPrivate{"2", "move"});
+            request(kOpponent, SendPrivate{"1", "move"});
+            ++moves;
+        }
+    }
+    EXPECT_TRUE(closed.empty());
+    EXPECT_EQ(std::ssize(events[kOpponent]), moves);
+    // What was not asked for is paid for as before.
+    for (int i = 0; i <= Hub::kMaxCredit; ++i) request(kPlayer, SendPrivate{"3", "unasked"});
+    EXPECT_EQ(closed, (decltype(closed){{kPlayer, CloseReason::tooFast}}));
+}
+
 TEST_F(HubTest, ABurstReachesEveryReaderInOrderAndOneThatIsBehindMissesIt) {
     constexpr ClientId kReaders = 250;
     constexpr ClientId kBehind = kReaders;
