@@ -45,7 +45,10 @@ bool Channels::publish(const Key& key, ClientId writer, chat::Message message, d
     channel.credit = std::min(kBurstBytes, channel.credit + (now - channel.creditAt) * kBytesPerSecond);
     channel.creditAt = now;
     const bool isCrowded = historyBytes_ + bytes > kMaxHistoryBytes && channel.historyBytes + bytes > kFairHistoryBytes;
-    if (channel.credit < static_cast<double>(bytes) || isCrowded) return false;
+    if (channel.credit < static_cast<double>(bytes) || isCrowded ||
+        !takeShare(channel, message.sender, static_cast<double>(bytes), now)) {
+        return false;
+    }
     channel.credit -= static_cast<double>(bytes);
     if (channel.history.size() == chat::kHistoryLength) {
         // The oldest message is about to go, so a reader who still lacks it cannot wait for its turn.
@@ -64,6 +67,25 @@ bool Channels::publish(const Key& key, ClientId writer, chat::Message message, d
     historyBytes_ += bytes;
     channel.history.push_back(std::move(message));
     ++channel.end;
+    return true;
+}
+
+bool Channels::takeShare(Channel& channel, const std::string& writer, double bytes, double now) {
+    const auto readers = static_cast<double>(std::max<std::size_t>(channel.readers.size(), 1));
+    const double full = std::max(kBurstBytes / readers, kLargestMessageBytes);
+    const double perSecond = kBytesPerSecond / readers;
+    const auto refilled = [&](const Share& share) {
+        return std::min(full, share.credit + (now - share.creditAt) * perSecond);
+    };
+    // Those who have not written for a while are forgotten, so the table holds only recent writers.
+    if (channel.writers.size() > 2 * channel.readers.size()) {
+        std::erase_if(channel.writers, [&](const auto& entry) { return refilled(entry.second) >= full; });
+    }
+    Share& share = channel.writers.try_emplace(writer, Share{full, now}).first->second;
+    share.credit = refilled(share);
+    share.creditAt = now;
+    if (share.credit < bytes) return false;
+    share.credit -= bytes;
     return true;
 }
 

@@ -18,8 +18,9 @@ namespace relay {
 ///
 /// A channel lives while it has readers, and for a while after with its history for those who come later. What it
 /// carries is bounded as a whole, whoever writes: its readers include players in a match, whose moves must not queue
-/// behind it. A reader that is behind on what it was sent misses the channel's messages until it has caught up; channel
-/// messages are announcements that are repeated, moves are not.
+/// behind it. Each writer has a share of that, the same for each of its readers, so that a crowd that writes all it may
+/// cannot keep a player's own record off the channel. A reader that is behind on what it was sent misses the channel's
+/// messages until it has caught up; channel messages are announcements that are repeated, moves are not.
 class Channels {
 public:
     struct Key {
@@ -40,6 +41,8 @@ public:
     /// takes new messages: the game's records are short, so their channels always do.
     static constexpr std::size_t kMaxHistoryBytes = std::size_t{32} * 1024 * 1024;
     static constexpr std::size_t kFairHistoryBytes = std::size_t{16} * 1024;
+    /// A writer's share is never below one message of the largest size.
+    static constexpr double kLargestMessageBytes = chat::kMaxTextBytes + chat::kMaxNameBytes + kMessageOverheadBytes;
     /// When there are this many channels, a new one takes the place of one that nobody reads, if there is one.
     static constexpr std::size_t kMaxUnreadChannels = 256;
 
@@ -57,6 +60,10 @@ public:
     std::size_t historyBytes() const { return historyBytes_; }
 
 private:
+    struct Share {
+        double credit = 0;
+        double creditAt = 0;
+    };
     struct Channel {
         std::deque<chat::Message> history;
         std::size_t historyBytes = 0;
@@ -64,10 +71,15 @@ private:
         std::unordered_map<ClientId, std::uint64_t> readers;  ///< The number of each one's next message.
         double credit = kBurstBytes;
         double creditAt = 0;
+        /// By user, what each writer has left of its share. Kept while it is less than a full share, so that writing
+        /// again from a new connection does not restore it.
+        std::unordered_map<std::string, Share> writers;
     };
     using Table = std::map<Key, Channel>;
 
     void dropOneUnread();
+    /// Takes the bytes from the writer's share; false when they do not fit.
+    static bool takeShare(Channel& channel, const std::string& writer, double bytes, double now);
     void deliver(Table::value_type& entry, ClientId reader);
 
     Send send_;

@@ -214,6 +214,40 @@ TEST_F(HubTest, AChannelCarriesABoundedRateWhoeverWrites) {
     EXPECT_GE(bytes, kSeconds * relay::Channels::kBytesPerSecond / 2);
 }
 
+TEST_F(HubTest, APlayersOwnRecordReachesTheChannelWhateverACrowdWrites) {
+    // Sixty accounts write texts of a record's size four times a second; two players write theirs now and then.
+    constexpr ClientId kCrowd = 60;
+    constexpr ClientId kAnn = kCrowd;
+    constexpr ClientId kBen = kCrowd + 1;
+    for (ClientId id = 0; id <= kBen; ++id) {
+        signIn(id);
+        request(id, Subscribe{{"mm-en"}, 0});
+    }
+    events.clear();
+    const std::string text(55, 'x');
+    int records = 0;
+    for (int tick = 0; tick < 4 * 120; ++tick, seconds += 0.25) {
+        for (ClientId id = 0; id < kCrowd; ++id) request(id, Publish{"mm-en", text});
+        if (tick % 23 == 0) {
+            request(kAnn, Publish{"mm-en", "\x11|ann|" + std::to_string(tick)});
+            request(kBen, Publish{"mm-en", "\x11|ben|" + std::to_string(tick)});
+            records += 2;
+        }
+        settle();
+    }
+    int heard = 0;
+    std::size_t bytes = 0;
+    for (const Event& event : events[kAnn]) {
+        for (const Message& message : std::get<ChannelMessages>(event).messages) {
+            heard += message.text.starts_with("\x11") ? 1 : 0;
+            bytes += message.text.size() + message.sender.size() + relay::Channels::kMessageOverheadBytes;
+        }
+    }
+    EXPECT_EQ(heard, records);
+    EXPECT_LE(bytes, relay::Channels::kBurstBytes + 120 * relay::Channels::kBytesPerSecond);
+    EXPECT_TRUE(closed.empty());
+}
+
 TEST_F(HubTest, LongHistoriesAreBoundedInAllAndTheGamesShortRecordsStillPass) {
     const std::string text(kMaxTextBytes, 'x');
     constexpr ClientId kRealms = 2 * relay::Channels::kMaxHistoryBytes / (kMaxTextBytes * kHistoryLength);
