@@ -1,4 +1,4 @@
-// Separate game processes meet through the real backend and relay, in real time.
+// Separate game processes meet through the real backend and relay, in real time: on one machine, and on two.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -8,11 +8,14 @@
 
 #include "backend/DBParse.h"
 #include "core/Main.h"
+#include "core/records/FatUser.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "services/social/FacebookUtil.h"
 #include "support/GameProcess.h"
 #include "support/LiveServices.h"
 #include "support/LossyProxy.h"
+#include "support/Machines.h"
 #include "support/Player.h"
 
 using engine::Json;
@@ -23,19 +26,36 @@ namespace {
 
 class TwoPlayersLive : public testing::Test {
 protected:
+    TwoPlayersLive() : TwoPlayersLive(false) {}
+    /// On two machines the services and the tablets are on the host, which the phones reach over the link.
+    explicit TwoPlayersLive(bool onTwoMachines) {
+        if (onTwoMachines) {
+            if (!Machines::possible()) return;
+            machines.emplace();
+            services.emplace(std::vector<std::string>{"--public", Machines::kHostAddress, "--public-test-accounts"},
+                             machines->onHost());
+        } else {
+            services.emplace();
+        }
+        settingsFile = services->settingsFile();
+    }
+
     /// Starts the game of a player who is past the onboarding and, with an `account`, logged in to the social network.
     GameProcess& join(const std::string& device, const std::string& language = "English",
-                      const std::string& account = {}) {
+                      const std::string& account = {}, std::vector<std::string> options = {}) {
         Player& owner = owners_.emplace_back();
         owner.options.platform.settingsFile = settingsFile;
         owner.options.platform.systemLanguage = language;
         owner.options.platform.tickSeed = static_cast<int>(owners_.size());
-        owner.enterLobby();
+        owner.enterLobby(prepare);
         owner.waitUntil([] { return MonoBehave::main().db->isLoggedIn(); }, "the backend");
         if (!account.empty()) logIn(owner, account);
         owner.kill();
-        games_.push_back(&processes_.emplace_back(std::vector<std::string>{
-            "--data", owner.options.platform.dataDir, "--settings", settingsFile, "--device", device}));
+        options.insert(options.begin(),
+                       {"--data", owner.options.platform.dataDir, "--settings", settingsFile, "--device", device});
+        const bool onHost = machines && device == "tablet";
+        games_.push_back(&processes_.emplace_back(options, GameProcess::Pace::realtime,
+                                                  onHost ? machines->onHost() : std::vector<std::string>{}));
         return *games_.back();
     }
 
@@ -75,8 +95,11 @@ protected:
     /// Lets the same time pass in every game.
     void pause(double seconds) { GameProcess::wait(games_, seconds); }
 
-    std::optional<LiveServices> services{std::in_place};
-    std::string settingsFile = services->settingsFile();
+    std::optional<Machines> machines;
+    std::optional<LiveServices> services;
+    std::string settingsFile;
+    /// Runs before each player's first start.
+    std::function<void()> prepare;
 
 private:
     static constexpr double kStep = 0.1;
@@ -317,6 +340,90 @@ TEST_F(TwoPlayersLive, FriendsRefuseDeclineAcceptAndQuitUntilTheRelayStops) {
     untilText(ada, "No connection");
     tap(ada, "btnDismiss");
     untilTop(ada, "newLobby");
+}
+
+/// The friend's machine plays against the host's through `scripts/serve --public`, over the link and nothing else.
+class TwoMachinesLive : public TwoPlayersLive {
+protected:
+    TwoMachinesLive() : TwoPlayersLive(true) {
+        // Past the levels that would bring a level-up between a daily round and its result.
+        prepare = [] { MonoBehave::main().me->level(90); };
+    }
+    void SetUp() override {
+        if (!machines) GTEST_SKIP() << "two machines need network namespaces, which only root can make";
+    }
+
+    /// Finds every word of the round that is on, until its result shows.
+    void finishRound(GameProcess& game, const std::string& result) {
+        until(result, [&] {
+            if (game.top() == result) return true;
+            if (!game.isPlaying()) return false;
+            if (const std::vector<std::string> left = wordsOf(game, false); !left.empty()) findWord(game, left.front());
+            return false;
+        });
+    }
+};
+
+TEST_F(TwoMachinesLive, APhoneAndATabletPlayTheSameGridToMirroredScores) {
+    EXPECT_THAT(services->setting("prefixRoot"),
+                testing::StartsWith(fmt::format("https://{}:", Machines::kHostAddress)));
+    EXPECT_THAT(services->setting("chatAddress"), testing::StartsWith(fmt::format("{}:", Machines::kHostAddress)));
+    playRandomMatch();
+}
+
+TEST_F(TwoMachinesLive, FriendsRankEachOthersDaily) {
+    const std::vector<std::string> withDailyButton = {"--remote", "UILayoutTestv1=Baseline"};
+    GameProcess& ada = join("phone", "English", "1001", withDailyButton);
+    GameProcess& ben = join("tablet", "English", "1002", withDailyButton);
+
+    for (GameProcess* game : {&ada, &ben}) tap(*game, "btnDaily");
+    finishRound(ada, "PopupGameResultDaily");
+    finishRound(ben, "PopupGameResultDaily");
+    tap(ada, "btnLowerL");
+    untilTop(ada, "Leaderboard");
+    // The other's row may come with a later answer, under a short name.
+    until("both in the ranking", [&] { return ada.texts("txtName").size() == 2; });
+    EXPECT_THAT(ada.texts("txtName"), ElementsAre("Ada Marsh", "Ben O."));
+}
+
+TEST_F(TwoMachinesLive, FriendsPlayAChallenge) {
+    GameProcess& ada = join("phone", "English", "1001");
+    GameProcess& ben = join("tablet", "English", "1002");
+    openMultiplayer();
+    tap(ada, "btnChallangeFriend");
+    tap(ada, "btnChallange", "/1002/");
+    untilText(ben, "Challenged by\nAda Marsh");
+    tap(ben, "btnChallangeFriend");
+    tap(ben, "btnAccept", "/1001/");
+    until("both boards", [&] { return ada.isPlaying() && ben.isPlaying(); });
+    EXPECT_EQ(ada.round()["cells"], ben.round()["cells"]);
+    ben.trace(0);
+    finishRound(ada, "PopupGameResultMulti");
+    untilTop(ben, "PopupGameResultMulti");
+    EXPECT_THAT(ada.texts("txtInfoUpper"), ElementsAre("You Win"));
+    EXPECT_THAT(ben.texts("txtInfoUpper"), ElementsAre("You Lose"));
+}
+
+// What is safe only on the host itself stays there, whatever a request from the friend's machine claims.
+TEST_F(TwoMachinesLive, TheMasterKeyServesNoOtherMachine) {
+    engine::Http::trustOnly(services->setting("serverCertificate"));
+    const auto configure = [&](std::vector<std::pair<std::string, std::string>> extra) {
+        engine::HttpRequest request{.method = "PUT", .url = services->setting("prefixRoot") + "config"};
+        request.headers = {{"X-Parse-Application-Id", services->setting("parseAppId")},
+                           {"X-Parse-Master-Key", services->key("masterKey")},
+                           {"Content-Type", "application/json"}};
+        request.headers.insert(request.headers.end(), extra.begin(), extra.end());
+        request.body = R"({"params": {"hint_cost_android": "1"}})";
+        return engine::Http::sendBlocking(request);
+    };
+    for (const auto& claim : {std::vector<std::pair<std::string, std::string>>{},
+                              {{"X-Forwarded-For", "127.0.0.1"}},
+                              {{"X-Real-IP", "127.0.0.1"}}}) {
+        const engine::HttpResponse reply = configure(claim);
+        EXPECT_TRUE(reply.received()) << reply.error;
+        EXPECT_FALSE(reply.ok()) << reply.body;
+    }
+    engine::Http::trustOnly({});
 }
 
 }  // namespace

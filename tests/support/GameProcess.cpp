@@ -18,16 +18,18 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-std::vector<std::string> commandLine(std::vector<std::string> options, GameProcess::Pace pace) {
+std::vector<std::string> commandLine(std::vector<std::string> options, GameProcess::Pace pace,
+                                     const std::vector<std::string>& launcher) {
     options.insert(options.begin(), ChildProcess::program("lumigrid-drive"));
+    options.insert(options.begin(), launcher.begin(), launcher.end());
     if (pace == GameProcess::Pace::realtime) options.emplace_back("--realtime");
     return options;
 }
 
 }  // namespace
 
-GameProcess::GameProcess(std::vector<std::string> options, Pace pace)
-    : process_(commandLine(std::move(options), pace), folder_.path(kLogFile)) {}
+GameProcess::GameProcess(std::vector<std::string> options, Pace pace, const std::vector<std::string>& launcher)
+    : process_(commandLine(std::move(options), pace, launcher), folder_.path(kLogFile)) {}
 
 void GameProcess::send(const Json& command) const {
     process_.write(command.dump() + '\n');

@@ -13,7 +13,9 @@ class GameProcess {
 public:
     enum class Pace { realtime, stepped };
 
-    explicit GameProcess(std::vector<std::string> options, Pace pace = Pace::realtime);
+    /// `launcher` goes before the command, to run it elsewhere (`Machines::onHost`).
+    explicit GameProcess(std::vector<std::string> options, Pace pace = Pace::realtime,
+                         const std::vector<std::string>& launcher = {});
     void kill() { process_.stop(SIGKILL); }
 
     /// Lets the same time pass in all of them at once.

@@ -28,9 +28,10 @@ LiveServices& LiveServices::shared() {
     return services;
 }
 
-LiveServices::LiveServices(std::vector<std::string> options) {
+LiveServices::LiveServices(std::vector<std::string> options, const std::vector<std::string>& launcher) {
     options.insert(options.begin(), {"env", "LUMIGRID_BIN=" + ChildProcess::program(""),
                                      sourceRoot() + "/scripts/serve", "--data", folder_.path()});
+    options.insert(options.begin(), launcher.begin(), launcher.end());
     process_.emplace(std::move(options));
     while (!std::filesystem::exists(settingsFile())) {
         if (!process_->running()) throw std::runtime_error("scripts/serve did not start" + logTails());
@@ -60,6 +61,10 @@ std::string LiveServices::setting(std::string_view name) const {
     return engine::Settings(settingsFile()).get(name);
 }
 
+std::string LiveServices::key(std::string_view name) const {
+    return engine::Settings(folder_.path("keys.json")).get(name);
+}
+
 engine::PlatformOptions LiveServices::options() const {
     engine::PlatformOptions options;
     options.settingsFile = settingsFile();
@@ -67,8 +72,7 @@ engine::PlatformOptions LiveServices::options() const {
 }
 
 std::string LiveServices::sql(const std::string& statements, const std::string& database) const {
-    const std::string url = fmt::format("postgres://lumigrid:{}@127.0.0.1:{}/{}",
-                                        engine::Settings(folder_.path("keys.json")).get("databasePassword"),
+    const std::string url = fmt::format("postgres://lumigrid:{}@127.0.0.1:{}/{}", key("databasePassword"),
                                         engine::Settings(folder_.path("ports.json")).get("database"), database);
     return ChildProcess::run({"psql", "-XqAt", "-v", "ON_ERROR_STOP=1", "-c", statements, url});
 }

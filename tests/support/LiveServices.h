@@ -16,7 +16,8 @@ public:
     static LiveServices& shared();
 
     /// Services of one's own, which take some seconds to start. Throws `std::runtime_error` when they do not.
-    explicit LiveServices(std::vector<std::string> options = {});
+    /// `launcher` goes before the command, to run it elsewhere (`Machines::onHost`).
+    explicit LiveServices(std::vector<std::string> options = {}, const std::vector<std::string>& launcher = {});
     /// Says why, should the services have given up before.
     ~LiveServices();
     LiveServices(const LiveServices&) = delete;
@@ -24,6 +25,8 @@ public:
 
     std::string settingsFile() const { return folder_.path("settings.json"); }
     std::string setting(std::string_view name) const;
+    /// One of the keys that the services made at their first start.
+    std::string key(std::string_view name) const;
     /// Options for a platform or a game that uses these services.
     engine::PlatformOptions options() const;
 

@@ -14,17 +14,37 @@ function secureAddress(name, text) {
   throw new Error(`${name} must be an https address (http only on loopback)`);
 }
 
+function portOf(name, text) {
+  const port = Number(text);
+  if (!Number.isInteger(port) || port < 1 || port > 65535) throw new Error(`${name} is not a port number`);
+  return port;
+}
+
+/** A listener that speaks https itself, beside the plain one on loopback, for a host without a proxy. */
+function httpsListener(env) {
+  const names = ['HTTPS_PORT', 'HTTPS_CERTIFICATE', 'HTTPS_KEY'];
+  const given = names.filter((name) => env[name]);
+  if (given.length === 0) return undefined;
+  if (given.length < names.length) throw new Error(`${names.join(', ')} go together`);
+  return {
+    host: env.HTTPS_HOST || '0.0.0.0',
+    port: portOf('HTTPS_PORT', env.HTTPS_PORT),
+    certificateFile: env.HTTPS_CERTIFICATE,
+    keyFile: env.HTTPS_KEY,
+  };
+}
+
 function readConfig(env) {
   const required = (name) => {
     if (!env[name]) throw new Error(`${name} is not set`);
     return env[name];
   };
-  const port = Number(required('PORT'));
-  if (!Number.isInteger(port) || port < 1 || port > 65535) throw new Error('PORT is not a port number');
+  const port = portOf('PORT', required('PORT'));
   const localUrl = `http://127.0.0.1:${port}${MOUNT_PATH}`;
   return {
     host: env.LISTEN_HOST || '127.0.0.1',
     port,
+    https: httpsListener(env),
     localUrl,
     publicUrl: secureAddress('PUBLIC_URL', env.PUBLIC_URL || localUrl).replace(/\/$/, ''),
     databaseUrl: required('DATABASE_URL'),
@@ -38,4 +58,4 @@ function readConfig(env) {
   };
 }
 
-module.exports = { MOUNT_PATH, readConfig };
+module.exports = { MOUNT_PATH, httpsListener, readConfig };

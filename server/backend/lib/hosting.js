@@ -5,6 +5,7 @@
 process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
 
 const fs = require('node:fs');
+const https = require('node:https');
 const { once } = require('node:events');
 const express = require('express');
 const FileSystemAdapter = require('@parse/fs-files-adapter');
@@ -78,10 +79,21 @@ async function listen(config, ...handlers) {
   // A proxy on this machine names the player's address, which the log's limits go by.
   app.set('trust proxy', 'loopback');
   app.use(MOUNT_PATH, ...handlers, answerError);
-  const server = app.listen(config.port, config.host);
+  await listenOn(app.listen(config.port, config.host), config.host, config.port);
+  if (config.https) await listenOverHttps(app, config.https);
+}
+
+/** Where `listener` says, with its certificate. The peer's own address is the one that counts there. */
+function listenOverHttps(app, listener) {
+  const { host, port, certificateFile, keyFile } = listener;
+  const tls = { cert: fs.readFileSync(certificateFile), key: fs.readFileSync(keyFile) };
+  return listenOn(https.createServer(tls, app).listen(port, host), `https ${host}`, port);
+}
+
+async function listenOn(server, host, port) {
   server.keepAliveTimeout = KEEP_ALIVE_MS;
   await once(server, 'listening');
-  console.log(`listening on ${config.host}:${config.port}`);
+  console.log(`listening on ${host}:${port}`);
 }
 
 /** Nothing is acknowledged before it is committed, so the process may simply be ended by a signal. */
@@ -92,4 +104,4 @@ function run(main) {
   });
 }
 
-module.exports = { startParse, listen, run };
+module.exports = { startParse, listen, listenOverHttps, run };

@@ -23,12 +23,12 @@ const KEY_LENGTHS = {
 // Below the range that the kernel hands to outgoing connections, which could take a port before its service has.
 const PORT_RANGE = [15000, 32000];
 
-// Listens on the port, over TCP and UDP, until the answer is called; null when it is taken.
-async function hold(port) {
+// Listens on the port of `host`, over TCP and UDP, until the answer is called; null when it is taken.
+async function hold(port, host) {
   // A client may knock while the port is held, as the game does while its backend restarts: a connection left open
   // would keep the port from being let go.
-  const tcp = net.createServer((connection) => connection.destroy()).listen(port, '127.0.0.1');
-  const udp = dgram.createSocket('udp4').bind(port, '127.0.0.1');
+  const tcp = net.createServer((connection) => connection.destroy()).listen(port, host);
+  const udp = dgram.createSocket('udp4').bind(port, host);
   const outcomes = await Promise.allSettled([once(tcp, 'listening'), once(udp, 'listening')]);
   const release = () => Promise.all([tcp, udp].map((socket) => new Promise((resolve) => socket.close(resolve))));
   if (outcomes.every(({ status }) => status === 'fulfilled')) return release;
@@ -93,14 +93,16 @@ class DataFolder {
 
   /** A free port for each name: the last run's where possible, because cloud saves are known by their address. */
   // A port for each service, the one that it had before where that is free, held until `releasePort`. A port that
-  // was only seen to be free could be taken by another folder's service before this one's starts.
-  async reservePorts(names) {
+  // was only seen to be free could be taken by another folder's service before this one's starts. Those named in
+  // `publicNames` are held on `publicHost`, the others on loopback.
+  async reservePorts(names, publicNames = [], publicHost = undefined) {
     const previous = this.readJson('ports.json');
     const ports = {};
     for (const name of names) {
       let port = previous[name] ?? crypto.randomInt(...PORT_RANGE);
       let release = null;
-      while (Object.values(ports).includes(port) || !(release = await hold(port))) {
+      const host = publicNames.includes(name) ? publicHost : '127.0.0.1';
+      while (Object.values(ports).includes(port) || !(release = await hold(port, host))) {
         port = crypto.randomInt(...PORT_RANGE);
       }
       ports[name] = port;

@@ -1,11 +1,16 @@
-// A stand-in social network with a few test accounts. Anyone may log in as anyone, so it only ever listens on loopback.
+// A stand-in social network with a few test accounts. Anyone may log in as anyone, so it listens on loopback, and on
+// another address only when the host has asked for that (scripts/serve --public-test-accounts).
 'use strict';
 
 const crypto = require('node:crypto');
+const fs = require('node:fs');
+const https = require('node:https');
 const express = require('express');
+const { httpsListener } = require('../lib/config');
 const { portrait } = require('./portrait');
 
-const { PORT, APP_ID, TOKEN_SECRET } = process.env;
+const { PORT, APP_ID, TOKEN_SECRET, PUBLIC_HOST } = process.env;
+const publicListener = httpsListener(process.env);
 const MAX_PICTURE_SIZE = 512;
 const ACCOUNTS = [
   { id: '1001', name: 'Ada Marsh', email: 'ada@example.com', colour: [91, 75, 230], friends: ['1002', '1003'] },
@@ -48,8 +53,9 @@ const pendingLogins = new Map();
 const app = express();
 
 // A web page could reach loopback under a host name of its own.
+const OWN_NAMES = ['127.0.0.1', 'localhost', ...(publicListener && PUBLIC_HOST ? [PUBLIC_HOST] : [])];
 app.use((request, response, next) => {
-  if (['127.0.0.1', 'localhost'].includes(request.hostname)) return next();
+  if (OWN_NAMES.includes(request.hostname)) return next();
   refuse(response, 403, 'This network is for this machine only.');
 });
 
@@ -141,3 +147,8 @@ app.get('/:id/picture', (request, response) => {
 app.listen(Number(PORT), '127.0.0.1', (error) => {
   if (error) throw error;
 });
+if (publicListener) {
+  const { host, port, certificateFile, keyFile } = publicListener;
+  const tls = { cert: fs.readFileSync(certificateFile), key: fs.readFileSync(keyFile) };
+  https.createServer(tls, app).listen(port, host);
+}

@@ -5,7 +5,7 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const net = require('node:net');
 const path = require('node:path');
-const { spawn } = require('node:child_process');
+const { spawn, spawnSync } = require('node:child_process');
 const { after, before, describe, test } = require('node:test');
 const { DataFolder } = require('../local/dataFolder');
 const { RotatingLog, waitUntil } = require('../local/service');
@@ -326,6 +326,24 @@ describe('hosting', () => {
       flood.every((line) => line.length < 200 && !/\bat /.test(line)),
       flood.join('\n'),
     );
+  });
+
+  test('scripts/serve says what is wrong with a public host, or with options that need one, and starts nothing', () => {
+    const serve = path.join(__dirname, '../../../scripts/serve');
+    const cases = [
+      [['--public', 'a;b'], /not a host name or address/],
+      [['--public', '::1'], /IPv4/],
+      [['--public', '127.0.0.1', '--certificate', 'own.pem'], /--certificate and --key go together/],
+      [['--public-test-accounts'], /usage/],
+      [['--certificate', 'own.pem', '--key', 'own.key'], /usage/],
+    ];
+    for (const [options, reason] of cases) {
+      const data = fs.mkdtempSync(`${services.folder}/public-`);
+      const { status, stderr } = spawnSync(serve, ['--data', data, ...options], { encoding: 'utf8' });
+      assert.equal(status, 1, options.join(' '));
+      assert.match(stderr, reason);
+      assert.ok(!fs.existsSync(path.join(data, 'postgres')), options.join(' '));
+    }
   });
 
   test('a log moves aside when it reaches its size', () => {

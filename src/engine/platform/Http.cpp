@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/base/Unicode.h"
@@ -12,6 +14,14 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+
+std::mutex trustMutex;
+std::shared_ptr<const std::string> trustedCertificate;
+
+std::shared_ptr<const std::string> pinnedCertificate() {
+    const std::lock_guard lock(trustMutex);
+    return trustedCertificate;
+}
 
 bool breaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -77,6 +87,12 @@ private:
         // Otherwise a time-out waits for a name lookup that hangs, and the frame with it.
         curl_->easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
         if (network::isLoopback(network::hostOf(request_.url))) curl_->easy_setopt(handle, CURLOPT_NOPROXY, "*");
+        if (const auto pinned = pinnedCertificate()) {
+            // Copied by libcurl; without a folder of authorities beside it, nothing else is trusted.
+            curl_blob blob{const_cast<char*>(pinned->data()), pinned->size(), CURL_BLOB_COPY};
+            curl_->easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
+            curl_->easy_setopt(handle, CURLOPT_CAPATH, nullptr);
+        }
         curl_->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         curl_->easy_setopt(handle, CURLOPT_WRITEDATA, this);
         curl_->easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
@@ -177,6 +193,11 @@ void Http::pump() {
 
 void Http::wait(int milliseconds) {
     if (!transfers_.empty() && multi_) curl::library()->multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+}
+
+void Http::trustOnly(std::string certificate) {
+    const std::lock_guard lock(trustMutex);
+    trustedCertificate = certificate.empty() ? nullptr : std::make_shared<const std::string>(std::move(certificate));
 }
 
 std::string Http::escape(std::string_view text) {

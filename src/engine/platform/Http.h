@@ -60,6 +60,10 @@ public:
     /// Percent-encodes a text for use inside a URL.
     static std::string escape(std::string_view text);
 
+    /// From now on, in every thread, https trusts this certificate (PEM) alone, as settings.json's `serverCertificate`
+    /// pins the one that a host made for itself. Empty: the system's authorities again.
+    static void trustOnly(std::string certificate);
+
 private:
     class Transfer;
 

@@ -82,6 +82,7 @@ struct Platform::Services {
 
 Platform::Platform(const PlatformOptions& options) : services_(std::make_unique<Services>(options)) {
     livePlatforms.push_back(this);
+    Http::trustOnly(services_->settings.get("serverCertificate"));
 }
 
 Platform::~Platform() {

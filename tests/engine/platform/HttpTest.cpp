@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Disk.h"
+#include "support/ChildProcess.h"
 #include "support/HttpListener.h"
+#include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
 namespace engine {
@@ -62,6 +65,38 @@ TEST_F(HttpTest, ARequestOutlivesItsOwnerButItsCompletionDoesNot) {
     owner.revoke();
     EXPECT_TRUE(host.settle());
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+/// A certificate made as scripts/serve makes its own, for this machine's loopback address.
+std::string makeCertificate(const TempDir& folder, const std::string& name) {
+    ChildProcess::run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                       folder.path(name + ".key"), "-out", folder.path(name + ".pem")});
+    return *disk::read(folder.path(name + ".pem"));
+}
+
+TEST_F(HttpTest, APinnedCertificateIsTrustedAloneAndOnlyWhilePinned) {
+    const TempDir folder;
+    const std::string own = makeCertificate(folder, "own");
+    const std::string other = makeCertificate(folder, "other");
+    ChildProcess tls({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", folder.path("own.pem"), "-key",
+                      folder.path("own.key"), "-www"});
+    std::string url;
+    while (url.empty()) {
+        const std::optional<std::string> line = tls.readLine();
+        ASSERT_TRUE(line) << "openssl s_server did not start";
+        if (line->starts_with("ACCEPT ")) url = "https://" + line->substr(line->find(' ') + 1) + "/";
+    }
+
+    const std::pair<std::string, bool> cases[] = {{"", false}, {other, false}, {own, true}, {"", false}};
+    for (const auto& [pinned, trusted] : cases) {
+        Http::trustOnly(pinned);
+        const HttpResponse reply = exchange({.url = url});
+        EXPECT_EQ(reply.ok(), trusted) << (pinned.empty()  ? "nothing"
+                                           : pinned == own ? "its own"
+                                                           : "another")
+                                       << " pinned: " << reply.error;
+    }
 }
 
 }  // namespace
