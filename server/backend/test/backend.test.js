@@ -69,10 +69,19 @@ describe('daily tables', () => {
     ]);
   });
 
-  test('accept the placeholder post, and store nothing for it or for a bad one', async () => {
+  test("accept the placeholder and the days up to the server's tomorrow, and store nothing for a bad post", async () => {
     const day = daysAgo(4);
-    const [player, other] = await signUp(2);
+    const [player, other, east] = await signUp(3);
     await player.postTime('2020-01-01', 0);
+    // A player east of UTC is on the server's tomorrow from their midnight on.
+    const kept = [daysAgo(0), daysAgo(-1)];
+    for (const each of kept) await east.postTime(each, 1000);
+    assert.deepEqual(
+      await services.sql("SELECT to_char(day, 'YYYY-MM-DD') AS day FROM daily_scores WHERE player = $1 ORDER BY day", [
+        east.id,
+      ]),
+      kept.map((each) => ({ day: each })),
+    );
     const malformed = [
       { score: 0 },
       { score: -1 },
@@ -105,7 +114,8 @@ test('a score cannot pose as a friend', async () => {
   const day = daysAgo(7);
   const friend = await services.signUp({ fbID: '1002' });
   await friend.prove('1002', services);
-  const [poser] = await signUp(1);
+  // The row may claim any social id; only a proved one files the score under it.
+  const poser = await services.signUp({ fbID: '1002' });
   await friend.postTime(day, 30_000, { fbId: '1002' });
   await poser.postTime(day, 1, { fbId: '1002' });
   const { friends } = await poser.ranking(day, { friends: ['1002'] });
