@@ -31,6 +31,13 @@ TEST(TicketTest, HoldsOnlyForItsUserItsSecretAndAShortTime) {
 
 class HubTest : public testing::Test, relay::Transport {
 protected:
+    /// A list of friends whose request takes that many bytes.
+    static AddFriends friendsOfSize(std::size_t bytes) {
+        AddFriends request{std::vector<std::string>(bytes / kMaxTextBytes, std::string(kMaxTextBytes, 'x'))};
+        request.userIds.back().resize(kMaxTextBytes - (encodeRequest(request).size() - bytes));
+        EXPECT_EQ(encodeRequest(request).size(), bytes);
+        return request;
+    }
     static Hello hello(ClientId id, const std::string& realm = "realm") {
         const std::string userId = std::to_string(id);
         return {realm, userId, relay::signTicket(kSecret, userId, kNow + 60)};
@@ -75,6 +82,12 @@ TEST_F(HubTest, ClosesWhoeverBreaksARuleAndPassesNothingOn) {
     hub.onConnect(6, kWireVersion);
     request(6, Hello{"realm", "0", hello(6).ticket});
     hub.onConnect(7, kWireVersion);
+    // Well formed, and of long items that are no names, which are let pass in silence: one byte over the bound of a
+    // request, and one within it.
+    signIn(8);
+    request(8, friendsOfSize(kMaxRequestBytes + 1));
+    signIn(9);
+    request(9, friendsOfSize(kMaxRequestBytes));
     seconds += Hub::kHelloSeconds + 1;
     settle();
 
@@ -85,7 +98,8 @@ TEST_F(HubTest, ClosesWhoeverBreaksARuleAndPassesNothingOn) {
                                         {4, badPacket},
                                         {5, badPacket},
                                         {6, badTicket},
-                                        {7, badTicket}}));
+                                        {7, badTicket},
+                                        {8, badPacket}}));
     EXPECT_TRUE(events.empty());
 }
 
@@ -279,6 +293,19 @@ TEST_F(HubTest, ClientsWithoutAHelloLeaveSoonAndMakeRoomForThoseWithOne) {
     settle();
     EXPECT_EQ(closed.size(), Hub::kMaxWaiting);
     EXPECT_FALSE(closed.contains(1000));
+}
+
+TEST_F(HubTest, ThoseWhoSaidHelloLeaveTheRoomOfThoseWithout) {
+    // A few handshakes open at any time, and far more sign-ins in turn than there is room for handshakes.
+    constexpr ClientId kOpen = 4;
+    constexpr ClientId kSignIns = 2 * Hub::kMaxWaiting;
+    for (ClientId id = 0; id < kOpen; ++id) hub.onConnect(id, kWireVersion);
+    for (ClientId id = 0; id < kSignIns; ++id) {
+        request(id, hello(id));
+        hub.onConnect(id + kOpen, kWireVersion);
+    }
+    EXPECT_TRUE(closed.empty());
+    EXPECT_EQ(events.size(), kSignIns);
 }
 
 TEST_F(HubTest, WatchingIsBoundedAndFollowsPlayersWhoComeLater) {
