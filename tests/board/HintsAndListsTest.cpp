@@ -58,12 +58,16 @@ TEST_F(HintTest, EachHintLineGoesWithItsOwnWord) {
 }
 
 TEST_F(HintTest, ALetterHintShowsInTheEntryAndNeedsItsPrice) {
-    rounds::play(classic, {"CAT", "DOG"}, {{"CAT", 0, 1, 2, 1}, {"DOG", 0, 0, 2, 0}});
-    MonoBehave::main().me->numCoins(99);
-    tap("btnHint");
-    tap("btnHint");
-    EXPECT_THAT(board().words[0].listed->txt.text(), testing::HasSubstr(">C</color>AT"));
-    EXPECT_EQ(textOf("txtCoins"), "49");
+    // Two taps on hints of 50 coins each: a coin short of both buys one, and exactly enough buys both.
+    for (const auto& [coins, shown, left] : {std::tuple{99U, ">C</color>AT", "49"}, {100U, ">CA</color>T", "0"}}) {
+        SCOPED_TRACE(coins);
+        rounds::play(classic, {"CAT", "DOG"}, {{"CAT", 0, 1, 2, 1}, {"DOG", 0, 0, 2, 0}});
+        MonoBehave::main().me->numCoins(coins);
+        tap("btnHint");
+        tap("btnHint");
+        EXPECT_THAT(board().words[0].listed->txt.text(), testing::HasSubstr(shown));
+        EXPECT_EQ(textOf("txtCoins"), left);
+    }
 }
 
 TEST_F(WordListTest, ALimitedListShowsTwelveWordsAndAcceptsOnlyThose) {
