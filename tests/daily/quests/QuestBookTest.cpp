@@ -62,6 +62,24 @@ TEST_F(QuestBookTest, EveryNewDayStartsOverAlsoRightAfterARollover) {
     EXPECT_EQ(Prefs::dailyQuestDate(), "2026-03-22 00:01:00");
 }
 
+TEST_F(QuestBookTest, TheRolloverClearsTheProgressOfEveryDifficulty) {
+    // The classic quest's day is at the advanced level; the next day's level is not known when the game starts.
+    Prefs::setInt("prefq1dif1832026", 3);
+    book.setRemoteValues(now);
+    win(classic, 1);
+    ASSERT_EQ(Prefs::getInt("classicadvanced"), 1);
+
+    platform.restart();
+    const engine::DateTime tomorrow = now.addMinutes(2);
+    QuestBook nextDay;
+    nextDay.setRemoteValues(tomorrow);
+    nextDay.calculateExpireForQuests(tomorrow);
+    Prefs::setInt("prefq1dif1932026", 3);
+    nextDay.setRemoteValues(tomorrow);
+    EXPECT_EQ(nextDay.quests().front().difficulty, Difficulty::advanced);
+    EXPECT_EQ(nextDay.quests().front().count(), 0);
+}
+
 TEST_F(QuestBookTest, StoredDifficultiesOfTheDateReplaceTheUsualOnes) {
     Prefs::setInt("prefq1dif1832026", 3);
     Prefs::setInt("prefq2dif1832026", 99);
