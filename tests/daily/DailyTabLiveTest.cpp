@@ -97,8 +97,12 @@ TEST_F(DailyTabLive, ASumThatFailsAtAnyStepIsNeitherPostedShortNorGivenUp) {
     EXPECT_GT(sumPosts(), 0);
     EXPECT_EQ(Prefs::getInt(kSumKey), 0);
 
-    proxy.restore();
+    // The lobby opens before the login has answered, which is as a slow server leaves it too.
+    proxy.fail("login");
     arrive("Ada");
+    EXPECT_EQ(postedSum(), 0);
+    proxy.restore();
+    waitUntil([] { return Prefs::getInt(kSumKey) != 0; }, "the sum after the login's retry");
     EXPECT_EQ(postedSum(), 160'000);
 }
 

@@ -7,6 +7,8 @@
 #include "core/util/BLOB.h"
 #include "core/util/Util.h"
 #include "daily/LeaderboardOverview.h"
+#include "daily/tab/DailyTabHandler.h"
+#include "lobby/newLobby.h"
 #include "puzzle/Logic.h"
 #include "puzzle/PuzzleOption.h"
 #include "services/social/FacebookUtil.h"
@@ -83,11 +85,13 @@ void Main::retryFailedLogin() {
     });
 }
 
-// The daily screens then open on days that are known already.
+// The daily screens then open on days that are known already, and a lobby that opened before the login builds its
+// daily tab now.
 void Main::downloadOverviews() {
     for (PuzzleOption& option : hierarchy().logic->puzzleModes) {
         if (option.dailyOverview) option.dailyOverview->download(option);
     }
+    if (hierarchy().newLobby) hierarchy().newLobby->dailyTabHandler.loggedIn();
 }
 
 void Main::takeAccountIdentity() {

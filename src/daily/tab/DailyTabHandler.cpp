@@ -63,6 +63,7 @@ void DailyTabHandler::onResize() {
 }
 
 void DailyTabHandler::Init() {
+    wanted_ = true;
     // A player waiting for the tab is let go, or the busy indicator would stay.
     if (std::exchange(whenReady_, nullptr)) hierarchy().busyIndicator().hideChecked();
     download();
@@ -81,13 +82,17 @@ void DailyTabHandler::rebuild(std::function<void()> ready) {
     download();
 }
 
+void DailyTabHandler::loggedIn() {
+    if (wanted_ && !IsInitialized && !whenReady_ && Util::hasNet()) download();
+}
+
 void DailyTabHandler::download() {
     downloads_.revoke();
     Overviews overviews{{LeaderboardTypes::cumulative, std::make_shared<LeaderboardOverview>()}};
     for (int value = 0; value < _gameModeCount; ++value) {
         const auto type = static_cast<LeaderboardTypes>(value);
         const PuzzleOption* option = hierarchy().logic->puzzleSpecByType(type);
-        // The login has not answered yet. The tab is built when the player opens it.
+        // The login has not answered yet. The tab is built when it does, or when the player opens it.
         if (!option || !option->dailyOverview) return downloadFailed();
         overviews[type] = option->dailyOverview;
     }

@@ -39,6 +39,9 @@ public:
     bool isUpToDate() const;
     /// Builds the pages again behind the busy indicator, and calls `ready` if that succeeds. Guard it with its owner.
     void rebuild(std::function<void()> ready);
+    /// Builds the pages that the lobby asked for but that could not be built without the login, which sums up the
+    /// finished days that were never posted without waiting for the player to open the tab.
+    void loggedIn();
 
     void OnDailyTabOpened();
     void OnCalendarDaySelected(engine::DateTime date);
@@ -96,6 +99,8 @@ private:
     int _loadingLeaderboardCount = 0;
     /// Set while the player waits for the build.
     std::function<void()> whenReady_;
+    /// The lobby has asked for the pages.
+    bool wanted_ = false;
     /// The keys of the sums that are being fetched or posted.
     std::set<std::string> sumsUnderWay_;
 };
