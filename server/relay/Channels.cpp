@@ -13,6 +13,19 @@ std::size_t bytesOf(const chat::Message& message) {
 
 }  // namespace
 
+std::pair<std::size_t, std::size_t> Channels::historyWithin(const Key& key, std::size_t wanted, double bytes) const {
+    const auto found = channels_.find(key);
+    if (found == channels_.end()) return {0, 0};
+    const std::deque<chat::Message>& history = found->second.history;
+    std::size_t count = 0;
+    std::size_t total = 0;
+    for (auto message = history.rbegin(); message != history.rend() && count < wanted; ++message, ++count) {
+        if (static_cast<double>(total + bytesOf(*message)) > bytes) break;
+        total += bytesOf(*message);
+    }
+    return {count, total};
+}
+
 void Channels::join(const Key& key, ClientId reader, std::size_t history, double now) {
     if (channels_.size() >= kMaxUnreadChannels && !channels_.contains(key)) dropOneUnread();
     const auto [found, isNew] = channels_.try_emplace(key);

@@ -48,6 +48,8 @@ public:
 
     Channels(Send send, IsBehind isBehind) : send_(std::move(send)), isBehind_(std::move(isBehind)) {}
 
+    /// How many of the latest `wanted` messages fit into `bytes`, and their bytes.
+    std::pair<std::size_t, std::size_t> historyWithin(const Key& key, std::size_t wanted, double bytes) const;
     /// The reader will get up to `history` past messages.
     void join(const Key& key, ClientId reader, std::size_t history, double now);
     void leave(const Key& key, ClientId reader);

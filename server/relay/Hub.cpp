@@ -28,7 +28,24 @@ Hub::Hub(Transport& transport, std::string secret)
       channels_([this](ClientId id, const chat::Event& event) { send(id, event); },
                 [this](ClientId id) { return transport_.backlogBytes(id) > kChannelBacklogBytes; }) {}
 
-void Hub::onConnect(ClientId id, std::uint32_t wireVersion) {
+Hub::Allowance Hub::Allowance::grown(double now) const {
+    const double seconds = std::max(0.0, now - at);
+    return {std::min(kMaxCredit, credit + seconds * kCreditPerSecond),
+            std::min(kMaxWorkBytes, work + seconds * kWorkBytesPerSecond), now};
+}
+
+bool Hub::Allowance::isFull(double now) const {
+    const Allowance current = grown(now);
+    return current.credit >= kMaxCredit && current.work >= kMaxWorkBytes;
+}
+
+Hub::Allowance Hub::Allowance::least(const Allowance& other, double now) const {
+    const Allowance mine = grown(now);
+    const Allowance theirs = other.grown(now);
+    return {std::min(mine.credit, theirs.credit), std::min(mine.work, theirs.work), now};
+}
+
+void Hub::onConnect(ClientId id, std::uint32_t wireVersion, Address address) {
     forget(id);
     // Makes room among those without a hello, the oldest first: a game says hello within moments.
     while (waitingCount_ >= kMaxWaiting && !waiting_.empty()) {
@@ -40,7 +57,11 @@ void Hub::onConnect(ClientId id, std::uint32_t wireVersion) {
     }
     Client& client = clients_[id];
     client.id = id;
-    client.connectedAt = client.creditAt = transport_.steadySeconds();
+    client.address = address;
+    client.connectedAt = transport_.steadySeconds();
+    client.allowance.at = client.connectedAt;
+    if (const auto carried = carriedByAddress_.find(address); carried != carriedByAddress_.end())
+        client.allowance = client.allowance.least(carried->second, client.connectedAt);
     waiting_.emplace_back(id, client.connectedAt);
     ++waitingCount_;
     if (wireVersion != chat::kWireVersion) markToClose(id, CloseReason::wrongVersion);
@@ -79,6 +100,10 @@ bool Hub::update() {
             markToClose(id, CloseReason::badTicket);
     }
     closeMarked();
+    if (now - carriedCheckedAt_ >= 1) {
+        carriedCheckedAt_ = now;
+        forgetCarried();
+    }
     return channels_.hasUndelivered();
 }
 
@@ -92,10 +117,33 @@ double Hub::costOf(Client& client, const chat::Request& request) {
 }
 
 bool Hub::spend(Client& client, double cost) {
+    client.allowance = client.allowance.grown(transport_.steadySeconds());
+    client.allowance.credit -= cost;
+    return client.allowance.credit >= 0;
+}
+
+bool Hub::work(Client& client, std::size_t bytes) {
+    client.allowance = client.allowance.grown(transport_.steadySeconds());
+    if (client.allowance.work < static_cast<double>(bytes)) return false;
+    client.allowance.work -= static_cast<double>(bytes);
+    return true;
+}
+
+void Hub::carry(const Client& client) {
     const double now = transport_.steadySeconds();
-    client.credit = std::min(kMaxCredit, client.credit + (now - client.creditAt) * kCreditPerSecond) - cost;
-    client.creditAt = now;
-    return client.credit >= 0;
+    if (client.allowance.isFull(now)) return;
+    const auto keep = [&](auto& table, const auto& key) {
+        const auto [found, isNew] = table.try_emplace(key, client.allowance);
+        if (!isNew) found->second = found->second.least(client.allowance, now);
+    };
+    keep(carriedByAddress_, client.address);
+    if (!client.userId.empty()) keep(carriedByUser_, client.userId);
+}
+
+void Hub::forgetCarried() {
+    const double now = transport_.steadySeconds();
+    std::erase_if(carriedByAddress_, [&](const auto& entry) { return entry.second.isFull(now); });
+    std::erase_if(carriedByUser_, [&](const auto& entry) { return entry.second.isFull(now); });
 }
 
 void Hub::handle(Client& client, const chat::Hello& request) {
@@ -109,6 +157,8 @@ void Hub::handle(Client& client, const chat::Hello& request) {
         close(older->second, CloseReason::replaced);
     client.userId = request.userId;
     client.realm = request.realm;
+    if (const auto carried = carriedByUser_.find(client.userId); carried != carriedByUser_.end())
+        client.allowance = client.allowance.least(carried->second, transport_.steadySeconds());
     --waitingCount_;
     users_[client.userId] = client.id;
     std::vector<ClientId>& watchers = watchers_[client.userId];
@@ -138,8 +188,14 @@ void Hub::handle(Client& client, const chat::Subscribe& request) {
     chat::Subscribed answer;
     for (const std::string& name : request.channels) {
         const bool granted = mayJoin(client, name);
-        if (granted && client.channels.insert(name).second)
-            channels_.join({client.realm, name}, client.id, history, transport_.steadySeconds());
+        if (granted && client.channels.insert(name).second) {
+            // As much of the history as the client's work allows, the latest first.
+            client.allowance = client.allowance.grown(transport_.steadySeconds());
+            const Channels::Key key{client.realm, name};
+            const auto [past, bytes] = channels_.historyWithin(key, history, client.allowance.work / 2);
+            work(client, bytes);
+            channels_.join(key, client.id, past, transport_.steadySeconds());
+        }
         (granted ? answer.granted : answer.refused).push_back(name);
     }
     send(client.id, answer);
@@ -176,6 +232,8 @@ void Hub::handle(Client& client, const chat::AddFriends& request) {
             std::vector<ClientId>& watchers = watchers_[userId];
             if (std::find(watchers.begin(), watchers.end(), client.id) == watchers.end()) watchers.push_back(client.id);
         }
+        // Once the client's work is spent, the status comes only when it changes.
+        if (!work(client, userId.size() + Channels::kMessageOverheadBytes)) continue;
         const Client* user = findUser(userId, client.realm);
         send(client.id, chat::StatusUpdate{userId, user != nullptr ? user->status : chat::kOffline});
     }
@@ -234,6 +292,7 @@ void Hub::forget(ClientId id) {
     auto node = clients_.extract(id);
     if (!node) return;
     Client& client = node.mapped();
+    carry(client);
     for (const std::string& name : client.channels) channels_.leave({client.realm, name}, id);
     if (client.userId.empty()) {
         --waitingCount_;

@@ -36,10 +36,17 @@ public:
     /// cannot spend a player's credit by asking it things: up to this many answers to each of a few senders.
     static constexpr int kMaxOwedAnswers = 20;
     static constexpr std::size_t kMaxOwedSenders = 32;
+    /// What the relay sends in answer to a client's own requests for history and status, counted in bytes: enough
+    /// for a full history of the game's records and the status of every friend at each connection. A history takes at
+    /// most half of what is left, so that the friends' status still comes after a history of long messages.
+    static constexpr double kMaxWorkBytes = 64 * 1024;
+    static constexpr double kWorkBytesPerSecond = 2 * 1024;
 
     Hub(Transport& transport, std::string secret);
 
-    void onConnect(ClientId id, std::uint32_t wireVersion);
+    /// What is left of the credit and the work of a client that is gone stays with its address and its user until it
+    /// has grown back, so that connecting again does not renew it.
+    void onConnect(ClientId id, std::uint32_t wireVersion, Address address);
     void onPacket(ClientId id, std::string_view bytes);
     void onDisconnect(ClientId id);
 
@@ -47,8 +54,20 @@ public:
     bool update();
 
 private:
+    /// Credit and work, each filling up again with time.
+    struct Allowance {
+        double credit = kMaxCredit;
+        double work = kMaxWorkBytes;
+        double at = 0;
+
+        Allowance grown(double now) const;
+        bool isFull(double now) const;
+        Allowance least(const Allowance& other, double now) const;
+    };
+
     struct Client {
         ClientId id = 0;
+        Address address = 0;
         std::string userId;  ///< Empty until the ticket is accepted.
         std::string realm;
         std::int32_t status = chat::kOffline;
@@ -57,14 +76,17 @@ private:
         /// client, so that watching made-up users costs little.
         std::vector<std::uint64_t> watched;
         double connectedAt = 0;
-        double credit = kMaxCredit;
-        double creditAt = 0;
+        Allowance allowance;
         /// By sender, the messages it sent that this client may answer for free.
         std::unordered_map<std::string, int> owed;
     };
 
     static double costOf(Client& client, const chat::Request& request);
     bool spend(Client& client, double cost);
+    /// Takes bytes of work if there are that many left.
+    bool work(Client& client, std::size_t bytes);
+    void carry(const Client& client);
+    void forgetCarried();
     void handle(Client& client, const chat::Hello& request);
     void handle(Client& client, const chat::SetStatus& request);
     void handle(Client& client, const chat::Subscribe& request);
@@ -94,6 +116,9 @@ private:
     /// Clients as they connected, with the time. Those that have said hello since, or are gone, are skipped.
     std::deque<std::pair<ClientId, double>> waiting_;
     std::size_t waitingCount_ = 0;
+    std::unordered_map<std::string, Allowance> carriedByUser_;
+    std::unordered_map<Address, Allowance> carriedByAddress_;
+    double carriedCheckedAt_ = 0;
 };
 
 }  // namespace relay

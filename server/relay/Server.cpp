@@ -99,7 +99,7 @@ private:
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 chat::setTimeouts(event.peer);
-                hub_.onConnect(id, event.data);
+                hub_.onConnect(id, event.data, event.peer->address.host);
                 break;
             case ENET_EVENT_TYPE_RECEIVE: hub_.onPacket(id, chat::takeBytes(event)); break;
             case ENET_EVENT_TYPE_DISCONNECT: hub_.onDisconnect(id); break;

@@ -11,6 +11,8 @@ namespace relay {
 
 /// Names a connection while it lasts; a later one may get the same id.
 using ClientId = std::size_t;
+/// The IPv4 address that a connection comes from.
+using Address = std::uint32_t;
 
 /// No operation calls back into the hub.
 class Transport {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "relay/Hub.h"
 #include "support/ChatUser.h"
 #include "support/LossyProxy.h"
 #include "support/TestRelay.h"
@@ -35,22 +36,23 @@ TEST_F(ChatClientTest, CarriesAnyBytesInOrderWhenATenthOfTheDatagramsIsLost) {
     EXPECT_GT(proxy.dropped(), 0);
 }
 
-TEST_F(ChatClientTest, ALateSubscriberGetsTheLastHundredMessagesAtFullSize) {
+TEST_F(ChatClientTest, ALateSubscriberGetsTheLatestMessagesAtFullSizeAsFarAsItsAllowanceGoes) {
     ChatUser::Heard sent;
-    // As much as a channel takes in one burst.
-    for (const std::string id : {"a", "b", "c"}) {
-        ChatUser writer = user(id);
-        ASSERT_TRUE(writer.join("mm-en"));
-        for (int i = 0; i < 34; ++i) {
-            sent.emplace_back(id, std::string(chat::kMaxTextBytes, static_cast<char>(i)));
-            writer.client.publish("mm-en", sent.back().second);
-        }
-        ASSERT_TRUE(writer.until([&] { return writer.published.size() == 34; }));
+    ChatUser writer = user("a");
+    ASSERT_TRUE(writer.join("mm-en"));
+    for (int i = 0; i < 36; ++i) {
+        sent.emplace_back("a", std::string(chat::kMaxTextBytes, static_cast<char>(i)));
+        writer.client.publish("mm-en", sent.back().second);
     }
+    ASSERT_TRUE(writer.until([&] { return writer.published.size() == sent.size(); }));
     ChatUser late = user("late");
     ASSERT_TRUE(late.join("mm-en", 1000));
     ASSERT_TRUE(late.until([&] { return !late.published.empty(); }));
-    EXPECT_EQ(late.published, ChatUser::Heard(sent.end() - 100, sent.end()));
+    // A history takes half of a new client's allowance.
+    const auto fit = static_cast<std::ptrdiff_t>(relay::Hub::kMaxWorkBytes / 2 /
+                                                 (1 + chat::kMaxTextBytes + relay::Channels::kMessageOverheadBytes));
+    ASSERT_LT(fit, std::ssize(sent));
+    EXPECT_EQ(late.published, ChatUser::Heard(sent.end() - fit, sent.end()));
 }
 
 TEST_F(ChatClientTest, FollowsAFriendWhoseLastMessageGoesOutBeforeLeaving) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "relay/Ticket.h"
@@ -44,7 +45,7 @@ protected:
     }
     void request(ClientId id, const Request& content) { hub.onPacket(id, encodeRequest(content)); }
     void signIn(ClientId id, const std::string& realm = "realm") {
-        hub.onConnect(id, kWireVersion);
+        hub.onConnect(id, kWireVersion, static_cast<relay::Address>(id));
         request(id, hello(id, realm));
         events.erase(id);
     }
@@ -56,11 +57,15 @@ protected:
     std::map<ClientId, std::vector<Event>> events;
     std::map<ClientId, CloseReason> closed;
     std::map<ClientId, std::size_t> backlog;
+    std::map<ClientId, std::size_t> sentBytes;
     double seconds = 0;
     Hub hub{*this, kSecret};
 
 private:
-    void send(ClientId id, std::string_view packet) override { events[id].push_back(decodeEvent(packet).value()); }
+    void send(ClientId id, std::string_view packet) override {
+        events[id].push_back(decodeEvent(packet).value());
+        sentBytes[id] += packet.size();
+    }
     void close(ClientId id, CloseReason reason) override { closed[id] = reason; }
     void drop(ClientId id, CloseReason reason) override { closed[id] = reason; }
     std::size_t backlogBytes(ClientId id) const override { return backlog.contains(id) ? backlog.at(id) : 0; }
@@ -70,8 +75,8 @@ private:
 
 TEST_F(HubTest, ClosesWhoeverBreaksARuleAndPassesNothingOn) {
     signIn(0);
-    hub.onConnect(1, kWireVersion + 1);
-    hub.onConnect(2, kWireVersion);
+    hub.onConnect(1, kWireVersion + 1, 1);
+    hub.onConnect(2, kWireVersion, 2);
     request(2, SendPrivate{"0", "before hello"});
     signIn(3);
     request(3, hello(0));
@@ -79,9 +84,9 @@ TEST_F(HubTest, ClosesWhoeverBreaksARuleAndPassesNothingOn) {
     request(4, SendPrivate{"0", std::string(kMaxTextBytes + 1, 'x')});
     signIn(5);
     hub.onPacket(5, encodeRequest(SendPrivate{"0", "trailing"}) + 'x');
-    hub.onConnect(6, kWireVersion);
+    hub.onConnect(6, kWireVersion, 6);
     request(6, Hello{"realm", "0", hello(6).ticket});
-    hub.onConnect(7, kWireVersion);
+    hub.onConnect(7, kWireVersion, 7);
     // Well formed, and of long items that are no names, which are let pass in silence: one byte over the bound of a
     // request, and one within it.
     signIn(8);
@@ -137,6 +142,58 @@ TEST_F(HubTest, AnswersToStrangersCostNothingButWhatTheStrangersPaid) {
     // What was not asked for is paid for as before.
     for (int i = 0; i <= Hub::kMaxCredit; ++i) request(kPlayer, SendPrivate{"3", "unasked"});
     EXPECT_EQ(closed, (decltype(closed){{kPlayer, CloseReason::tooFast}}));
+}
+
+TEST_F(HubTest, ConnectingAgainRenewsNoAllowanceAndHistoryAndStatusAreBoundedForEachAccount) {
+    // A full history of long messages.
+    constexpr ClientId kFiller = 5000;
+    signIn(kFiller);
+    request(kFiller, Subscribe{{"mm-en"}, 0});
+    for (std::size_t i = 0; i < kHistoryLength; ++i, seconds += 0.25) {
+        request(kFiller, Publish{"mm-en", std::string(kMaxTextBytes, 'x')});
+    }
+    // 300 accounts from 38 addresses connect every 7 s, and ask for the history and for 3,800 statuses each time.
+    constexpr ClientId kAccounts = 300;
+    constexpr int kRounds = 10;
+    constexpr double kEvery = 7;
+    const auto attack = [&](ClientId id) {
+        hub.onConnect(id, kWireVersion, static_cast<relay::Address>(100 + id / 8));
+        request(id, Hello{"realm", "a" + std::to_string(id),
+                          relay::signTicket(kSecret, "a" + std::to_string(id), kNow + 60)});
+        request(id, Subscribe{{"mm-en"}, 100});
+        for (int batch = 0; batch < 38; ++batch) {
+            AddFriends friends;
+            for (int i = 0; i < 100; ++i) friends.userIds.push_back("f" + std::to_string(batch * 100 + i));
+            request(id, friends);
+        }
+    };
+    constexpr ClientId kAnn = 6000;
+    const double start = seconds;
+    for (int round = 0; round < kRounds; ++round, seconds += kEvery) {
+        for (ClientId id = 0; id < kAccounts; ++id) attack(id);
+        settle();
+        if (round == kRounds / 2) {
+            // A player who comes now has all of its own.
+            signIn(kAnn);
+            request(kAnn, Subscribe{{"mm-en"}, 100});
+            AddFriends friends;
+            for (int i = 0; i < 100; ++i) friends.userIds.push_back("f" + std::to_string(i));
+            request(kAnn, friends);
+            settle();
+            ASSERT_EQ(events[kAnn].size(), 2 + friends.userIds.size());
+            EXPECT_GE(std::get<ChannelMessages>(events[kAnn].back()).messages.size(), 25);
+        }
+        for (ClientId id = 0; id < kAccounts; ++id) hub.onDisconnect(id);
+    }
+    std::size_t bytes = 0;
+    for (ClientId id = 0; id < kAccounts; ++id) bytes += sentBytes[id];
+    const double each = Hub::kMaxWorkBytes + (seconds - start) * Hub::kWorkBytesPerSecond;
+    // Beside the work, only the welcome and the answer to the subscription.
+    EXPECT_LE(static_cast<double>(bytes), kAccounts * (each + kRounds * 64));
+    // Each asks for more than a fresh allowance would grant after seven seconds.
+    EXPECT_EQ(std::ranges::count(closed, CloseReason::tooFast, [](const auto& each) { return each.second; }),
+              kAccounts);
+    EXPECT_FALSE(closed.contains(kAnn) || closed.contains(kFiller));
 }
 
 TEST_F(HubTest, ABurstReachesEveryReaderInOrderAndOneThatIsBehindMissesIt) {
@@ -283,9 +340,9 @@ TEST_F(HubTest, LongHistoriesAreBoundedInAllAndTheGamesShortRecordsStillPass) {
 }
 
 TEST_F(HubTest, ClientsWithoutAHelloLeaveSoonAndMakeRoomForThoseWithOne) {
-    for (ClientId id = 0; id < Hub::kMaxWaiting; ++id) hub.onConnect(id, kWireVersion);
+    for (ClientId id = 0; id < Hub::kMaxWaiting; ++id) hub.onConnect(id, kWireVersion, id);
     seconds += 1;
-    hub.onConnect(1000, kWireVersion);
+    hub.onConnect(1000, kWireVersion, 1000);
     EXPECT_EQ(closed, (decltype(closed){{0, CloseReason::badTicket}}));
     request(1000, hello(1000));
     EXPECT_TRUE(std::holds_alternative<Welcome>(events[1000].at(0)));
@@ -299,10 +356,10 @@ TEST_F(HubTest, ThoseWhoSaidHelloLeaveTheRoomOfThoseWithout) {
     // A few handshakes open at any time, and far more sign-ins in turn than there is room for handshakes.
     constexpr ClientId kOpen = 4;
     constexpr ClientId kSignIns = 2 * Hub::kMaxWaiting;
-    for (ClientId id = 0; id < kOpen; ++id) hub.onConnect(id, kWireVersion);
+    for (ClientId id = 0; id < kOpen; ++id) hub.onConnect(id, kWireVersion, static_cast<relay::Address>(id));
     for (ClientId id = 0; id < kSignIns; ++id) {
         request(id, hello(id));
-        hub.onConnect(id + kOpen, kWireVersion);
+        hub.onConnect(id + kOpen, kWireVersion, static_cast<relay::Address>(id + kOpen));
     }
     EXPECT_TRUE(closed.empty());
     EXPECT_EQ(events.size(), kSignIns);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "multiplayer/chat/Enet.h"
@@ -39,6 +40,54 @@ TEST(RelayServerTest, KeepsServingThroughNoiseAndOversizedPackets) {
     EXPECT_TRUE(ann.until([&] { return !ann.privates.empty(); }));
 }
 
+/// A connection made by hand from a loopback address of the test's choice.
+class RawClient {
+public:
+    RawClient(std::uint16_t port, const std::string& from) {
+        ENetAddress own{0, 0};
+        enet_address_set_host_ip(&own, from.c_str());
+        host_ = chat::createHost(&own, 1, chat::kMaxEventBytes);
+        ENetAddress relay{0, port};
+        enet_address_set_host_ip(&relay, "127.0.0.1");
+        peer_ = enet_host_connect(host_.get(), &relay, 1, chat::kWireVersion);
+    }
+
+    /// Waits for the welcome.
+    bool signIn(const std::string& userId, const std::string& ticket) {
+        if (!until([&] { return connected_; })) return false;
+        send(chat::Hello{"EU/lumigrid/1.0", userId, ticket});
+        return until([&] { return welcomed_; });
+    }
+    void send(const chat::Request& request) { chat::sendReliably(peer_, chat::encodeRequest(request)); }
+    void flush() { enet_host_flush(host_.get()); }
+    void service() {
+        ENetEvent event{};
+        for (int result = enet_host_service(host_.get(), &event, 0); result > 0;
+             result = enet_host_check_events(host_.get(), &event)) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected_ = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                const auto decoded = chat::decodeEvent(chat::takeBytes(event));
+                welcomed_ = welcomed_ || (decoded && std::holds_alternative<chat::Welcome>(*decoded));
+            }
+        }
+    }
+
+private:
+    bool until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    chat::HostPtr host_;
+    ENetPeer* peer_ = nullptr;
+    bool connected_ = false;
+    bool welcomed_ = false;
+};
+
 TEST(RelayServerTest, DropsAClientThatTakesNothingButNotOneThatKeepsUp) {
     TestRelay relay;
     LossyProxy proxy(relay.port(), 0);
@@ -50,13 +99,18 @@ TEST(RelayServerTest, DropsAClientThatTakesNothingButNotOneThatKeepsUp) {
     const std::string text(chat::kMaxTextBytes, 'x');
     constexpr std::size_t kEach = 90;
     for (std::size_t round = 1; round <= 7; ++round) {
+        // Each from an address of its own, which has its whole allowance.
         const std::string id = std::to_string(round);
-        ChatUser writer(relay.address(), id, relay.ticket(id));
-        ASSERT_TRUE(writer.connected());
+        RawClient writer(relay.port(), "127.0.1." + id);
+        ASSERT_TRUE(writer.signIn(id, relay.ticket(id)));
         for (std::size_t i = 0; i < kEach; ++i) {
-            for (const char* target : {"stuck", "quick"}) writer.client.sendPrivateMessage(target, text);
+            for (const char* target : {"stuck", "quick"}) writer.send(chat::SendPrivate{target, text});
         }
-        ASSERT_TRUE(quick.until([&] { return quick.privates.size() == round * kEach; }));
+        writer.flush();
+        ASSERT_TRUE(quick.until([&] {
+            writer.service();
+            return quick.privates.size() == round * kEach;
+        }));
     }
     proxy.loss(0);
     EXPECT_EQ(stuck.ending(), describe(chat::CloseReason::tooSlow));

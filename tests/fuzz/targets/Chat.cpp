@@ -90,7 +90,7 @@ class RelayPackets : public Target, relay::Transport {
             sound = decodes(packet) && sound;
             if (!closed_.contains(turn % 2)) hub.onPacket(turn % 2, packet);
             closed_.erase(kEve);
-            hub.onConnect(kEve, chat::kWireVersion);
+            hub.onConnect(kEve, chat::kWireVersion, 0);
             hub.onPacket(kEve, packet);
             while (hub.update()) {
             }
@@ -100,7 +100,7 @@ class RelayPackets : public Target, relay::Transport {
     }
 
     void signIn(relay::Hub& hub, relay::ClientId client, const std::string& name) const {
-        hub.onConnect(client, chat::kWireVersion);
+        hub.onConnect(client, chat::kWireVersion, 0);
         const std::string ticket = relay::signTicket(secret_, name, unixSeconds() + 1);
         hub.onPacket(client, chat::encodeRequest(chat::Hello{"realm", name, ticket}));
     }
