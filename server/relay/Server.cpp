@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
-
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "multiplayer/chat/Enet.h"
@@ -18,6 +20,12 @@ constexpr enet_uint32 kIdleWaitMs = 10;
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 constexpr double kFarewellSeconds = 1;
 constexpr std::size_t kWaitingRequests = 32;
+/// A handshake that ENet holds takes a place in its table of peers until it finishes, so an unfinished one may last
+/// this long, well below ENet's own time-out, and only so many may be under way: from one address, and in all.
+constexpr double kHandshakeSeconds = 2;
+constexpr std::size_t kHandshakesPerAddress = 4;
+constexpr std::size_t kMaxHandshakes = 1024;
+constexpr double kHandshakeCheckSeconds = 0.01;
 
 std::size_t memoryOf(const ENetPacket& packet) {
     return packet.dataLength + sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
@@ -44,7 +52,9 @@ chat::HostPtr listenOn(const Server::Options& options) {
 
 class Server::Network final : public Transport {
 public:
-    explicit Network(const Options& options) : host_(listenOn(options)), hub_(*this, options.secret) {}
+    explicit Network(const Options& options) : host_(listenOn(options)), hub_(*this, options.secret) {
+        host_->intercept = &Network::intercept;
+    }
 
     std::uint16_t port() const { return host_->address.port; }
 
@@ -52,8 +62,11 @@ public:
     void step() {
         const bool busy = hub_.update();
         ENetEvent event{};
+        serving = this;
         int result = enet_host_service(host_.get(), &event, busy ? 0 : kIdleWaitMs);
         for (; result > 0; result = enet_host_check_events(host_.get(), &event)) dispatch(event);
+        serving = nullptr;
+        checkHandshakes();
     }
 
     /// Waits a moment for the answers, so that a lost farewell is sent again.
@@ -94,6 +107,65 @@ public:
     }
 
 private:
+    /// ENet calls it for every datagram that arrives, before it reads it; it is then serving this network.
+    static int intercept(ENetHost* host, ENetEvent* /*event*/) {
+        return serving != nullptr && !serving->admits(*host) ? 1 : 0;
+    }
+
+    /// Whether ENet may read the datagram: a request for a new connection only while there is room for its handshake.
+    bool admits(const ENetHost& host) {
+        enet_uint16 peerId = 0;
+        if (host.receivedDataLength < sizeof peerId) return true;
+        std::memcpy(&peerId, host.receivedData, sizeof peerId);
+        constexpr enet_uint16 kPeerIdMask = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+        // ENet takes nothing but a connection request from a datagram that names no peer.
+        if ((ENET_NET_TO_HOST_16(peerId) & kPeerIdMask) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return true;
+        std::size_t& fromAddress = handshakesFrom_[host.receivedAddress.host];
+        if (fromAddress >= kHandshakesPerAddress) return false;
+        // The oldest handshake makes room, so that a crowd of them cannot keep out those that would finish.
+        while (handshakes_ >= kMaxHandshakes && nextOldest_ < oldest_.size()) {
+            const ClientId id = oldest_[nextOldest_++].second;
+            ENetPeer& peer = host_->peers[id];
+            if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+            --handshakes_;
+            --handshakesFrom_[peer.address.host];
+            handshakeSince_[id] = 0;
+            enet_peer_reset(&peer);
+        }
+        ++fromAddress;
+        ++handshakes_;
+        return true;
+    }
+
+    /// Counts the handshakes under way, and ends those that have taken too long.
+    void checkHandshakes() {
+        const double now = steadySeconds();
+        if (now - handshakesCheckedAt_ < kHandshakeCheckSeconds) return;
+        handshakesCheckedAt_ = now;
+        handshakes_ = 0;
+        handshakesFrom_.clear();
+        oldest_.clear();
+        nextOldest_ = 0;
+        for (ClientId id = 0; id < kMaxClients; ++id) {
+            ENetPeer& peer = host_->peers[id];
+            double& since = handshakeSince_[id];
+            if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+                since = 0;
+                continue;
+            }
+            if (since == 0) since = now;
+            if (now - since > kHandshakeSeconds) {
+                since = 0;
+                enet_peer_reset(&peer);
+                continue;
+            }
+            ++handshakes_;
+            ++handshakesFrom_[peer.address.host];
+            oldest_.emplace_back(since, id);
+        }
+        std::sort(oldest_.begin(), oldest_.end());
+    }
+
     void dispatch(const ENetEvent& event) {
         const ClientId id = event.peer->incomingPeerID;
         switch (event.type) {
@@ -112,11 +184,23 @@ private:
                            [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTING; });
     }
 
+    static thread_local Network* serving;
+
     /// Declared before the host, whose packets count themselves off here when it is destroyed.
     std::vector<std::size_t> backlogs_ = std::vector<std::size_t>(kMaxClients);
     chat::HostPtr host_;
     Hub hub_;
+    /// For each peer in a handshake, since when; else 0.
+    std::vector<double> handshakeSince_ = std::vector<double>(kMaxClients);
+    std::size_t handshakes_ = 0;
+    std::unordered_map<Address, std::size_t> handshakesFrom_;
+    /// The handshakes as last counted, the oldest first, and the next of them to make room.
+    std::vector<std::pair<double, ClientId>> oldest_;
+    std::size_t nextOldest_ = 0;
+    double handshakesCheckedAt_ = 0;
 };
+
+thread_local Server::Network* Server::Network::serving = nullptr;
 
 Server::Server(const Options& options) {
     if (options.secret.size() < kMinSecretBytes) {

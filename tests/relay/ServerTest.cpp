@@ -11,6 +11,7 @@
 #include "relay/Hub.h"
 #include "support/ChatUser.h"
 #include "support/LossyProxy.h"
+#include "support/RelayAttacks.h"
 #include "support/TestRelay.h"
 
 namespace {
@@ -234,6 +235,21 @@ TEST(RelayServerTest, KeepsAMatchGoingThroughAnAttack) {
     // Someone new still gets in, and into the language's channel.
     ChatUser cem(relay.address(), "cem", relay.ticket("cem"));
     EXPECT_TRUE(cem.join("mm-en"));
+}
+
+TEST(RelayServerTest, HandshakesThatNeverFinishLeaveRoomForThoseThatDo) {
+    TestRelay relay;
+    // More than ENet's table has places: 520 addresses with 8 requests each, again every 2 s.
+    const auto flood = RelayAttack::halfOpen({relay.port(), {}}, 520, 8, 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    std::vector<std::unique_ptr<ChatUser>> players;
+    for (int i = 0; i < 7; ++i) {
+        const std::string id = "player" + std::to_string(i);
+        players.push_back(std::make_unique<ChatUser>(relay.address(), id, relay.ticket(id)));
+    }
+    for (const auto& player : players) {
+        EXPECT_TRUE(player->join("mm-en")) << player->diagnostic;
+    }
 }
 
 TEST(RelayServerTest, ClosesARequestThatIsTooLargeAndSaysWhy) {
