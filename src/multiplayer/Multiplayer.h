@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "multiplayer/protocol/MatchDispatch.h"
 #include "multiplayer/protocol/Matchmaker.h"
 #include "multiplayer/protocol/MoveSpec.h"
+#include "puzzle/rules/round/RoundScore.h"
 
 class ChatClient;
 class Puzzle;
@@ -127,6 +129,8 @@ private:
     static void recvEmote(int index);
     void otherJoined() const;
     void applyHeldMoves();
+    /// The match can no longer be played out: this side's link is gone, or the opponent is.
+    void cutOff(MatchEnd why);
 
     Routine corMatchmake(float seconds);
     void mmSendLower();
@@ -167,10 +171,13 @@ private:
     BusyAnswers busyAnswers_;
     /// The opponent's board may open a moment before ours; what is done there meanwhile waits here.
     std::vector<MoveSpec> heldMoves_;
-    bool heldQuit_ = false;
+    /// How the match ends once its board is on top: the opponent quit, or the match was cut off.
+    std::optional<MatchEnd> heldEnd_;
     bool hostsMatch_ = false;
     /// The opponent has said that it takes no more moves, so none of its claims is still on the way.
     bool opponentDone_ = false;
+    /// The relay has reported the opponent online, so that a report of it offline means that it is gone.
+    bool opponentOnline_ = false;
 
     std::shared_ptr<std::vector<SlimUser>> friendList;
     /// Friends who were challenged and have not answered. Only their acceptance starts a match.

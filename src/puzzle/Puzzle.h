@@ -24,6 +24,8 @@ class SlimUser;
 /// How a round ended, as its owner is told.
 struct RoundOutcome {
     bool isWin = false;
+    /// False for a match that was cut off: it is booked neither as a win nor as a loss, and earns nothing.
+    bool counts = true;
     /// The whole round's time, across the runs of its clock.
     int millisElapsed = 0;
     bool isStopwatch = false;
@@ -126,8 +128,13 @@ public:
     void settle();
     /// The opponent has left the match before it was over: it ends as this side's win, whatever the scores.
     void endByOpponentQuit();
+    /// The match was cut off (`opponentGone` or `connectionLost`): it ends at once, with no result for either side.
+    void endCutOff(MatchEnd why);
+    MatchEnd matchEnd() const { return matchEnd_; }
     /// The match ended because the opponent left it, and so reads as a win.
-    bool opponentQuit() const { return opponentQuit_; }
+    bool opponentQuit() const { return matchEnd_ == MatchEnd::opponentQuit; }
+    /// The match ended without a result.
+    bool cutOff() const { return matchEnd_ == MatchEnd::opponentGone || matchEnd_ == MatchEnd::connectionLost; }
     /// While the opponent's finds count.
     bool takesRemoteMoves() const { return phase_ == Phase::playing || phase_ == Phase::settling; }
 
@@ -192,7 +199,7 @@ private:
     RoundView* view_ = nullptr;
     RoundScore score_;
     Phase phase_ = Phase::ready;
-    bool opponentQuit_ = false;
+    MatchEnd matchEnd_ = MatchEnd::played;
     /// When the round began to wait for the opponent's last claims.
     int settlingSince_ = 0;
     /// What the hint button shows, and so what the next hint takes.

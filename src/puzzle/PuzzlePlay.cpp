@@ -105,8 +105,14 @@ void Puzzle::settle() {
 
 void Puzzle::endByOpponentQuit() {
     if (!takesRemoteMoves()) return;
-    opponentQuit_ = true;
+    matchEnd_ = MatchEnd::opponentQuit;
     endOfRound(true);
+}
+
+void Puzzle::endCutOff(MatchEnd why) {
+    if (!takesRemoteMoves()) return;
+    matchEnd_ = why;
+    endOfRound(false);
 }
 
 RoundScore::Side Puzzle::matchHost() const {
@@ -124,8 +130,10 @@ void Puzzle::endOfRound(bool isWin) {
     phase_ = Phase::ended;
     ignoreInputs = true;
     updateBoardTimers(millisElapsed());
-    const RoundOutcome result{
-        .isWin = isWin, .millisElapsed = clock.elapsedInRound(millisNow()), .isStopwatch = spec->logic->isStopwatch()};
+    const RoundOutcome result{.isWin = isWin,
+                              .counts = !cutOff(),
+                              .millisElapsed = clock.elapsedInRound(millisNow()),
+                              .isStopwatch = spec->logic->isStopwatch()};
     stateClear();
     if (onEnded) return onEnded(*this, result);
     Util::warn("a {0} round ended with nobody to book it", spec->key);

@@ -9,6 +9,7 @@
 #include "backend/DBParse.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
+#include "core/settings/Prefs.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "services/social/FacebookUtil.h"
@@ -94,6 +95,21 @@ protected:
     void playRandomMatch();
     /// Lets the same time pass in every game.
     void pause(double seconds) { GameProcess::wait(games_, seconds); }
+    /// Ends the game's process at once, as a crash or a flat battery would.
+    void kill(GameProcess& game) {
+        game.kill();
+        std::erase(games_, &game);
+    }
+    /// Settings whose relay is reached through `proxy`.
+    void throughProxy(const LossyProxy& proxy) {
+        Json settings = Json::parse(std::ifstream(settingsFile));
+        settings["chatAddress"] = proxy.address();
+        settingsFile = proxyFolder_.write("settings.json", settings.dump());
+    }
+    std::uint16_t relayPort() const {
+        const std::string relay = services->setting("chatAddress");
+        return static_cast<std::uint16_t>(std::stoi(relay.substr(relay.find(':') + 1)));
+    }
 
     std::optional<Machines> machines;
     std::optional<LiveServices> services;
@@ -112,6 +128,7 @@ private:
         owner.waitUntil([&] { return loggedIn && !engine::platform().busy(); }, "the social login");
     }
 
+    TempDir proxyFolder_;
     std::deque<Player> owners_;
     std::deque<GameProcess> processes_;
     std::vector<GameProcess*> games_;
@@ -290,15 +307,65 @@ TEST_F(TwoPlayersLive, WhoCancelsAsTheBoardIsDueLeavesTheOtherAFinishedMatch) {
 }
 
 TEST_F(TwoPlayersLive, AMatchSurvivesATenthOfThePacketsLost) {
-    const std::string relay = services->setting("chatAddress");
-    const LossyProxy proxy(static_cast<std::uint16_t>(std::stoi(relay.substr(relay.find(':') + 1))), 0.1);
-    Json settings = Json::parse(std::ifstream(settingsFile));
-    settings["chatAddress"] = proxy.address();
-    const TempDir folder;
-    settingsFile = folder.write("settings.json", settings.dump());
-
+    const LossyProxy proxy(relayPort(), 0.1);
+    throughProxy(proxy);
     playRandomMatch();
     EXPECT_GT(proxy.dropped(), 0);
+}
+
+/// The matches that the record has booked, played and won.
+std::pair<std::uint32_t, std::uint32_t> matchesBooked(GameProcess& game) {
+    const Json prefs = game.run({{"do", "prefs"}})["prefs"];
+    FatUser me = FatUser::parse(prefs.value(Prefs::key_user, "")).value();
+    const Stats2::Slot& matches = me.stats2.byLanguage("en", false).find(PuzzleMode::multiplayer);
+    return {matches.numPlayed, matches.numWins};
+}
+
+/// Both boards have stopped, and both results say why the match ended and that it counts for neither.
+void expectCutOff(GameProcess& game, const std::string& why) {
+    EXPECT_THAT(game.texts("txtInfoUpper"), ElementsAre(why));
+    EXPECT_TRUE(game.seesText("This match does not count"));
+    EXPECT_FALSE(game.seesText("Your opponent left the match"));
+    EXPECT_THAT(game.texts("txtCoinsWon"), testing::IsEmpty());
+    EXPECT_FALSE(game.round()["accepting"].get<bool>());
+    EXPECT_EQ(matchesBooked(game), std::pair(0U, 0U));
+}
+
+// Neither side can know which of its last finds reached the other, so neither books a result; and no board goes on
+// taking finds that cannot reach the other.
+TEST_F(TwoPlayersLive, ARelayOutageEndsTheMatchOnBothDevicesWithNoResult) {
+    LossyProxy proxy(relayPort(), 0);
+    throughProxy(proxy);
+    GameProcess& phone = join("phone");
+    GameProcess& tablet = join("tablet");
+    meetAtRandom(phone, tablet);
+    findWord(phone, wordsOf(phone, false).front());
+    findWord(tablet, wordsOf(tablet, false).back());
+    until("both to hear of it", [&] { return wordsOf(phone, true).size() == 2 && wordsOf(tablet, true).size() == 2; });
+
+    proxy.loss(1);
+    untilTop(phone, "PopupGameResultMulti");
+    untilTop(tablet, "PopupGameResultMulti");
+    proxy.loss(0);
+    for (GameProcess* game : {&phone, &tablet}) expectCutOff(*game, "Connection lost");
+
+    // The way back leads to a new connection, and another match can be sought.
+    for (GameProcess* game : {&phone, &tablet}) tap(*game, "btnClose");
+    untilTop(phone, "MultiplayerScreen");
+    tap(phone, "btnChallangeRandom");
+    untilText(phone, "Looking for");
+}
+
+TEST_F(TwoPlayersLive, AKilledOpponentIsNoticedAndTheMatchEndsWithNoResult) {
+    GameProcess& phone = join("phone");
+    GameProcess& tablet = join("tablet");
+    meetAtRandom(phone, tablet);
+    findWord(phone, wordsOf(phone, false).front());
+    until("the tablet to hear of it", [&] { return wordsOf(tablet, true).size() == 1; });
+
+    kill(tablet);
+    untilTop(phone, "PopupGameResultMulti");
+    expectCutOff(phone, "Opponent disconnected");
 }
 
 TEST_F(TwoPlayersLive, FriendsRefuseDeclineAcceptAndQuitUntilTheRelayStops) {

@@ -67,6 +67,8 @@ void Main::onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int
 }
 
 RoundEnd Main::bookRound(Puzzle& round, const RoundOutcome& result) {
+    // A match that was cut off counts for neither side, so that the two devices never book opposite results.
+    if (!result.counts) return {.millisElapsed = result.millisElapsed};
     const int foundLocal = round.numWordsFoundLocal();
     onPuzzleEnd(round, foundLocal, round.scoreLocal(), result.isWin, result.millisElapsed);
     const PuzzleGen::Cache& grid = *round.state.cache;

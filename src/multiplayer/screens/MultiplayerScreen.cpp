@@ -51,14 +51,16 @@ void enable(Button& button, bool yes) {
 void onMatchEnded(const RoundOutcome& result) {
     const bool isWin = result.isWin;
     const SlimUser& other = session().otherPlayer;
-    MonoBehave::main().cached->addLastPlayed({.avatar = other.avatar(),
-                                              .id = other.id(),
-                                              .name = other.nameForMultiplayer(),
-                                              .location = other.location(),
-                                              .winsThisGame = !isWin,
-                                              .level = other.level(),
-                                              .wins = other.numMultiplayerWins,
-                                              .time = BLOB::ticks()});
+    // The last games list names winners, and a match that was cut off has none.
+    if (result.counts)
+        MonoBehave::main().cached->addLastPlayed({.avatar = other.avatar(),
+                                                  .id = other.id(),
+                                                  .name = other.nameForMultiplayer(),
+                                                  .location = other.location(),
+                                                  .winsThisGame = !isWin,
+                                                  .level = other.level(),
+                                                  .wins = other.numMultiplayerWins,
+                                                  .time = BLOB::ticks()});
     session().roundOver();
     if (session().bot) session().bot->stop();
     if (BoardMultiplayer* header = MonoBehave::hierarchy().board->bs.multiplayer) header->emoteHide();

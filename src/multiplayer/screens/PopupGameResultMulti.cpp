@@ -64,10 +64,14 @@ void PopupGameResultMulti::load(const Puzzle& puzzle, int scoreLocal, int scoreO
                                 const SlimUser& other, float dxp0, float dxp1) {
     const PuzzleLogic& logic = *puzzle.spec->logic;
     // A match that the opponent left is booked as a win, and says so whatever the scores were by then.
-    const bool won = puzzle.opponentQuit() || scoreLocal > scoreOther;
+    const bool cutOff = puzzle.cutOff();
+    const bool won = !cutOff && (puzzle.opponentQuit() || scoreLocal > scoreOther);
     const bool lost = !won && scoreLocal < scoreOther;
     int coins = logic.coinRewardTie;
-    if (won) {
+    if (cutOff) {
+        coins = 0;
+        showOutcome(puzzle.matchEnd() == MatchEnd::connectionLost ? fmtConnectionLost : fmtOpponentGone, "cutOff", 0);
+    } else if (won) {
         coins = logic.coinRewardWin;
         showOutcome(fmtWin, "won", kLeaderPointsForWin);
     } else if (lost) {
@@ -78,8 +82,9 @@ void PopupGameResultMulti::load(const Puzzle& puzzle, int scoreLocal, int scoreO
     }
     find("cheer").setActive(won);
     find("txtOpponentLeft").setActive(puzzle.opponentQuit());
+    find("txtNotCounted").setActive(cutOff);
     find("trCoinSpawn").setActive(coins > 0);
-    find("rewards").setActive(coins > 0 || !lost);
+    find("rewards").setActive(coins > 0 || (!lost && !cutOff));
     left_.show(local, dxp0);
     right_.show(other, dxp1);
     find<Text>("txtLevel").setText(Ext::tr("NOS#LEVEL {0}", local.level()));

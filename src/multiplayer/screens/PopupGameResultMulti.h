@@ -16,6 +16,8 @@ public:
     static constexpr const char* fmtWin = "RESULT-MP#You Win";
     static constexpr const char* fmtLose = "RESULT-MP#You Lose";
     static constexpr const char* fmtTie = "RESULT-MP#Unpossible, A Tie!";
+    static constexpr const char* fmtConnectionLost = "RESULT-MP#Connection lost";
+    static constexpr const char* fmtOpponentGone = "RESULT-MP#Opponent disconnected";
 
     PopupGameResultMulti();
 

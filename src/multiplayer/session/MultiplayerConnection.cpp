@@ -46,7 +46,7 @@ void Multiplayer::backToLobby() {
     otherAuthID.clear();
     gameSpec = {};
     heldMoves_.clear();
-    heldQuit_ = false;
+    heldEnd_.reset();
     opponentDone_ = false;
     challenged_.clear();
     challengers_.clear();
@@ -144,8 +144,11 @@ void Multiplayer::onSubscribed(const std::vector<std::string>& channels, const s
 void Multiplayer::OnStatusUpdate(const std::string& user, int status, bool /*hasMessage*/,
                                  const std::string& /*message*/) {
     Util::log("status of {0}: {1}", user, status);
-    SlimUser* buddy = friendById(user);
     const bool online = status == kStatusConnected || status == kStatusBeat || status == kStatusOffbeat;
+    // The relay says so when the opponent's connection closes or times out. A client that has never said it is online
+    // is offline to the relay all along.
+    if (user == otherAuthID && std::exchange(opponentOnline_, online) && !online) cutOff(MatchEnd::opponentGone);
+    SlimUser* buddy = friendById(user);
     if (!buddy || buddy->online == online) return;
     buddy->online = online;
     if (delFriendStatus) delFriendStatus(user);
@@ -164,6 +167,11 @@ void Multiplayer::onDiagnostic(ChatDiagnostic level, const std::string& text) {
     Util::warn("chat report {0}: {1}", static_cast<int>(level), text);
     failed_ = true;
     hierarchy().busyIndicator().hideChecked();
+    // A match on the board ends at once, and its result says why; the board gives the way back.
+    if (mpState == MPState::playing && !bot && !hierarchy().multiplayerScreen->isFrameTop()) {
+        canQuitOnError = false;
+        return cutOff(MatchEnd::connectionLost);
+    }
     if (!std::exchange(canQuitOnError, false)) {
         // The screen stays open, for its statistics and past games.
         if (!Util::hasNet()) hierarchy().scrollingText().noConnection();

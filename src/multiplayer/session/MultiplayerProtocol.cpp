@@ -99,7 +99,28 @@ void Multiplayer::sendSpecGame() {
 
 void Multiplayer::engage(const std::string& peer) {
     otherAuthID = peer;
+    opponentOnline_ = false;
     setState(MPState::engaged);
+    // The relay then reports the opponent's status now and whenever it changes, so that a game that is killed or
+    // loses its network is noticed when the relay drops it.
+    if (chat) chat->addFriends({peer});
+}
+
+void Multiplayer::cutOff(MatchEnd why) {
+    // A quit that came first, and waits for the board, says more.
+    if (bot || heldEnd_) return;
+    if (mpState == MPState::engaged || (mpState == MPState::playing && hierarchy().multiplayerScreen->isFrameTop())) {
+        // The board has not come yet: the match never began, and there is nobody to tell.
+        Util::log("the match was cut off before it began");
+        setState(MPState::lobby);
+        backToLobby();
+        return hierarchy().multiplayerScreen->opponentCancelled();
+    }
+    if (mpState != MPState::playing) return;
+    Util::warn(why == MatchEnd::connectionLost ? "the connection was lost during the match"
+                                               : "the opponent vanished from the relay during the match");
+    heldEnd_ = why;
+    applyHeldMoves();
 }
 
 Routine Multiplayer::corRandomOtherAccepted() {
@@ -179,7 +200,7 @@ void Multiplayer::act(MatchAction action, const std::string& sender, const Coded
                 recvEmote(*index);
             }
             return;
-        case MatchAction::opponentQuit: heldQuit_ = true; return applyHeldMoves();
+        case MatchAction::opponentQuit: heldEnd_ = MatchEnd::opponentQuit; return applyHeldMoves();
         case MatchAction::opponentDone: opponentDone_ = true; return applyHeldMoves();
         case MatchAction::opponentCancelled:
             Util::log("the opponent left before the match began");
@@ -217,7 +238,7 @@ void Multiplayer::onRemoteMoveSpec(const MoveSpec& move) {
 }
 
 void Multiplayer::applyHeldMoves() {
-    if (heldMoves_.empty() && !heldQuit_ && !opponentDone_) return;
+    if (heldMoves_.empty() && !heldEnd_ && !opponentDone_) return;
     Puzzle* round = mpState == MPState::playing ? liveRound() : nullptr;
     if (!round) return;
     for (const MoveSpec& move : std::exchange(heldMoves_, {})) {
@@ -231,8 +252,9 @@ void Multiplayer::applyHeldMoves() {
     // The opponent's last move may have ended the round.
     round = liveRound();
     if (!round) return;
-    if (std::exchange(heldQuit_, false)) {
+    if (const std::optional<MatchEnd> end = std::exchange(heldEnd_, std::nullopt)) {
         setState(MPState::idle);
+        if (*end != MatchEnd::opponentQuit) return round->endCutOff(*end);
         return round->awaitsSettlement() ? round->settle() : round->endByOpponentQuit();
     }
     if (!opponentDone_) return;

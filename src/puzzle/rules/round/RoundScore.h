@@ -7,6 +7,18 @@
 
 #include "puzzle/rules/PuzzleGen.h"
 
+/// Why a match ended. One that was cut off has no result, since neither side can know what the other last saw.
+enum class MatchEnd {
+    /// Over on the scores.
+    played,
+    /// The opponent left through its menu, which is a win for this side.
+    opponentQuit,
+    /// The opponent vanished from the relay without a word.
+    opponentGone,
+    /// This side's link to the relay was lost or closed.
+    connectionLost,
+};
+
 class RoundScore {
 public:
     enum class Side { local, other };
