@@ -96,8 +96,10 @@ protected:
         hear(randomMatchAccepted);
     }
 
-    /// Links the social account, as the player does on the first device.
+    /// Links the social account, as the player does on the first device. The game offers that only once the backend
+    /// has answered its login, which on a busy machine may come after the lobby.
     void logIn(const std::string& account) {
+        waitUntil([] { return MonoBehave::main().fu != nullptr; }, "the backend login");
         bool loggedIn = false;
         MonoBehave::main().fu->loginFetchName(MonoBehave::main(), [&](bool success) { loggedIn = success; });
         LiveServices::pickSocialAccount(account);
@@ -272,18 +274,19 @@ TEST_F(MatchSessionLive, ASecondDeviceRestoresEveryCoinAndPointOfTheLastRoundAnd
     LiveServices::shared().sql("DELETE FROM \"_User\" WHERE \"fbID\" = '1004'");
     logIn("1004");
     tap("btnHeaderBack");
-    startRound(PuzzleMode::classic);
-    finishRound();
-    waitFor("PopupGameResult");
-    tap("btnLowerR");
-    tap("btnHeaderBack");
     openMode(PuzzleMode::multiplayer);
     until("the connection", [] { return session().isReady(); });
-
     winMatch();
     EXPECT_EQ(textOf("txtInfoUpper"), "You Win");
     const std::uint32_t before = me().numCoins();
     waitUntil([&] { return me().numCoins() > before && !registry().earnCoin().activeSelf(); }, "the coin reward");
+    tap("btnRetry");
+    tap("btnHeaderBack");
+    // The last round's coins and points come without a flight of coins, which would upload the record again.
+    startRound(PuzzleMode::classic);
+    finishRound();
+    waitFor("PopupGameResult");
+    ASSERT_FALSE(registry().earnCoin().activeSelf());
     const std::uint32_t coins = me().numCoins();
     const std::uint32_t xp = me().xp();
     const std::uint32_t level = me().level();
