@@ -89,8 +89,8 @@ void BoardCells::UpdateHintCost(int cost) {
         bar->find<Text>("txtHint").setText(Ext::tr(cost != 0 ? "NOS#USEHINT" : "NOS#FREEHINT"));
         bar->find("price").setActive(cost != 0);
     }
-    trConLowerHelp.find<Text>("txtCoinCost").setText(std::to_string(cost));
-    trConLowerHelpEvent.find<Text>("txtCoinCostEvent").setText(std::to_string(cost));
+    trConLowerHelp.find<Text>("txtCoinCost").setText(Ext::grouped(cost));
+    trConLowerHelpEvent.find<Text>("txtCoinCostEvent").setText(Ext::grouped(cost));
 }
 
 void BoardCells::setWordCount(int found, int total) {

@@ -50,7 +50,7 @@ void BoardHeader::setBoardWordProgress(int found, int total) {
 }
 
 void BoardHeader::syncCoins() {
-    txtCoins.setText(std::to_string(main().me->numCoins()));
+    txtCoins.setText(Ext::grouped(main().me->numCoins()));
 }
 
 void BoardHeader::setProgressMode(bool yes) {

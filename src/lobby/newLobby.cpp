@@ -203,7 +203,7 @@ void newLobby::syncQuestBadges() {
     if (count > 0 && !main().AbTest->isActiveDailyQuest) return;
     for (Node* badge : dailyQuestObjects) {
         badge->setActive(count > 0);
-        badge->find<Text>("txtQuestCount").setText(std::to_string(count));
+        badge->find<Text>("txtQuestCount").setText(Ext::grouped(count));
     }
 }
 

@@ -40,7 +40,7 @@ void BoardMultiplayer::Slot::show(const SlimUser* player) const {
 }
 
 void BoardMultiplayer::Slot::showScore(int score) const {
-    const std::string text = std::to_string(score);
+    const std::string text = Ext::grouped(score);
     if (text == txtScore.text()) return;
     txtScore.setText(text);
     if (score == 0) return;

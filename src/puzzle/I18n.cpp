@@ -4,6 +4,7 @@
 #include "core/util/TextFormat.h"
 #include "core/util/Util.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/platform/Content.h"
 #include "engine/platform/Platform.h"
 
@@ -74,9 +75,12 @@ bool I18n::setLanguageMP(const LangSpec& spec, const std::function<void()>& fnAf
     return loadWithSpec(spec, makeCurrent, true, true, true) != nullptr;
 }
 
-std::string I18n::translate(const std::string& key, const std::vector<std::string>& args) const {
+std::string I18n::translate(const std::string& key, const std::vector<std::string>& args,
+                            std::span<const std::optional<double>> counts) const {
     if (!now || !now->dict().contains(key)) return "(" + key + " nokey)";
-    const std::string& text = now->dict().at(key);
+    const std::string& stored = now->dict().at(key);
+    const bool hasPlurals = stored.find("plural") != std::string::npos;
+    const std::string text = hasPlurals ? engine::numbers::choosePlurals(stored, counts, now->spec.culture) : stored;
     if (!args.empty()) return TextFormat::fill(text, args);
     return text.empty() ? "(" + key + " empty)" : text;
 }

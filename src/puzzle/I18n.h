@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,10 @@ public:
     /// An unknown or unreadable language falls back to English; throws `ContentError` if that is unreadable too.
     std::shared_ptr<LangItem> setLanguage(std::string_view code, const std::function<void()>& fnAfterTranslation = {});
 
-    /// The current language's text for a full key, with {0}, {1}, ... filled from `args`.
-    std::string translate(const std::string& key, const std::vector<std::string>& args = {}) const;
+    /// The current language's text for a full key, with {0}, {1}, ... filled from `args`. Each plural field takes the
+    /// form for the count of its argument in `counts`: "{0, plural, one {...} other {...}}".
+    std::string translate(const std::string& key, const std::vector<std::string>& args = {},
+                          std::span<const std::optional<double>> counts = {}) const;
     /// The full key of a template's text: "TR Back" gives "NOS#Back".
     static std::string keyFromSceneText(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/util/Ext.h"
+#include "engine/base/Log.h"
 #include "engine/base/Unicode.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -40,8 +41,19 @@ void I18nComp2::refresh() {
     if (!i18n) return;
     Text& label = node().require<Text>();
     if (key.empty()) key = I18n::keyFromSceneText(label.text());
-    std::string text = dirtyLanguageChecked() ? i18n->translate(key) : label.text();
+    std::string text = !dirtyLanguageChecked() ? label.text() : count_ ? Ext::tr(key, *count_) : i18n->translate(key);
     if (forceUppercaseFirst) text = Ext::uppercaseFirst(Ext::lowercase(text));
     if (forceUppercase) text = engine::unicode::toUpper(text, i18n->now->spec.code);
     label.setText(std::move(text));
+}
+
+void I18nComp2::count(Text& label, std::int64_t count) {
+    auto* translation = label.node().get<I18nComp2>();
+    if (!translation) {
+        engine::log::error("{} has no key to count with", label.node().name());
+        return;
+    }
+    translation->count_ = count;
+    translation->dirtyLanguage = true;
+    translation->refresh();
 }

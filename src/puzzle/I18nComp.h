@@ -1,6 +1,8 @@
 // Two behaviours that keep the text on their node translated.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,11 @@ public:
 
     /// Translates if the language has changed since the last time. Showing the node does the same.
     void refresh();
+    /// Gives a label's plural fields the count that they speak of, now and after every language switch: the caption
+    /// under a number reads "1 Wort", "7 Wörter".
+    static void count(Text& label, std::int64_t count);
 
 private:
+    std::optional<std::int64_t> count_;
     void onEnable() override { refresh(); }
 };

@@ -171,5 +171,5 @@ Node* EarnCoin::counterOnScreen() const {
 }
 
 void EarnCoin::showBalance() {
-    txtCoinCount.setText(std::to_string(main().me->numCoins()));
+    txtCoinCount.setText(Ext::grouped(main().me->numCoins()));
 }

@@ -137,7 +137,7 @@ TEST_F(LobbyTest, TheHeaderFollowsCoinsAndQuests) {
     me().numCoins(4'000'000'000);
     Prefs::dailyQuestCount(0);
     wait(0.1);
-    EXPECT_EQ(textOf("coinAmount"), "4000000000");
+    EXPECT_EQ(textOf("coinAmount"), "4,000,000,000");
     EXPECT_FALSE(see("txtQuestCount"));
 
     // With the quests switched off a count leaves the badges as they were.

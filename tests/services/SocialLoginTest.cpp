@@ -55,7 +55,7 @@ protected:
         logIn();
         waitFor("PopupFacebook");
         wait(2);
-        EXPECT_EQ(textOf("other/txtCoins"), "7777");
+        EXPECT_EQ(textOf("other/txtCoins"), "7,777");
         EXPECT_FALSE(see("btnContinue").value().tappable);
         EXPECT_EQ(overflowing(), std::vector<std::string>());
         tap(column + "/btnSelect");
@@ -114,7 +114,7 @@ TEST_F(SocialLoginLive, ARecordTakenOverOnTheMatchScreenShowsTheSameFiguresThere
     tap("other/btnSelect");
     tap("btnContinue");
     wait(3);
-    EXPECT_EQ(textOf("conXP/txtXP"), "1265/2550 XP");
+    EXPECT_EQ(textOf("conXP/txtXP"), "1,265/2,550 XP");
     EXPECT_EQ(textOf("conXP/txtLevel"), "LEVEL 24");
 
     tap("btnHeaderBack");
@@ -123,7 +123,7 @@ TEST_F(SocialLoginLive, ARecordTakenOverOnTheMatchScreenShowsTheSameFiguresThere
     tap("btnSideMenu");
     tap("mainMenu/btnProfile");
     waitFor("MainProfile");
-    EXPECT_EQ(textOf("MainProfile/txtXP"), "1265/2550 XP");
+    EXPECT_EQ(textOf("MainProfile/txtXP"), "1,265/2,550 XP");
 }
 
 TEST_F(SocialLoginLive, KeepingTheDeviceAccountLoggingOutAndCancellingLeaveTheGamePlayable) {

@@ -140,7 +140,8 @@ void TourLive::arrive(const std::string& layoutGroup, Network network) {
     enterLobby([] {
         me().level(24);
         me().gameCount(1003);
-        me().numCoins(1250);
+        // Seven digits, the most a balance is laid out for.
+        me().numCoins(1234567);
         if (me().name().empty()) me().name("Ada");
     });
     awaitServer();
@@ -172,7 +173,13 @@ void TourLive::stop(const std::string& name, double rest) {
     hideDeveloperTab();
     const std::vector<drive::SeenNotice> notices = drive::notices();
     roundWords_ = roundWords();
-    for (const drive::SeenNode& seen : drive::look()) {
+    const std::vector<drive::SeenNode> seenNodes = drive::look();
+    for (std::size_t i = 0; i < seenNodes.size(); ++i) {
+        const drive::SeenNode& seen = seenNodes[i];
+        const bool captioned = i + 1 < seenNodes.size() && seenNodes[i + 1].node->parent() == seen.node->parent();
+        checkNumbers(seen, captioned ? seenNodes[i + 1].text : "", name);
+    }
+    for (const drive::SeenNode& seen : seenNodes) {
         const Vec2 size = seen.node->size();
         if (!seen.text.empty()) {
             checkLabel(seen, name);
@@ -220,6 +227,16 @@ void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopNa
         report(seen, stopName, "is cut off");
     } else if (label.fittedSize() < kSmallestText) {
         report(seen, stopName, fmt::format("is only {:.0f} high", label.fittedSize()));
+    }
+}
+
+void TourLive::checkNumbers(const drive::SeenNode& seen, const std::string& below, const std::string& stopName) {
+    if (seen.text.empty()) return;
+    if (!numbers_)
+        numbers_.emplace(I18n::langSpecByCode(GetParam().language)->culture, translations(GetParam().language));
+    const bool number = NumberReading::isNumber(seen.text);
+    if (const std::optional<std::string> wrong = numbers_->find(seen.text, number ? below : "")) {
+        report(seen, stopName, *wrong);
     }
 }
 

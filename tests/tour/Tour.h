@@ -7,6 +7,7 @@
 
 #include "support/RoundTest.h"
 #include "tour/EnglishLeaks.h"
+#include "tour/NumberReading.h"
 
 struct TourCase {
     std::string language;
@@ -50,12 +51,15 @@ protected:
 
 private:
     void checkLabel(const drive::SeenNode& seen, const std::string& stopName);
+    /// Its numbers as the language writes them; `below` is the caption under a label that is a number alone.
+    void checkNumbers(const drive::SeenNode& seen, const std::string& below, const std::string& stopName);
     /// Each finding is reported once, however many stops show it.
     void report(const drive::SeenNode& seen, const std::string& stopName, const std::string& finding);
 
     std::set<std::string> seenNames_;
     std::set<std::string> reported_;
     std::optional<EnglishLeaks> englishLeaks_;
+    std::optional<NumberReading> numbers_;
     std::set<std::string> roundWords_;
     int devices_ = 0;
     int stops_ = 0;

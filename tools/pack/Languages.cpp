@@ -30,7 +30,7 @@ void packLanguages(Job& job) {
             tutorials.CustomBoardItemList.push_back(std::move(board));
 
         const InterfaceTexts texts = code == english.code() ? english : InterfaceTexts(job, code);
-        texts.checkAgainst(job, english);
+        texts.checkAgainst(job, english, spec.culture);
         job.write("db-translations/" + code + "-translation.json", texts.toJson());
     }
     categories.finish();

@@ -18,5 +18,5 @@ void AchievementItem::load(const Milestone& milestone) {
     find("medal").setActive(earned);
     find("imgDone").setActive(earned);
     find("reward").setActive(!earned && milestone.mop->rewardCoins > 0);
-    find<Text>("txtReward").setText(std::to_string(milestone.mop->rewardCoins));
+    find<Text>("txtReward").setText(Ext::grouped(milestone.mop->rewardCoins));
 }

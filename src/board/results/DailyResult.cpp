@@ -13,6 +13,7 @@
 #include "daily/calendar/Calendar.h"
 #include "daily/tab/DailyTabHandler.h"
 #include "lobby/newLobby.h"
+#include "puzzle/I18nComp.h"
 #include "puzzle/Puzzle.h"
 
 DailyResult& DailyResult::current() {
@@ -32,7 +33,8 @@ void DailyResult::clearRank() {
 }
 
 void DailyResult::onRank(int count, int rank, int globalPoint) {
-    showRank(std::to_string(count), std::to_string(rank), Util::format("+ {0} LP", globalPoint));
+    showRank(Ext::grouped(count), Ext::grouped(rank), "+ " + Ext::grouped(globalPoint) + " LP");
+    I18nComp2::count(txtPlayersTotal.node().parent()->find<Text>("caption"), count);
 }
 
 void DailyResult::onRankFailed() {

@@ -4,6 +4,7 @@
 #include "core/records/FatUser.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
+#include "puzzle/I18nComp.h"
 #include "services/social/FacebookUtil.h"
 
 PopupGameResult::PopupGameResult() : RoundResult("btnLowerL", "btnLowerR", "RESULT#Try Again") {
@@ -14,7 +15,8 @@ void PopupGameResult::load(const Puzzle& puzzle, bool win, int words, int millis
                            bool showTryAgain) {
     txtResult.setText(Ext::tr(win ? "RESULT#All Found" : "RESULT#Out Of Time"));
     txtResult.setColor(modeColor(puzzle));
-    txtWordCount.setText(std::to_string(words));
+    txtWordCount.setText(Ext::grouped(words));
+    I18nComp2::count(txtWordCount.node().parent()->find<Text>("caption"), words);
     txtTime.setText(Util::fmtDurShort(millis));
     btnShare.setInteractable(true);
     experience.showLevel(fu.level());

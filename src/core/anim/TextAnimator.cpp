@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/anim/Twe.h"
+#include "core/util/Ext.h"
 #include "engine/scene/Scene.h"
 
 TextAnimator::TextAnimator() {
@@ -19,11 +20,11 @@ Routine TextAnimator::countUp(int count) {
         timer += engine::deltaTime();
         const double share = engine::clamp01(timer / moveAnimTime);
         counter = static_cast<int>(std::nearbyint(std::lerp(currentCount, count, share)));
-        text.setText(std::to_string(counter));
+        text.setText(Ext::grouped(counter));
         co_await engine::nextFrame();
     }
     currentCount = count;
-    text.setText(std::to_string(count));
+    text.setText(Ext::grouped(count));
 }
 
 void TextAnimator::StartSmoothAnim(const std::string& nextText) {

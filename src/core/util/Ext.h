@@ -28,10 +28,11 @@ class Ext {
 public:
     Ext() = delete;
 
-    /// The current language's text of a key such as "MAIN#Hello {0}.", with the arguments filled in.
+    /// The current language's text of a key such as "MAIN#Hello {0}.", with the arguments filled in. A number is
+    /// written as the language writes it ("2.550" in German), and picks the form of each plural field that it counts.
     template <class... Args>
     static std::string tr(std::string_view key, const Args&... args) {
-        return translate(key, {FormatArg(args).text()...});
+        return translate(key, {FormatArg(args)...});
     }
 
     /// Gives a button its one action, in place of any earlier one. The action lives as long as the button.
@@ -126,5 +127,5 @@ public:
     static std::string culture();
 
 private:
-    static std::string translate(std::string_view key, const std::vector<std::string>& args);
+    static std::string translate(std::string_view key, const std::vector<FormatArg>& args);
 };

@@ -22,7 +22,14 @@ std::string Ext::culture() {
     return i18n ? i18n->now->spec.culture : "en-US";
 }
 
-std::string Ext::translate(std::string_view key, const std::vector<std::string>& args) {
+std::string Ext::translate(std::string_view key, const std::vector<FormatArg>& args) {
     const I18n* i18n = loadedLanguages();
-    return i18n ? i18n->translate(std::string(key), args) : TextFormat::format("({0} nokey)", key);
+    if (!i18n) return TextFormat::format("({0} nokey)", key);
+    std::vector<std::string> texts;
+    std::vector<std::optional<double>> counts;
+    for (const FormatArg& arg : args) {
+        texts.push_back(arg.isWholeNumber() ? grouped(static_cast<std::int64_t>(*arg.number())) : arg.text());
+        counts.push_back(arg.number());
+    }
+    return i18n->translate(std::string(key), texts, counts);
 }

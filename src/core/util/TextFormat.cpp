@@ -79,6 +79,13 @@ std::string FormatArg::text(std::string_view style) const {
     return std::visit(write, value_);
 }
 
+std::optional<double> FormatArg::number() const {
+    if (const auto* whole = std::get_if<std::int64_t>(&value_)) return static_cast<double>(*whole);
+    if (const auto* single = std::get_if<float>(&value_)) return *single;
+    if (const auto* wide = std::get_if<double>(&value_)) return *wide;
+    return std::nullopt;
+}
+
 std::string TextFormat::fill(std::string_view pattern, std::span<const FormatArg> args) {
     std::string result;
     while (!pattern.empty()) {

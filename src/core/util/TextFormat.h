@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ public:
 
     /// `style` is what follows the colon: "D2" (least digits), "F1" (decimals) or a pattern of zeros like "00.000".
     std::string text(std::string_view style = {}) const;
+    /// The value, when it is a number.
+    std::optional<double> number() const;
+    bool isWholeNumber() const { return std::holds_alternative<std::int64_t>(value_); }
 
 private:
     std::variant<std::string, std::int64_t, float, double> value_;

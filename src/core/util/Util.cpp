@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/util/BLOB.h"
+#include "core/util/Ext.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 
@@ -59,7 +61,8 @@ std::string Util::fmtDurShort(int millis) {
 }
 
 std::string Util::fmtDurLong(int millis) {
-    return format("{0}.{1:D2}", fmtDurShort(millis), Duration(millis).hundredths);
+    const std::string separator = engine::numbers::decimalSeparator(Ext::culture());
+    return format("{0}{1}{2:D2}", fmtDurShort(millis), separator, Duration(millis).hundredths);
 }
 
 int Util::fmtDurLongForSecond(int millis) {

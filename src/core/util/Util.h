@@ -53,7 +53,7 @@ public:
 
     /// "01:05", or "01:02:05" from one hour on.
     static std::string fmtDurShort(int millis);
-    /// The same with hundredths: "01:05.23".
+    /// The same with hundredths, after the current language's decimal separator: "01:05.23", "01:05,23".
     static std::string fmtDurLong(int millis);
     /// Whole seconds, rounded half up.
     static int fmtDurLongForSecond(int millis);

@@ -19,7 +19,7 @@ std::string CalendarDayItem::weekdayText(engine::DateTime date) {
 void CalendarDayItem::sync(Color ladderColor, Color modeColor) {
     txtDay.setText(std::to_string(day.dt().day()));
     txtWeekday.setText(weekdayText(day.dt()));
-    txtPlayers.setText(std::to_string(day.count));
+    txtPlayers.setText(Ext::grouped(day.count));
     day.played() ? setPlayed() : setPlayable();
     imgPlay.setColor(modeColor);
     imgRank.setColor(modeColor);

@@ -160,13 +160,13 @@ void GlobalLeaderBoard::loadBoard(bool isGlobal) {
 void GlobalLeaderBoard::loadSelf(bool isGlobal) {
     DBParse::RankSpecForGlobal self = isGlobal ? rankSelf : rankSelfLang;
     const bool hasMedal = daily::isPrizePlace(self.rank);
-    std::string position = std::to_string(self.rank) + (isGlobal && !hasMedal ? "." : "");
+    std::string position = Ext::grouped(self.rank) + (isGlobal && !hasMedal ? "." : "");
     if (self.rank <= 0) {
         position = "-";
         self.info.level = main().me->level();
     }
     pnlLower.setActive(true);
-    pnlLower.show(self.info, true, position, Util::format("{0} LP", self.score));
+    pnlLower.show(self.info, true, position, Ext::grouped(self.score) + " LP");
     pnlLower.txtPosition->setColor(hasMedal ? kInkOnMedal : Color::white());
     imgCrownBot.setPicture(hasMedal ? Util::format("daily/medal-{0}", self.rank) : "");
 }

@@ -1,5 +1,6 @@
 #include "daily/leaderpoints/GlobalLeaderList.h"
 
+#include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "daily/leaderpoints/GlobalLeaderItem.h"
 #include "daily/leaderpoints/GlobalTopUser.h"
@@ -15,13 +16,13 @@ void GlobalLeaderList::build(const std::vector<DBParse::RankSpecForGlobal>& rows
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DBParse::RankSpecForGlobal& row = rows[i];
         const bool isMe = RankRow::isSamePlayer(row, self);
-        const std::string points = Util::format("{0} LP", row.score);
+        const std::string points = Ext::grouped(row.score) + " LP";
         if (i < podium_.size()) {
             podium_.at(i)->load(row.info, isMe, points);
             continue;
         }
         auto& item = layRows.make<GlobalLeaderItem>("daily/GlobalLeaderBoard#Item");
-        item.show(row.info, isMe, Util::format("{0}.", row.rank), isGlobal ? points : std::to_string(row.score));
+        item.show(row.info, isMe, Util::format("{0}.", row.rank), isGlobal ? points : Ext::grouped(row.score));
         item.loadState(isMe);
     }
 }

@@ -13,8 +13,7 @@ void GlobalPrizes::load() {
     Analytics::evGlobalShow("Open", "Prizes");
     int place = 0;
     for (const int coins : daily::kMonthlyPrizes) {
-        find<Text>(Util::format("place{0}/txtPrize", ++place))
-            .setText(Ext::tr("GLOBALPRIZES#{0} gold coins", Ext::grouped(coins)));
+        find<Text>(Util::format("place{0}/txtPrize", ++place)).setText(Ext::tr("GLOBALPRIZES#{0} gold coins", coins));
     }
 }
 

@@ -41,8 +41,8 @@ void DailyQuestItem::load(const DailyQuest& quest) {
     // Rounds past the aim count for nothing more, so the figure stops at the aim.
     txtMode.setText(Util::format("{0} ({1}/{2})", modeLabel(quest), std::min(count, quest.aim), quest.aim));
     txtGlobalPoint.setText(Util::format("+ {0} LP", quest.leaderPoints()));
-    txtCoin.setText(std::to_string(quest.prize()));
-    btnText.setText(Util::format("{0} {1}", Ext::tr("QUEST#Claim"), quest.prize()));
+    txtCoin.setText(Ext::grouped(quest.prize()));
+    btnText.setText(Ext::tr("QUEST#Claim") + " " + Ext::grouped(quest.prize()));
     imgCoin.setActive(!done);
     txtCoin.setActive(!done);
     btnTake.setActive(done);

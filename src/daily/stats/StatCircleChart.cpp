@@ -26,7 +26,7 @@ void StatCircleChartPlayedItem::load(PuzzleMode mode) {
     const std::uint32_t rounds = roundsIn(mode);
     img.setColor(option.themeForLobby->color);
     txtName.setText(option.trNameCapital());
-    txtCount.setText(std::to_string(rounds));
+    txtCount.setText(Ext::grouped(rounds));
     node().setAlpha(rounds > 0 ? 1 : kUnplayedAlpha);
 }
 

@@ -16,7 +16,7 @@ void StatTabItem::realign() {
 
 void StatGridItem::load(const Counter& counter) {
     img.setPicture(counter.picture);
-    txtLabel.setText(Ext::tr(counter.captionKey));
+    txtLabel.setText(counter.count ? Ext::tr(counter.captionKey, *counter.count) : Ext::tr(counter.captionKey));
     txtAttribute.setText(counter.value);
 }
 
@@ -34,7 +34,7 @@ void StatBestTimeItem::load(const std::string& cat, Stats2::BySubCat& dat) {
         bar.setAnchors({part.start, 0}, {part.start + part.share, 1});
         bar.setOffsets({0, 0}, {2 * height, 0});
         auto& txtCount = bar.find<Text>("txtCount");
-        txtCount.setText(std::to_string(counts[part.index]));
+        txtCount.setText(Ext::grouped(counts[part.index]));
         Ext::setAnchoredPositionX(txtCount.node(), part.start > 0 ? height : 0);
     }
 }

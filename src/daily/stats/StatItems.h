@@ -1,6 +1,8 @@
 // The pieces of the statistics screen: a tab, a counter, and a category's row of bars.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/MonoBehave.h"
@@ -32,6 +34,8 @@ public:
         const char* picture;
         const char* captionKey;
         std::string value;
+        /// What the caption counts, when it counts something: "12 Runden".
+        std::optional<std::uint32_t> count;
     };
 
     void load(const Counter& counter);

@@ -69,7 +69,7 @@ std::vector<Category> categoriesOf(PuzzleMode mode) {
 }
 
 StatGridItem::Counter counter(const char* picture, const char* captionKey, std::uint32_t count) {
-    return {picture, captionKey, std::to_string(count)};
+    return {picture, captionKey, Ext::grouped(count), count};
 }
 
 StatGridItem::Counter wordsFound(const Stats2::Slot& stats) {

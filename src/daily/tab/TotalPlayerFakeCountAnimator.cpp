@@ -1,5 +1,6 @@
 #include "daily/tab/TotalPlayerFakeCountAnimator.h"
 
+#include "core/util/Ext.h"
 #include "daily/rules/DailyRules.h"
 #include "puzzle/rules/GlobalRandom.h"
 
@@ -8,7 +9,7 @@ void TotalPlayerFakeCountAnimator::UpdatePlayerCount(int totalPlayerCount, int p
     _totalPlayerCount = totalPlayerCount;
     dayIndex_ = dayIndex;
     _fakeCount = daily::firstShownPlayerCount(totalPlayerCount, _fakeCount, playerRank, dayIndex);
-    if (!activeInHierarchy()) return text.setText(std::to_string(currentCount = _fakeCount));
+    if (!activeInHierarchy()) return text.setText(Ext::grouped(currentCount = _fakeCount));
     creeping_.stop();
     creeping_ = start(creepUp());
 }
@@ -25,7 +26,7 @@ Routine TotalPlayerFakeCountAnimator::creepUp() {
     while (_fakeCount < _totalPlayerCount) {
         co_await engine::seconds(Conf::animTimeForTextAnimatorInSeconds);
         if (GlobalRandom::unit() >= daily::playerCountRiseChance(dayIndex_)) continue;
-        StartSmoothAnim(std::to_string(++_fakeCount));
+        StartSmoothAnim(Ext::grouped(++_fakeCount));
         currentCount = _fakeCount;
     }
 }

@@ -79,7 +79,7 @@ void MainMenu::syncLevel() {
 
 void MainMenu::showQuestsLeft(int count) {
     imgDailyQuest.setActive(count > 0);
-    txtDQuestCount.setText(std::to_string(count));
+    txtDQuestCount.setText(Ext::grouped(count));
 }
 
 void MainMenu::toStats() {

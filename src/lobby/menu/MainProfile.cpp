@@ -10,6 +10,7 @@
 #include "lobby/menu/MainMenu.h"
 #include "lobby/menu/PlayerCard.h"
 #include "lobby/newLobby.h"
+#include "puzzle/I18nComp.h"
 #include "services/Analytics.h"
 #include "services/social/FacebookBtn.h"
 
@@ -64,7 +65,8 @@ void MainProfile::listAchievements() {
 void MainProfile::showCounters() {
     const Stats2::Slot& totals = main().me->stats2.byCurrentLanguage();
     const auto show = [this](const char* slot, std::uint32_t count) {
-        find(slot).find<Text>("txtCount").setText(std::to_string(count));
+        find(slot).find<Text>("txtCount").setText(Ext::grouped(count));
+        I18nComp2::count(find(slot).find<Text>("txtLabel"), count);
     };
     show("ssWordsFound", totals.numWordsFound);
     show("ssCompleted", totals.numPlayed);

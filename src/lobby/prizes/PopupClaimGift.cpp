@@ -28,7 +28,7 @@ void PopupClaimGift::load(std::int64_t rank) {
     rankClaim = static_cast<int>(rank) - 1;
     const auto index = static_cast<std::size_t>(rankClaim);
     txtDesc.setText(Ext::tr(kDescriptions.at(index)));
-    txtCoin.setText(Ext::tr(fmtCoin, Ext::grouped(daily::kMonthlyPrizes.at(index))));
+    txtCoin.setText(Ext::tr(fmtCoin, daily::kMonthlyPrizes.at(index)));
     imgMid.setPicture(Util::format("daily/trophy-{0}", rank));
     showAnimated();
 }

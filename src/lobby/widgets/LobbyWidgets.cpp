@@ -55,7 +55,7 @@ void GlobalLeaderboardButton::ShowGlobalBoard() {
 
 void CoinCounter::sync() {
     const std::uint32_t coins = main().me->numCoins();
-    if (std::exchange(shown_, coins) != coins) coinAmount.setText(std::to_string(coins));
+    if (std::exchange(shown_, coins) != coins) coinAmount.setText(Ext::grouped(coins));
 }
 
 void DynamicDateText::onEnable() {

@@ -22,6 +22,7 @@
 #include "multiplayer/screens/PopupWaiting.h"
 #include "multiplayer/screens/ProfileItems.h"
 #include "puzzle/I18n.h"
+#include "puzzle/I18nComp.h"
 #include "puzzle/Logic.h"
 #include "puzzle/Puzzle.h"
 #include "services/social/BrowserLoginHint.h"
@@ -123,9 +124,13 @@ void MultiplayerScreen::setProfile() {
 
 void MultiplayerScreen::showStatistics() {
     const Stats2::Slot& record = main().me->stats2.byCurrentLanguage().find(PuzzleMode::multiplayer);
-    find<Text>("txtWins").setText(std::to_string(record.numWins));
-    find<Text>("txtLosts").setText(std::to_string(record.numPlayed - std::min(record.numWins, record.numPlayed)));
-    find<Text>("txtRounds").setText(std::to_string(record.numPlayed));
+    const auto show = [this](const char* value, const char* caption, std::uint32_t count) {
+        find<Text>(value).setText(Ext::grouped(count));
+        I18nComp2::count(find<Text>(caption), count);
+    };
+    show("txtWins", "txtWinstr", record.numWins);
+    show("txtLosts", "txtLoststr", record.numPlayed - std::min(record.numWins, record.numPlayed));
+    show("txtRounds", "txtRoundstr", record.numPlayed);
     btnTabLastGames.label().setText(Ext::tr("NOS#Last Games ({0})", main().cached->lastPlayed.size()));
 }
 

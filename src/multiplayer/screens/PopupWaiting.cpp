@@ -20,7 +20,7 @@ void PopupWaiting::Peer::show(const SlimUser& player) const {
     txtName.setText(Ext::shownName(player.nameForMultiplayer()));
     txtLocation.setText(player.location());
     txtLocation.setActive(!player.location().empty());
-    txtWins.setText(std::to_string(player.numMultiplayerWins));
+    txtWins.setText(Ext::grouped(player.numMultiplayerWins));
     trWins.setActive(true);
 }
 

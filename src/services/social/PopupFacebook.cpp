@@ -5,6 +5,7 @@
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
 #include "core/widgets/BusyIndicator.h"
+#include "puzzle/I18nComp.h"
 
 namespace {
 
@@ -16,10 +17,15 @@ constexpr float kUnusableAlpha = 0.5f;
 void PopupFacebook::Profile::load(const FatUser& user) {
     Stats2 stats = user.stats2;  // Looking a node up creates it.
     Stats2::ByLanguage& language = stats.byCurrentLanguage();
-    txtArcade.setText(std::to_string(language.find(PuzzleMode::arcade).numPlayed));
-    txtChallange.setText(std::to_string(language.find(PuzzleMode::challange).numPlayed));
-    txtCoins.setText(std::to_string(user.numCoins()));
-    txtWords.setText(std::to_string(language.numWordsFound));
+    // The caption under each figure counts it.
+    const auto show = [](Text& value, std::int64_t count) {
+        value.setText(Ext::grouped(count));
+        I18nComp2::count(value.node().parent()->find<Text>("caption"), count);
+    };
+    show(txtArcade, language.find(PuzzleMode::arcade).numPlayed);
+    show(txtChallange, language.find(PuzzleMode::challange).numPlayed);
+    show(txtCoins, user.numCoins());
+    show(txtWords, language.numWordsFound);
     mark(false);
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/DateTime.h"
@@ -88,6 +90,39 @@ TEST(NumbersTest, FollowTheLanguage) {
         EXPECT_EQ(numbers::place(1, locale), first) << locale;
         EXPECT_EQ(numbers::place(15, locale), fifteenth) << locale;
     }
+}
+
+TEST(NumbersTest, CountsTakeTheLanguagesPluralForm) {
+    const std::string words = "{0, plural, one {# слово} few {# слова} many {# слов} other {# слова}}";
+    const struct {
+        double count;
+        const char* form;
+    } russian[] = {{1, "{0} слово"}, {21, "{0} слово"}, {3, "{0} слова"},  {0, "{0} слов"},
+                   {7, "{0} слов"},  {11, "{0} слов"},  {1.5, "{0} слова"}};
+    for (const auto& [count, form] : russian) {
+        const std::optional<double> counts[] = {count};
+        EXPECT_EQ(numbers::choosePlurals(words, counts, "ru-RU"), form) << count;
+    }
+    const std::optional<double> one[] = {1.0};
+    const std::optional<double> none[] = {std::nullopt};
+    const std::string german = "{0, plural, =0 {Kein Wort} one {# Wort} other {# Wörter}} gefunden, {1}";
+    EXPECT_EQ(numbers::choosePlurals(german, one, "de-DE"), "{0} Wort gefunden, {1}");
+    EXPECT_EQ(numbers::choosePlurals(german, std::array<std::optional<double>, 1>{0.0}, "de-DE"),
+              "Kein Wort gefunden, {1}");
+    EXPECT_EQ(numbers::choosePlurals(german, none, "de-DE"), "{0} Wörter gefunden, {1}");
+    // A field that is not a plural field, or is not closed, stays as written.
+    EXPECT_EQ(numbers::choosePlurals("{0} {0, plural, one {x}", one, "en-US"), "{0} {0, plural, one {x}");
+
+    EXPECT_EQ(numbers::pluralProblem(words, "ru-RU"), "");
+    EXPECT_EQ(numbers::pluralProblem("{0, plural, one {# слово} other {# слова}}", "ru-RU"),
+              "a plural field lacks the form \"few\"");
+    EXPECT_EQ(numbers::pluralProblem("{0, plural, one {a}", "en-US"), "a plural field cannot be read");
+    EXPECT_EQ(numbers::pluralProblem("{0, plural, other {# kata}}", "id-ID"), "");
+
+    EXPECT_EQ(numbers::decimalSeparator("en-US"), ".");
+    EXPECT_EQ(numbers::decimalSeparator("de-DE"), ",");
+    EXPECT_EQ(numbers::decimalSeparator("ru-RU"), ",");
+    EXPECT_EQ(numbers::decimal(5.15, 2, "fr-FR"), "5,15");
 }
 
 TEST(SignalTest, SkipsDeadOwnersAndSurvivesItsOwnDestruction) {

@@ -37,6 +37,10 @@ TEST_F(PackLanguages, RefusesBadContentByFileAndLine) {
          "tr/tutorial.txt:2: KUŞ is not on the board"},
         {"interface/main.txt", "MAIN#Hello {0}. = Merhaba {1}.", "tr/interface/main.txt:1: the placeholders"},
         {"interface/main.txt", "MAIN#Hi = Selam", "tr/interface/main.txt:1: English has no key MAIN#Hi"},
+        {"interface/main.txt", "MAIN#Hello {0}. = {0, plural, other {# kez merhaba}}",
+         "tr/interface/main.txt:1: MAIN#Hello {0}.: a plural field lacks the form \"one\""},
+        {"interface/main.txt", "MAIN#Hello {0}. = {0, plural, one {Merhaba} other {Merhaba}",
+         "tr/interface/main.txt:1: MAIN#Hello {0}.: a plural field cannot be read"},
         {"interface/main.txt", "", "en/interface/main.txt:1: the key MAIN#Hello {0}. is missing in \"tr\""},
     };
     for (const auto& bad : cases) {
@@ -47,7 +51,7 @@ TEST_F(PackLanguages, RefusesBadContentByFileAndLine) {
         source.adventure();
         source.stories();
         source.tutorialBoards();
-        pack::InterfaceTexts(job, "tr").checkAgainst(job, pack::InterfaceTexts(job, "en"));
+        pack::InterfaceTexts(job, "tr").checkAgainst(job, pack::InterfaceTexts(job, "en"), "tr-TR");
         EXPECT_THAT(job.faults(), testing::Contains(testing::HasSubstr(bad.fault)));
     }
 }

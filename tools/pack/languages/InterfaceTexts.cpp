@@ -5,6 +5,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Unicode.h"
 #include "pack/Job.h"
 
@@ -24,11 +25,14 @@ std::string unescape(std::string_view raw) {
     return text;
 }
 
-std::set<std::string> placeholders(std::string_view text) {
+/// The arguments that a text uses. A plural field counts as its "other" form, so that a language may count in a plural
+/// field where English writes a plain number ("{0} coins"), or has no plural where English has one.
+std::set<std::string> placeholders(std::string_view written) {
+    const std::string text = engine::numbers::choosePlurals(written, {}, "en");
     std::set<std::string> found;
-    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
         const std::size_t close = text.find('}', open);
-        found.emplace(text.substr(open, close == std::string_view::npos ? close : close - open + 1));
+        found.emplace(text.substr(open, close == std::string::npos ? close : close - open + 1));
     }
     return found;
 }
@@ -61,8 +65,11 @@ void InterfaceTexts::add(Job& job, const std::string& key, Entry entry) {
     }
 }
 
-void InterfaceTexts::checkAgainst(Job& job, const InterfaceTexts& english) const {
+void InterfaceTexts::checkAgainst(Job& job, const InterfaceTexts& english, const std::string& culture) const {
     for (const auto& [key, entry] : entries_) {
+        if (const std::string problem = engine::numbers::pluralProblem(entry.text, culture); !problem.empty()) {
+            job.refuse(entry.file, entry.line, fmt::format("{}: {}", key, problem));
+        }
         const auto original = english.entries_.find(key);
         if (original == english.entries_.end()) {
             job.refuse(entry.file, entry.line, fmt::format("English has no key {}", key));

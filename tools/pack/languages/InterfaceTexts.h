@@ -14,8 +14,9 @@ public:
 
     const std::string& code() const { return code_; }
 
-    /// Refuses keys that only one of the two has, and texts whose placeholders differ.
-    void checkAgainst(Job& job, const InterfaceTexts& english) const;
+    /// Refuses keys that only one of the two has, texts whose placeholders differ, and plural fields that lack a form
+    /// that the language's counts take (`culture` is its locale).
+    void checkAgainst(Job& job, const InterfaceTexts& english, const std::string& culture) const;
 
     std::string toJson() const;
 

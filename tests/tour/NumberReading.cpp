@@ -1,0 +1,151 @@
+#include "tour/NumberReading.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Numbers.h"
+#include "engine/base/Unicode.h"
+
+namespace {
+
+const std::string kNoBreakSpace = "\u00A0";
+/// A number with any separators between its digits; a time's hundredths come first, as a time.
+const std::regex kTime(R"((\d{1,2}:\d{2}(?::\d{2})?)([.,])(\d{2})(?!\d))");
+const std::regex kNumber("\\d+(?:(?:\\.|,|\u00A0)\\d+)*");
+
+bool isLetterByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+}
+
+std::string digitsOf(std::string_view written) {
+    std::string digits;
+    for (const char c : written) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits;
+}
+
+/// The separators of a written number, in order, and the runs of digits between them.
+void split(std::string_view written, std::vector<std::string>& groups, std::vector<std::string>& separators) {
+    std::string group;
+    for (std::size_t i = 0; i < written.size();) {
+        if (written[i] >= '0' && written[i] <= '9') {
+            group += written[i++];
+            continue;
+        }
+        const std::size_t length = written.substr(i).starts_with(kNoBreakSpace) ? kNoBreakSpace.size() : 1;
+        groups.push_back(std::exchange(group, {}));
+        separators.emplace_back(written.substr(i, length));
+        i += length;
+    }
+    groups.push_back(group);
+}
+
+std::string lowered(std::string_view text) {
+    return engine::unicode::toLower(engine::unicode::trim(text));
+}
+
+}  // namespace
+
+NumberReading::NumberReading(std::string culture, const std::unordered_map<std::string, std::string>& texts)
+    : culture_(std::move(culture)) {
+    const std::string million = engine::numbers::grouped(1000000, culture_);
+    groupSeparator_ = million.substr(1, million.size() - 7);
+    decimalSeparator_ = engine::numbers::decimalSeparator(culture_);
+    for (const auto& [key, text] : texts) {
+        for (const auto& field : engine::numbers::pluralBranches(text)) {
+            for (const auto& [selector, branch] : field) {
+                // The noun is what follows the count: "# Wörter", or the whole of a caption under a number.
+                const std::size_t count = branch.find('#');
+                std::string noun = count == std::string::npos ? branch : branch.substr(count + 1);
+                if (noun.find('{') != std::string::npos || noun.find('#') != std::string::npos) continue;
+                noun = lowered(noun);
+                if (!noun.empty()) forms_[noun].insert(selector);
+            }
+        }
+    }
+}
+
+bool NumberReading::isNumber(std::string_view text) {
+    const std::string trimmed = engine::unicode::trim(text);
+    return !trimmed.empty() && std::regex_match(trimmed, kNumber);
+}
+
+std::optional<std::string> NumberReading::find(std::string_view shown, std::string_view below) const {
+    std::string text(shown);
+    std::smatch time;
+    for (std::string rest = text; std::regex_search(rest, time, kTime); rest = time.suffix()) {
+        if (time[2] != decimalSeparator_) {
+            return fmt::format("writes the hundredths of {} after \"{}\", not \"{}\"", time.str(), time[2].str(),
+                               decimalSeparator_);
+        }
+    }
+    // Times are read; their digits are no counts.
+    text = std::regex_replace(text, std::regex(R"(\d+(?::\d+)+(?:[.,]\d+)?)"), " ");
+
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kNumber); match != std::sregex_iterator();
+         ++match) {
+        const auto begin = static_cast<std::size_t>(match->position());
+        const std::size_t end = begin + match->str().size();
+        // "v1.2", "15e", "ke-1": a number within a word is no count.
+        if ((begin > 0 && (isLetterByte(text[begin - 1]) || text[begin - 1] == '-')) ||
+            (end < text.size() && isLetterByte(text[end]) && !text.substr(end).starts_with(kNoBreakSpace))) {
+            continue;
+        }
+        if (std::optional<std::string> wrong = checkWritten(match->str())) return wrong;
+        const bool alone = begin == text.find_first_not_of(' ') && end == text.find_last_not_of(' ') + 1;
+        const std::string after = alone && !below.empty() ? std::string(below) : text.substr(end);
+        if (std::optional<std::string> wrong = checkNoun(match->str(), after)) return wrong;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> NumberReading::checkWritten(std::string_view written) const {
+    std::vector<std::string> groups;
+    std::vector<std::string> separators;
+    split(written, groups, separators);
+    const bool decimal = !separators.empty() && separators.back() == decimalSeparator_ && groups.back().size() != 3;
+    const std::string whole =
+        decimal ? std::string(written.substr(0, written.rfind(decimalSeparator_))) : std::string(written);
+    const std::string digits = digitsOf(whole);
+    if (digits.size() > 15 || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
+    // A year is written without groups in every language: "12. Juni 2024".
+    if (separators.empty() && digits.size() == 4 && (digits.starts_with("19") || digits.starts_with("20"))) {
+        return std::nullopt;
+    }
+    const std::string expected = engine::numbers::grouped(std::stoll(digits), culture_);
+    if (expected == whole) return std::nullopt;
+    return fmt::format("writes {} where the language writes {}", written,
+                       expected + (decimal ? decimalSeparator_ + groups.back() : ""));
+}
+
+std::optional<std::string> NumberReading::checkNoun(std::string_view written, std::string_view after) const {
+    std::string rest = lowered(after);
+    if (rest.starts_with(kNoBreakSpace)) rest = rest.substr(kNoBreakSpace.size());
+    // The longest form that the rest starts with, as a whole word.
+    const std::pair<const std::string, std::set<std::string>>* form = nullptr;
+    for (const auto& entry : forms_) {
+        const std::string& noun = entry.first;
+        if (!rest.starts_with(noun) || (rest.size() > noun.size() && isLetterByte(rest[noun.size()]))) continue;
+        if (!form || noun.size() > form->first.size()) form = &entry;
+    }
+    if (!form) return std::nullopt;
+    std::vector<std::string> groups;
+    std::vector<std::string> separators;
+    split(written, groups, separators);
+    const bool decimal = !separators.empty() && separators.back() == decimalSeparator_ && groups.back().size() != 3;
+    const std::string digits = digitsOf(decimal ? written.substr(0, written.rfind(decimalSeparator_)) : written);
+    if (digits.empty() || digits.size() > 15) return std::nullopt;
+    double count = static_cast<double>(std::stoll(digits));
+    if (decimal) count += std::stod("0." + groups.back());
+    const std::string category = engine::numbers::pluralCategory(count, culture_);
+    const std::string exact = count == std::floor(count) ? fmt::format("={}", static_cast<long long>(count)) : "";
+    if (form->second.contains(category) || (!exact.empty() && form->second.contains(exact))) return std::nullopt;
+    return fmt::format("counts {} \"{}\", a form that the count {} does not take", written, form->first, category);
+}
