@@ -83,6 +83,12 @@ TEST_F(ChatClientTest, ReportsWhyAConnectionEnded) {
     ChatUser second = user("ann");
     ASSERT_TRUE(second.connected());
     EXPECT_EQ(first.ending(), describe(CloseReason::replaced));
+    // While others write to it, and beyond what the relay takes.
+    ChatUser loud = user("loud");
+    ASSERT_TRUE(loud.connected());
+    for (int i = 0; i < 50; ++i) second.client.sendPrivateMessage("loud", "to loud");
+    for (int i = 0; i <= relay::Hub::kMaxCredit; ++i) loud.client.sendPrivateMessage("nobody", "from loud");
+    EXPECT_EQ(loud.ending(), describe(CloseReason::tooFast));
     relay.stop();
     EXPECT_EQ(second.ending(), describe(CloseReason::shutdown));
     EXPECT_FALSE(second.client.canChat());

@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,14 +12,18 @@
 #include "core/Main.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
+#include "engine/base/Unicode.h"
+#include "engine/platform/Content.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
+#include "relay/Ticket.h"
 #include "services/social/FacebookUtil.h"
 #include "support/GameProcess.h"
 #include "support/LiveServices.h"
 #include "support/LossyProxy.h"
 #include "support/Machines.h"
 #include "support/Player.h"
+#include "support/RelayAttacks.h"
 
 using engine::Json;
 using testing::ElementsAre;
@@ -366,6 +372,23 @@ TEST_F(TwoPlayersLive, AKilledOpponentIsNoticedAndTheMatchEndsWithNoResult) {
     kill(tablet);
     untilTop(phone, "PopupGameResultMulti");
     expectCutOff(phone, "Opponent disconnected");
+}
+
+TEST_F(TwoPlayersLive, AMatchPlaysToTheSameResultOnBothSidesWhileTheRelayIsAttacked) {
+    const engine::Content folder(std::filesystem::path(settingsFile).parent_path());
+    const std::string secret = engine::unicode::trim(folder.read("relay.secret").value_or(""));
+    const RelayTarget relay{relayPort(), [secret](const std::string& id) {
+                                return relay::signTicket(secret, id, std::time(nullptr) + relay::kMaxTicketSeconds / 2);
+                            }};
+    // All at once, for longer than the match can take.
+    constexpr double kSeconds = 300;
+    std::vector<std::unique_ptr<RelayAttack>> attacks;
+    attacks.push_back(RelayAttack::halfOpen(relay, 520, 8, kSeconds));
+    attacks.push_back(RelayAttack::tarpit(relay, kSeconds));
+    attacks.push_back(RelayAttack::provokers(relay, 3, kSeconds));
+    attacks.push_back(RelayAttack::reconnectors(relay, 300, kSeconds));
+    attacks.push_back(RelayAttack::recordFlood(relay, 60, kSeconds));
+    playRandomMatch();
 }
 
 TEST_F(TwoPlayersLive, FriendsRefuseDeclineAcceptAndQuitUntilTheRelayStops) {

@@ -24,6 +24,14 @@ public:
     /// Connection requests from `addresses` loopback addresses, `peers` from each every 2 s, that never finish their
     /// handshake.
     static std::unique_ptr<RelayAttack> halfOpen(const RelayTarget& relay, int addresses, int peers, double seconds);
+    /// An account that lists itself on "mm-en" right after every other candidate, and every 3 s, and answers nothing.
+    static std::unique_ptr<RelayAttack> tarpit(const RelayTarget& relay, double seconds);
+    /// Accounts that send everyone listed on "mm-en" messages out of turn, 19 a second each.
+    static std::unique_ptr<RelayAttack> provokers(const RelayTarget& relay, int accounts, double seconds);
+    /// Accounts that connect again every 7 s, ask for a full history and 3,800 statuses, and acknowledge nothing.
+    static std::unique_ptr<RelayAttack> reconnectors(const RelayTarget& relay, int accounts, double seconds);
+    /// Accounts that publish texts of a record's size to "mm-en" four times a second each.
+    static std::unique_ptr<RelayAttack> recordFlood(const RelayTarget& relay, int accounts, double seconds);
 
 protected:
     RelayAttack() = default;
