@@ -21,9 +21,9 @@ constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 constexpr double kFarewellSeconds = 1;
 constexpr std::size_t kWaitingRequests = 32;
 /// A handshake that ENet holds takes a place in its table of peers until it finishes, so an unfinished one may last
-/// this long, well below ENet's own time-out, and only so many may be under way: from one address, and in all.
+/// this long, well below ENet's own time-out, and only so many may be under way: from one address, half of the places
+/// that it may have, and in all.
 constexpr double kHandshakeSeconds = 2;
-constexpr std::size_t kHandshakesPerAddress = 4;
 constexpr std::size_t kMaxHandshakes = 1024;
 constexpr double kHandshakeCheckSeconds = 0.01;
 
@@ -52,7 +52,10 @@ chat::HostPtr listenOn(const Server::Options& options) {
 
 class Server::Network final : public Transport {
 public:
-    explicit Network(const Options& options) : host_(listenOn(options)), hub_(*this, options.secret) {
+    explicit Network(const Options& options)
+        : host_(listenOn(options)),
+          hub_(*this, options.secret),
+          handshakesPerAddress_(std::max<std::size_t>(options.maxClientsPerAddress / 2, 1)) {
         host_->intercept = &Network::intercept;
     }
 
@@ -121,7 +124,7 @@ private:
         // ENet takes nothing but a connection request from a datagram that names no peer.
         if ((ENET_NET_TO_HOST_16(peerId) & kPeerIdMask) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return true;
         std::size_t& fromAddress = handshakesFrom_[host.receivedAddress.host];
-        if (fromAddress >= kHandshakesPerAddress) return false;
+        if (fromAddress >= handshakesPerAddress_) return false;
         // The oldest handshake makes room, so that a crowd of them cannot keep out those that would finish.
         while (handshakes_ >= kMaxHandshakes && nextOldest_ < oldest_.size()) {
             const ClientId id = oldest_[nextOldest_++].second;
@@ -190,6 +193,7 @@ private:
     std::vector<std::size_t> backlogs_ = std::vector<std::size_t>(kMaxClients);
     chat::HostPtr host_;
     Hub hub_;
+    std::size_t handshakesPerAddress_;
     /// For each peer in a handshake, since when; else 0.
     std::vector<double> handshakeSince_ = std::vector<double>(kMaxClients);
     std::size_t handshakes_ = 0;
