@@ -16,6 +16,7 @@
 #include "engine/platform/Content.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
+#include "multiplayer/Multiplayer.h"
 #include "relay/Ticket.h"
 #include "services/social/FacebookUtil.h"
 #include "support/GameProcess.h"
@@ -389,6 +390,51 @@ TEST_F(TwoPlayersLive, AMatchPlaysToTheSameResultOnBothSidesWhileTheRelayIsAttac
     attacks.push_back(RelayAttack::reconnectors(relay, 300, kSeconds));
     attacks.push_back(RelayAttack::recordFlood(relay, 60, kSeconds));
     playRandomMatch();
+}
+
+/// The player record that the backend holds for the social account.
+FatUser cloudCopy(const LiveServices& services, const std::string& account) {
+    const std::string url = services.sql("SELECT prefs FROM \"_User\" WHERE \"fbID\" = '" + account + "'");
+    const engine::HttpResponse reply = engine::Http::sendBlocking({.url = url});
+    return FatUser::parse(reply.body).value();
+}
+
+/// Finds words until the board takes no more.
+void playOut(GameProcess& game) {
+    for (std::vector<std::string> left = wordsOf(game, false); game.round()["accepting"] == true && !left.empty();
+         left = wordsOf(game, false)) {
+        findWord(game, left.front());
+    }
+}
+
+// What the cloud holds after a round is what the device holds, and a second device of the other kind is offered all
+// of it, though each kind keeps statistics of its own.
+TEST_F(TwoPlayersLive, TheCloudCopyAfterTwoBotMatchesIsCurrentAndASecondDeviceIsOfferedAllOfIt) {
+    GameProcess& phone = join("phone", "English", "1004");
+    openMultiplayer();
+    for (int match = 0; match < 2; ++match) {
+        tap(phone, "btnChallangeRandom");
+        pause(Multiplayer::botSpawnsInSeconds);
+        until("the board", [&] { return phone.isPlaying(); });
+        playOut(phone);
+        untilTop(phone, "PopupGameResultMulti");
+        tap(phone, "btnClose");
+        untilTop(phone, "MultiplayerScreen");
+    }
+    const auto [played, won] = matchesBooked(phone);
+    EXPECT_EQ(played, 2U);
+    pause(2);
+    const FatUser online = cloudCopy(*services, "1004");
+    EXPECT_EQ(online.numMultiplayerPlayed, played);
+    EXPECT_EQ(online.numMultiplayerWins, won);
+    Stats2 stats = online.stats2;
+    const std::uint32_t words = stats.byLanguage("en", false).numWordsFound;
+    EXPECT_GT(words, 0U);
+
+    GameProcess& tablet = join("tablet", "English", "1004");
+    until("the two accounts' figures", [&] { return tablet.texts("txtWords").size() == 2; });
+    // The device's column, then the online one.
+    EXPECT_THAT(tablet.texts("txtWords"), ElementsAre("0", std::to_string(words)));
 }
 
 TEST_F(TwoPlayersLive, FriendsRefuseDeclineAcceptAndQuitUntilTheRelayStops) {

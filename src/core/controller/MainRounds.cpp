@@ -57,6 +57,8 @@ void Main::onPuzzleStart(const Puzzle& p) {
 
 void Main::onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int millisElapsed) {
     Stats2::countRound(me->stats2.byCurrentLanguage(), statisticsOf(p, numWords, isWin, millisElapsed));
+    // The record keeps the match counters apart for the opponent's eyes, and uploads them with the rest.
+    if (p.spec->mode == PuzzleMode::multiplayer) me->syncMultiplayerWins();
     me->checkAchievements();
     me->toPrefs();
     db->gameResultToAnalytic(reportOf(p, numWords, score));

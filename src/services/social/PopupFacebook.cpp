@@ -15,17 +15,26 @@ constexpr float kUnusableAlpha = 0.5f;
 }  // namespace
 
 void PopupFacebook::Profile::load(const FatUser& user) {
+    // Phones and tablets keep statistics apart, and the account holds what it was played on both.
     Stats2 stats = user.stats2;  // Looking a node up creates it.
-    Stats2::ByLanguage& language = stats.byCurrentLanguage();
+    std::uint32_t arcade = 0;
+    std::uint32_t challenge = 0;
+    std::uint32_t words = 0;
+    for (const bool tablet : {false, true}) {
+        Stats2::ByLanguage& language = stats.byLanguage(Ext::languageCode(), tablet);
+        arcade += language.find(PuzzleMode::arcade).numPlayed;
+        challenge += language.find(PuzzleMode::challange).numPlayed;
+        words += language.numWordsFound;
+    }
     // The caption under each figure counts it.
     const auto show = [](Text& value, std::int64_t count) {
         value.setText(Ext::grouped(count));
         I18nComp2::count(value.node().parent()->find<Text>("caption"), count);
     };
-    show(txtArcade, language.find(PuzzleMode::arcade).numPlayed);
-    show(txtChallange, language.find(PuzzleMode::challange).numPlayed);
+    show(txtArcade, arcade);
+    show(txtChallange, challenge);
     show(txtCoins, user.numCoins());
-    show(txtWords, language.numWordsFound);
+    show(txtWords, words);
     mark(false);
 }
 
