@@ -25,7 +25,7 @@ constexpr std::size_t kWaitingRequests = 32;
 /// that it may have, and in all.
 constexpr double kHandshakeSeconds = 2;
 constexpr std::size_t kMaxHandshakes = 1024;
-constexpr double kHandshakeCheckSeconds = 0.01;
+constexpr double kHandshakeCheckSeconds = 0.1;
 
 std::size_t memoryOf(const ENetPacket& packet) {
     return packet.dataLength + sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
