@@ -1,5 +1,7 @@
-// The relay program under load on loopback: 2,000 players in one channel, half of them in matches.
-// The aim is to pass a private message on within 10 ms at the 99th percentile, in under 100 MB.
+// The relay program under load on loopback: 2,000 players in one channel, half of them in matches; and a few players
+// beside hostile traffic of five kinds at once.
+// The aim is to pass a private message on within 10 ms at the 99th percentile, in under 100 MB; and under attack, to
+// sign a player in and pass its messages on as fast as without.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,12 +14,16 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "multiplayer/chat/ChatWire.h"
 #include "multiplayer/chat/Enet.h"
 #include "relay/Ticket.h"
+#include "support/ChatUser.h"
+#include "support/RelayAttacks.h"
 
 namespace {
 
@@ -38,14 +44,14 @@ double now() {
 /// The relay in a process of its own, so that its memory can be told from ours.
 class RelayProcess {
 public:
-    RelayProcess() {
+    explicit RelayProcess(int maxPerAddress = 4000) {
         std::random_device random;
         while (secret.size() < relay::kMinSecretBytes) secret += std::to_string(random());
         std::array<int, 2> in{};
         std::array<int, 2> out{};
         if (pipe(in.data()) != 0 || pipe(out.data()) != 0 || write(in[1], secret.data(), secret.size()) < 0) return;
         close(in[1]);
-        spawn(in[0], out[1]);
+        spawn(in[0], out[1], std::to_string(maxPerAddress));
         close(in[0]);
         close(out[1]);
         std::array<char, 128> line{};
@@ -58,6 +64,18 @@ public:
 
     ~RelayProcess() {
         if (pid_ > 0 && kill(pid_, SIGTERM) == 0) waitpid(pid_, nullptr, 0);
+    }
+
+    /// The processor time that it has used.
+    double cpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string field;
+        for (int i = 1; i < 14 && stat >> field; ++i) {
+        }
+        double user = 0;
+        double system = 0;
+        stat >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
     double peakMegabytes() const {
@@ -73,10 +91,10 @@ public:
     std::uint16_t port = 0;  ///< 0 when it did not start.
 
 private:
-    void spawn(int input, int output) {
+    void spawn(int input, int output, const std::string& maxPerAddress) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("lumigrid-relay");
-        std::array<const char*, 6> arguments = {program.c_str(),     "--secret-file", "/dev/stdin",
-                                                "--max-per-address", "4000",          nullptr};
+        std::array<const char*, 6> arguments = {program.c_str(),     "--secret-file",       "/dev/stdin",
+                                                "--max-per-address", maxPerAddress.c_str(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
@@ -191,5 +209,88 @@ void relayUnderLoad(benchmark::State& state) {
     state.counters["relay_MB"] = relay.peakMegabytes();
 }
 BENCHMARK(relayUnderLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+using Attacks = std::vector<std::unique_ptr<RelayAttack>>;
+
+/// Every few seconds a new player signs in and joins the channel, and two players trade a message, while the attacks
+/// run.
+void relayUnderAttack(benchmark::State& state, const std::function<Attacks(const RelayTarget&, double)>& start) {
+    constexpr double kAttackSeconds = 60;
+    constexpr int kProbes = 8;
+    constexpr double kProbeEverySeconds = 5;
+    const RelayProcess relay(8);
+    if (relay.port == 0) return state.SkipWithError("the relay did not start");
+    const std::string address = "127.0.0.1:" + std::to_string(relay.port);
+    const auto ticket = [&](const std::string& id) {
+        return relay::signTicket(relay.secret, id, std::time(nullptr) + relay::kMaxTicketSeconds / 2);
+    };
+    ChatUser ann(address, "ann", ticket("ann"));
+    ChatUser bob(address, "bob", ticket("bob"));
+    if (!ann.connected() || !bob.connected()) return state.SkipWithError("the players could not connect");
+    std::vector<double> signInMs;
+    std::vector<double> roundTripMs;
+    int failed = 0;
+    double cpu = 0;
+    double seconds = 0;
+    while (state.KeepRunning()) {
+        const Attacks attacks = start({relay.port, ticket}, kAttackSeconds);
+        const double cpuAtStart = relay.cpuSeconds();
+        const double start = now();
+        for (int probe = 0; probe < kProbes; ++probe) {
+            while (now() < start + (probe + 1) * kProbeEverySeconds) {
+                ann.client.service();
+                bob.client.service();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            const std::string id = "new" + std::to_string(probe);
+            const double asked = now();
+            ChatUser newcomer(address, id, ticket(id));
+            if (newcomer.join("mm-en")) {
+                signInMs.push_back((now() - asked) * 1000);
+            } else {
+                ++failed;
+            }
+            const double sent = now();
+            ann.client.sendPrivateMessage("bob", "move");
+            const std::size_t heard = bob.privates.size();
+            if (bob.until([&] { return bob.privates.size() > heard; }) && !bob.disconnected) {
+                roundTripMs.push_back((now() - sent) * 1000);
+            } else {
+                ++failed;
+            }
+        }
+        seconds = now() - start;
+        cpu = relay.cpuSeconds() - cpuAtStart;
+    }
+    if (signInMs.empty() || roundTripMs.empty()) return state.SkipWithError("nobody got through");
+    std::sort(signInMs.begin(), signInMs.end());
+    std::sort(roundTripMs.begin(), roundTripMs.end());
+    state.counters["failed"] = failed;
+    state.counters["relay_cpu_share"] = cpu / seconds;
+    state.counters["sign_in_median_ms"] = signInMs[signInMs.size() / 2];
+    state.counters["sign_in_max_ms"] = signInMs.back();
+    state.counters["message_max_ms"] = roundTripMs.back();
+    state.counters["relay_MB"] = relay.peakMegabytes();
+}
+/// Half-open handshakes, an account that never answers, accounts that provoke busy answers, 300 accounts that connect
+/// again and again, and a flood of record-sized texts, all at once.
+Attacks allFive(const RelayTarget& target, double seconds) {
+    Attacks attacks;
+    attacks.push_back(RelayAttack::halfOpen(target, 520, 8, seconds));
+    attacks.push_back(RelayAttack::tarpit(target, seconds));
+    attacks.push_back(RelayAttack::provokers(target, 3, seconds));
+    attacks.push_back(RelayAttack::reconnectors(target, 300, seconds));
+    attacks.push_back(RelayAttack::recordFlood(target, 60, seconds));
+    return attacks;
+}
+
+Attacks reconnecting(const RelayTarget& target, double seconds) {
+    Attacks attacks;
+    attacks.push_back(RelayAttack::reconnectors(target, 300, seconds));
+    return attacks;
+}
+
+BENCHMARK_CAPTURE(relayUnderAttack, allFive, allFive)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(relayUnderAttack, reconnecting, reconnecting)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

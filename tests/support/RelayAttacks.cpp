@@ -293,8 +293,10 @@ public:
             Accounts accounts(relay, "again", count, kReconnectorsAddress);
             const Clock::time_point round = Clock::now();
             const auto ask = [&](int account) {
+                // Each writes a long text first, so that the history is one of long texts.
                 accounts.send(account, chat::Subscribe{{"mm-en"}, 100});
-                for (int batch = 0; batch < 38; ++batch) {
+                accounts.send(account, chat::Publish{"mm-en", std::string(chat::kMaxTextBytes, 'x')});
+                for (int batch = 0; batch < 37; ++batch) {
                     chat::AddFriends friends;
                     for (int i = 0; i < 100; ++i)
                         friends.userIds.push_back("made-up" + std::to_string(batch * 100 + i));

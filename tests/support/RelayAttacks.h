@@ -28,7 +28,8 @@ public:
     static std::unique_ptr<RelayAttack> tarpit(const RelayTarget& relay, double seconds);
     /// Accounts that send everyone listed on "mm-en" messages out of turn, 19 a second each.
     static std::unique_ptr<RelayAttack> provokers(const RelayTarget& relay, int accounts, double seconds);
-    /// Accounts that connect again every 7 s, ask for a full history and 3,800 statuses, and acknowledge nothing.
+    /// Accounts that connect again every 7 s, write a long text, ask for a full history and 3,700 statuses, and
+    /// acknowledge nothing.
     static std::unique_ptr<RelayAttack> reconnectors(const RelayTarget& relay, int accounts, double seconds);
     /// Accounts that publish texts of a record's size to "mm-en" four times a second each.
     static std::unique_ptr<RelayAttack> recordFlood(const RelayTarget& relay, int accounts, double seconds);
