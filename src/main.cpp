@@ -5,6 +5,7 @@
 #include "core/GameScene.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Assets.h"
 #include "engine/draw/Picture.h"
 #include "engine/platform/Audio.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv) try {
     app.add_option("--data", options.dataDir, "Folder for everything the game stores")->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "Addresses and keys of the online services")->type_name("FILE");
     app.add_option("--device", device, "The kind of screen to play on")->check(CLI::IsMember({"phone", "tablet"}));
+    app.add_flag_callback(
+        "--verbose", [] { engine::log::consoleLevel(engine::log::Level::Debug); },
+        "Logs the replies, timings and steps too");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& done) {

@@ -70,7 +70,7 @@ void DBParse::getServerTime(Owner owner, std::function<void(int)> callback) {
         "getServerTime", [] { return Json(); },
         [done = web::answerTo(owner, std::move(callback))](const Json& result) {
             if (!result.is_number_integer()) return done(invalidEpochTime);
-            log::info("got serverTime {}", json::dump(result));
+            log::debug("got serverTime {}", json::dump(result));
             done(static_cast<std::int32_t>(result.get<std::int64_t>()));
         });
 }
@@ -107,7 +107,7 @@ void DBParse::getOverview30Days(Owner owner, std::function<void(Overview)> callb
                 [table, date, done = web::answerTo(owner, std::move(callback))](const Json& result) {
                     const Overview days = replies::overview(result, table);
                     done(days);
-                    if (days) log::info("getOverview30Days date:{} {}", date, json::dump(result));
+                    if (days) log::debug("getOverview30Days date:{} {}", date, json::dump(result));
                 });
 }
 

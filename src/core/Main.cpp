@@ -58,7 +58,7 @@ Main::~Main() {
 }
 
 void Main::onCreate() {
-    Util::log("the controller starts");
+    Util::debug("the controller starts");
     engine::scene().frameEnded.connect(*this, [this] { me->saveIfChanged(); });
     engine::scene().quitting.connect(*this, [this] { onQuit(); });
     engine::scene().paused.connect(*this, [this](bool paused) { pellan_->onPause(paused); });

@@ -25,7 +25,7 @@ void LeaderboardOverview::downloadDailyTabPuzzle(LeaderboardTypes type, End end)
 }
 
 void LeaderboardOverview::downloadTable(const std::string& table, End end) {
-    Util::log("get daily played counts request");
+    Util::debug("get daily played counts request");
     const auto arrived = [this, keepAlive = shared_from_this(), end = std::move(end)](DBParse::Overview reply) {
         if (reply && std::ssize(*reply) >= Conf::dailyTabDayCount) {
             days = std::move(reply);

@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Protocol.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void declareOptions(CLI::App& app, drive::Driver::Options& options) {
     app.add_option_function<std::vector<std::string>>("--remote", setRemote, "As if remote configuration had sent it")
         ->type_name("KEY=VALUE");
     app.add_flag("--realtime", options.realtime, "Waits take real time, for play against servers");
+    app.add_flag_callback(
+        "--verbose", [] { engine::log::consoleLevel(engine::log::Level::Debug); },
+        "Logs the replies, timings and steps too");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ std::optional<GiderosCacheDataModel> GiderosDataParser::GetCache(Stats2& stats, 
     const engine::Files& files = engine::platform().files();
     const auto text = files.read(GIDEROS_DATA_PATH);
     if (!text) {
-        engine::log::info("{} file is not found", files.path(GIDEROS_DATA_PATH));
+        engine::log::debug("{} file is not found", files.path(GIDEROS_DATA_PATH));
         return std::nullopt;
     }
     return parse(*text, stats, subCategories);

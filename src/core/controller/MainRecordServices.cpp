@@ -31,7 +31,7 @@ void MainRecordServices::prepareAvatar(const Avatar& avatar) {
     if (avatar.isCustom()) {
         socialPictures().fetch(avatar.facebookId, avatar.checkCache);
     } else {
-        Util::log("using avatar {0}", avatar._idx);
+        Util::debug("using avatar {0}", avatar._idx);
     }
 }
 

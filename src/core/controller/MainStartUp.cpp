@@ -34,7 +34,7 @@ constexpr std::uint32_t kXpPerImportedGame = 50;
 void initWorkarounds() {
     engine::Scene& scene = engine::scene();
     const int before = std::exchange(scene.input().dragThreshold, kDragThresholdPixels);
-    Util::log("workaround for [samsung s6 and such] pixelDragThreshold: {0} => {1}", before, kDragThresholdPixels);
+    Util::debug("workaround for [samsung s6 and such] pixelDragThreshold: {0} => {1}", before, kDragThresholdPixels);
     scene.keepScreenAwake = true;
     scene.targetFrameRate = kFramesPerSecond;
 }
@@ -101,7 +101,7 @@ void Main::giderosMigration() {
 }
 
 void Main::initAnalytics() {
-    Util::log("app version : " + engine::Device::version());
+    Util::debug("app version : " + engine::Device::version());
     Analytics::initFirebase(engine::Device::version(), me->id());
 }
 
@@ -116,10 +116,10 @@ void Main::initI18n() {
         const std::string systemLanguage = engine::platform().device().systemLanguage();
         const LangSpec* spec = I18n::langSpecByName(systemLanguage);
         me->lang(spec ? spec->code : "en");
-        Util::log("init language application:{0} current:{1}", systemLanguage, me->lang());
+        Util::debug("init language application:{0} current:{1}", systemLanguage, me->lang());
         me->toPrefs();
     }
-    Util::warn("set language with code: {0}", me->lang());
+    Util::debug("set language with code: {0}", me->lang());
     i18n = std::make_shared<I18n>();
     setLanguage(std::string(me->lang()), false);
 }

@@ -25,7 +25,7 @@ constexpr float kPulseStrength = 0.2f;
 }  // namespace
 
 void Loading::load() {
-    Util::warn("loading screen reached in {0} seconds", BLOB::seconds());
+    Util::debug("loading screen reached in {0} seconds", BLOB::seconds());
     txtMain.setText(Ext::tr("LOADING#LUMIGRID"));
     animator.setSpeed(kClipSpeed);
     durMax = std::min(animator.length() / kClipSpeed, kLongest) + engine::gameTime();

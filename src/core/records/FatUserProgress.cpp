@@ -27,7 +27,7 @@ void FatUser::levelUpGroupG() {
 
 void FatUser::evaluateMilestones() {
     Milestone::bind(milestones2, Milestone::populateByPanel());
-    Util::log("{0} milestones", milestones2.size());
+    Util::debug("{0} milestones", milestones2.size());
 }
 
 void FatUser::checkAchievements() {

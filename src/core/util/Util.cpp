@@ -29,6 +29,10 @@ void Util::log(std::string_view message) {
     engine::log::write(Level::Info, std::string(message));
 }
 
+void Util::debug(std::string_view message) {
+    engine::log::write(Level::Debug, std::string(message));
+}
+
 void Util::warn(std::string_view message) {
     engine::log::write(Level::Warning, std::string(message));
 }
@@ -50,7 +54,7 @@ void Util::timed(std::string_view label, const std::function<void()>& step) {
     } catch (...) {
         warn("######## exception: {0} - {1}", label, "unknown");
     }
-    log("{0,-20} took {1:00.000} seconds...", label, BLOB::seconds() - start);
+    debug("{0,-20} took {1:00.000} seconds...", label, BLOB::seconds() - start);
 }
 
 std::string Util::fmtDurShort(int millis) {

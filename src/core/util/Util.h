@@ -32,11 +32,17 @@ public:
 
     // The log, from any thread. A message without arguments is written as it is.
     static void log(std::string_view message);
+    /// For the developer only: the console shows it with --verbose.
+    static void debug(std::string_view message);
     static void warn(std::string_view message);
     static void err(std::string_view message);
     template <class... Args>
     static void log(std::string_view pattern, const FormatArg& first, const Args&... more) {
         log(format(pattern, first, more...));
+    }
+    template <class... Args>
+    static void debug(std::string_view pattern, const FormatArg& first, const Args&... more) {
+        debug(format(pattern, first, more...));
     }
     template <class... Args>
     static void warn(std::string_view pattern, const FormatArg& first, const Args&... more) {

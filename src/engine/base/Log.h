@@ -13,7 +13,8 @@
 
 namespace engine::log {
 
-enum class Level { Info, Warning, Error, Exception };
+/// Debug is for the developer: replies, timings and steps. The console shows it only when asked (`--verbose`).
+enum class Level { Debug, Info, Warning, Error, Exception };
 
 struct Entry {
     Level level;
@@ -26,6 +27,11 @@ struct Entry {
 };
 
 void write(Level level, std::string message);
+
+template <class... Args>
+void debug(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {
@@ -61,7 +67,7 @@ bool guarded(std::string_view context, Fn&& fn) {
 /// and is not told of what it logs itself.
 void listen(const Lifetime& owner, std::function<void(const Entry&)> listener);
 
-/// Keeps entries below `level` off the console. Listeners still get them.
+/// Keeps entries below `level` off the console, by default those below Info. Listeners still get them.
 void consoleLevel(Level level);
 
 }  // namespace engine::log

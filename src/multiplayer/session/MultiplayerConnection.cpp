@@ -32,7 +32,7 @@ engine::DateTime Multiplayer::nowUniversal() {
 }
 
 void Multiplayer::setState(MPState state) {
-    Util::log("state {0} => {1}", static_cast<int>(mpState), static_cast<int>(state));
+    Util::debug("state {0} => {1}", static_cast<int>(mpState), static_cast<int>(state));
     mpState = state;
 }
 

@@ -148,7 +148,7 @@ void Analytics::evGenWithParameter(const std::string& name, std::int64_t paramet
 void Analytics::screen(const std::string& name, const std::string& key, float at) {
     const std::string converted = toFirebaseString(name);
     const bool sent = toPlatform("New_screen_" + converted + "_" + toFirebaseString(key), {{converted, at}});
-    if (sent) Util::log("Screen:" + name + ":" + key);
+    if (sent) Util::debug("Screen:" + name + ":" + key);
     toSecond("Screen", sent ? converted : name);
 }
 

@@ -62,24 +62,24 @@ void sendUserProperties(const FirebaseAbTest& ab) {
 void checkForUpdate(AnalyticsServices& services) {
     const std::string latest = services.remoteConfig.text(kLastVersionKey);
     const std::string required = services.remoteConfig.text(kMinVersionKey);
-    Util::log("checking force update last:{0} min:{1} app:{2}", latest, required, services.appVersion);
+    Util::debug("checking force update last:{0} min:{1} app:{2}", latest, required, services.appVersion);
 
     const auto isNewer = [&services](const std::string& version) {
         return !version.empty() && Analytics::versionGreater(version, services.appVersion);
     };
     const bool forced = isNewer(required);
     if (!forced && !isNewer(latest)) {
-        Util::log("checking force update - no change");
+        Util::debug("checking force update - no change");
     } else if (!std::exchange(services.updateOffered, true) && services.onUpdateAvailable) {
         services.onUpdateAvailable(forced);
     }
 }
 
 void FetchComplete(const RemoteConfig& config, RemoteConfig::Status status) {
-    Util::log(status == RemoteConfig::Status::success ? "Fetch completed." : "Fetch encountered an error.");
+    Util::debug(status == RemoteConfig::Status::success ? "Fetch completed." : "Fetch encountered an error.");
     switch (status) {
         case RemoteConfig::Status::success:
-            Util::log("Remote data loaded and ready (last fetch time {0}).", config.fetchTime().toIso());
+            Util::debug("Remote data loaded and ready (last fetch time {0}).", config.fetchTime().toIso());
             Analytics::evalRemoteConfig();
             break;
         case RemoteConfig::Status::throttled: Util::log("Fetch throttled until the next launch."); break;
@@ -110,7 +110,7 @@ void Analytics::initRemoteConfig() {
 void Analytics::FetchDataAsync() {
     AnalyticsServices* services = AnalyticsServices::current();
     if (!services) return;
-    Util::log("Fetching data...");
+    Util::debug("Fetching data...");
     RemoteConfig& config = services->remoteConfig;
     config.fetch(Util::hasNet() ? kCacheExpiry : kCacheExpiryOffline,
                  [&config](RemoteConfig::Status status) { FetchComplete(config, status); });
@@ -119,7 +119,7 @@ void Analytics::FetchDataAsync() {
 void Analytics::evalRemoteConfig() {
     AnalyticsServices* services = AnalyticsServices::current();
     if (!services) return;
-    Util::log("Eval RemoteConfig");
+    Util::debug("Eval RemoteConfig");
     apply(services->remoteConfig, services->abTest);
     sendUserProperties(services->abTest);
     checkForUpdate(*services);

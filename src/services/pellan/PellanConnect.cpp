@@ -192,6 +192,6 @@ void PellanConnect::SaveAttribution(const Json& attribution) {
     if (!ready()) return;
     saveUser({{"attribution", attribution}}, [this, attribution] {
         updateSession();
-        log::info("Pellan attribution saved:{}", json::dump(attribution));
+        log::debug("Pellan attribution saved:{}", json::dump(attribution));
     });
 }

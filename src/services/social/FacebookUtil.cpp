@@ -46,7 +46,7 @@ FacebookUtil::Friends readFriends(const std::string& text) {
 
 FacebookUtil::FacebookUtil(OnLogin onLogin) : client_(std::make_unique<SocialClient>()), onLogin_(std::move(onLogin)) {
     if (!available()) return;
-    log::info("facebook init, app id {}", SocialClient::appId());
+    log::debug("facebook init, app id {}", SocialClient::appId());
     sendAppEvent("activate_app", Json::object());
     if (loggedIn()) loginFetchName(*this, [](bool pass) { log::info("facebook login resumed: {}", pass); });
 }
