@@ -42,6 +42,11 @@ install_packages() {
     say "installing ${missing[*]}"
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Debian's package starts a database server at every boot, which nothing here uses: the services run a private one.
+    if [[ " ${missing[*]} " = *" postgresql "* ]]; then
+        as_root systemctl disable postgresql.service >/dev/null 2>&1 || true
+        as_root service postgresql stop >/dev/null 2>&1 || true
+    fi
 }
 
 # install_modules FOLDER: its npm packages, unless those of the same lock file are there, or linked from elsewhere.

@@ -356,6 +356,22 @@ describe('hosting', () => {
     }
   });
 
+  const units = 'the systemd units of server/hosting pass systemd-analyze verify, with the programs where they are built';
+  test(units, { skip: spawnSync('systemd-analyze', ['--version']).status !== 0 && 'systemd-analyze is missing' }, () => {
+    const hosting = path.join(__dirname, '../../hosting');
+    const folder = fs.mkdtempSync(`${services.folder}/units-`);
+    const built = path.resolve(process.env.LUMIGRID_BIN ?? path.join(__dirname, '../../../build/bin'));
+    for (const name of fs.readdirSync(hosting).filter((file) => file.endsWith('.service'))) {
+      const text = fs.readFileSync(path.join(hosting, name), 'utf8').replaceAll('/opt/lumigrid/build/bin', built);
+      // A template is verified as one of its instances.
+      fs.writeFileSync(path.join(folder, name.replace('@.', '@8001.')), text);
+    }
+    const files = fs.readdirSync(folder).map((name) => path.join(folder, name));
+    const { status, stdout, stderr } = spawnSync('systemd-analyze', ['verify', ...files], { encoding: 'utf8' });
+    // A setting that it cannot read is only warned of.
+    assert.deepEqual({ status, said: stdout + stderr }, { status: 0, said: '' });
+  });
+
   test('a log moves aside when it reaches its size', () => {
     const file = path.join(fs.mkdtempSync(`${services.folder}/log-`), 'service.log');
     const log = new RotatingLog(file, 1000);
