@@ -59,7 +59,7 @@ TEST_F(DBParseLive, TheAccountOutlivesARestartAndItsSessionOutlivesTheRowUpdate)
     EXPECT_EQ(device.db->userObjectId, objectId);
     EXPECT_FALSE(device.me.createdTime().empty());
     EXPECT_EQ(services.sql("SELECT hints FROM \"_User\" WHERE \"objectId\" = '" + objectId + "'"), "12");
-    EXPECT_TRUE(device.postTime(1000, DateTime(2023, 1, 1)));
+    EXPECT_TRUE(device.postTime(60000, DateTime(2024, 6, 11)));
 }
 
 TEST_F(DBParseLive, ATakenNameIsRetriedAndALostAccountIsReplaced) {
@@ -99,7 +99,8 @@ TEST_F(DBParseLive, DailyScoresComeBackAsPostedAndACallWaitsForTheLogin) {
         device, [&](auto user, auto rows, auto friendRows) { own = user, all = rows, friends = friendRows; },
         TestDevice::kTable, "en", today);
     device.platform.settle();
-    EXPECT_EQ(own.info.name, "Zoë \"Z\"\\\n");
+    // Quotes and backslashes travel as they are; the backend shows no control character of a name.
+    EXPECT_EQ(own.info.name, "Zoë \"Z\"\\");
     EXPECT_EQ(own.score, 35000);
     ASSERT_THAT(all, testing::Optional(testing::SizeIs(4)));
     EXPECT_EQ(all->at(1).info.id, device.me.id());

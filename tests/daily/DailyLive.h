@@ -33,10 +33,11 @@ protected:
         waitUntil([] { return !engine::platform().busy(); }, "the server's answers");
     }
 
-    /// Plays the round that is starting, and waits for its result with whatever the server answers.
+    /// Plays the round that is starting, and waits for its result with whatever the server answers. It takes as long
+    /// as finding the words takes, and `thinkingSeconds` more.
     void win(double thinkingSeconds = 0) {
         waitForRound();
-        wait(thinkingSeconds);
+        wait(kDailyFindingSeconds + thinkingSeconds);
         finishRound();
         waitFor("PopupGameResultDaily");
         wait(1);

@@ -60,9 +60,9 @@ TEST_F(DailyTabLive, TwoPlayersShareEachGridEarnTheirPointsAndPostTheirSumOnce) 
             tap("btnLowerR");
         }
         settle();
-        // Ada's four rounds take 5, 4.75, 3.116 and 4.2 seconds, for 383 + 383 + 386 + 384 points; Bob's 9.4, 9.15,
-        // 7.516 and 8.6, for 378 + 378 + 379 + 378.
-        const int points = second ? 1513 : 1536;
+        // Ada's four rounds take 19.4, 19.15, 17.516 and 18.6 seconds, for 365 + 365 + 366 + 365 points; Bob's 24.4,
+        // 24.15, 22.516 and 23.6, for 358 + 358 + 360 + 358.
+        const int points = second ? 1434 : 1461;
         EXPECT_EQ(Prefs::globalLanguagePoint(), points);
         EXPECT_EQ(Prefs::globalLDPoint(), 50 + points);
         EXPECT_EQ(postedSum(), sumOfTimes());

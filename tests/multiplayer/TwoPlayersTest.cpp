@@ -41,9 +41,9 @@ protected:
             if (!Machines::possible()) return;
             machines.emplace();
             services.emplace(std::vector<std::string>{"--public", Machines::kHostAddress, "--public-test-accounts"},
-                             machines->onHost());
+                             machines->onHost(), LiveServices::Today::machine);
         } else {
-            services.emplace();
+            services.emplace(std::vector<std::string>{}, std::vector<std::string>{}, LiveServices::Today::machine);
         }
         settingsFile = services->settingsFile();
     }
@@ -489,6 +489,9 @@ protected:
         if (!machines) GTEST_SKIP() << "two machines need network namespaces, which only root can make";
     }
 
+    /// More than the least time in which the backend believes that a daily's words were found.
+    static constexpr double kDailyFindingSeconds = 15;
+
     /// Finds every word of the round that is on, until its result shows.
     void finishRound(GameProcess& game, const std::string& result) {
         until(result, [&] {
@@ -513,6 +516,8 @@ TEST_F(TwoMachinesLive, FriendsRankEachOthersDaily) {
     GameProcess& ben = join("tablet", "English", "1002", withDailyButton);
 
     for (GameProcess* game : {&ada, &ben}) tap(*game, "btnDaily");
+    // The backend refuses a daily time in which nobody finds the day's words.
+    GameProcess::wait({&ada, &ben}, kDailyFindingSeconds);
     finishRound(ada, "PopupGameResultDaily");
     finishRound(ben, "PopupGameResultDaily");
     tap(ada, "btnLowerL");

@@ -1,9 +1,12 @@
 // Holds the content that ships against what the game needs of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/settings/Conf.h"
+#include "daily/rules/DailyRules.h"
 #include "engine/base/Log.h"
 #include "engine/base/Unicode.h"
 #include "engine/base/Utf8.h"
@@ -11,6 +14,7 @@
 #include "puzzle/I18n.h"
 #include "puzzle/Logic.h"
 #include "puzzle/rules/round/BoardSides.h"
+#include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -149,6 +153,29 @@ TEST_P(PackedLanguage, StoryWordsStandAtTheirOffsets) {
                 EXPECT_EQ(engine::unicode::toUpper(text, GetParam()), story.words[i]);
             }
         }
+    }
+}
+
+// The backend lays out the same daily grids to know the least time in which their words can be found.
+TEST_P(PackedLanguage, DailyGridsHoldTheWordsThatTheBackendExpects) {
+    const auto text = engine::Content(sourceRoot()).read("server/backend/test/dailyWords.json");
+    ASSERT_TRUE(text);
+    const nlohmann::json days = nlohmann::json::parse(*text).at(GetParam());
+    ASSERT_FALSE(days.empty());
+    for (const nlohmann::json& day : days) {
+        const std::string date = day.at("date");
+        const auto mode = static_cast<PuzzleMode>(day.at("mode").get<int>());
+        SCOPED_TRACE(date + ", " + nameOf(mode));
+        const int side = daily::boardSide(mode);
+        const auto cache =
+            PuzzleGen::gen(true, daily::dailyPuzzleSeed(date, mode), language->mixSubCat->type, language->alphabet(),
+                           language->mixSubCat->words, Ivec2(side), mode, PuzzleGen::kTries, true);
+        ASSERT_TRUE(cache);
+        std::vector<std::string> words;
+        for (const PuzzleGen::Item& item : cache->solutions) words.push_back(item.word);
+        std::vector<std::string> expected = day.at("words");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(words, expected);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
+#include "support/TestPlatform.h"
 
 using namespace std::chrono_literals;
 
@@ -28,7 +29,8 @@ LiveServices& LiveServices::shared() {
     return services;
 }
 
-LiveServices::LiveServices(std::vector<std::string> options, const std::vector<std::string>& launcher) {
+LiveServices::LiveServices(std::vector<std::string> options, const std::vector<std::string>& launcher, Today today) {
+    if (today == Today::testPlatform) options.insert(options.begin(), {"--today", TestPlatform::kToday});
     options.insert(options.begin(), {"env", "LUMIGRID_BIN=" + ChildProcess::program(""),
                                      sourceRoot() + "/scripts/serve", "--data", folder_.path()});
     options.insert(options.begin(), launcher.begin(), launcher.end());

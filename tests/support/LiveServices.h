@@ -15,9 +15,13 @@ public:
     /// each test a day or a language of its own, or call `clearScores`.
     static LiveServices& shared();
 
+    /// Whose today the daily tables take: that of `TestPlatform`, or the machine's, for games on its clock.
+    enum class Today { testPlatform, machine };
+
     /// Services of one's own, which take some seconds to start. Throws `std::runtime_error` when they do not.
     /// `launcher` goes before the command, to run it elsewhere (`Machines::onHost`).
-    explicit LiveServices(std::vector<std::string> options = {}, const std::vector<std::string>& launcher = {});
+    explicit LiveServices(std::vector<std::string> options = {}, const std::vector<std::string>& launcher = {},
+                          Today today = Today::testPlatform);
     /// Says why, should the services have given up before.
     ~LiveServices();
     LiveServices(const LiveServices&) = delete;

@@ -20,6 +20,9 @@ protected:
     /// Until a round that is not over yet is running.
     void waitForRound();
 
+    /// More than the least time in which the backend believes that a daily's words were found.
+    static constexpr double kDailyFindingSeconds = 15;
+
     static Board& board();
     static FatUser& me();
 };

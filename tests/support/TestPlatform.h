@@ -11,6 +11,9 @@
 
 class TestPlatform {
 public:
+    /// The day of the default date, as the backend writes days.
+    static constexpr const char* kToday = "2024-06-12";
+
     /// Unless the options say otherwise, the tick count starts at 1 and the date at noon on Wednesday 12 June 2024.
     explicit TestPlatform(engine::PlatformOptions options = {}) : options_(std::move(options)) {
         options_.headless = true;

@@ -28,6 +28,7 @@ void TourLive::calendar() {
     tap(kToday);
     waitForRound();
     stop("board-daily", 3);
+    wait(kDailyFindingSeconds);
     finishRound();
     waitFor("PopupGameResultDaily");
     awaitServer();
@@ -49,6 +50,7 @@ void TourLive::dailyTab() {
     for (const std::string card : {"classic", "blitz", "freedraw", "marathon"}) {
         tap(card + "/actionButton");
         waitForRound();
+        wait(kDailyFindingSeconds);
         finishRound();
         waitFor("PopUpGameResultDailyGroupG");
         awaitServer();

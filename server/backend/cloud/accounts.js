@@ -2,8 +2,15 @@
 'use strict';
 
 const args = require('./arguments');
+const { RateLimit } = require('../lib/rates');
 
 const fileNameOf = (url) => String(url).split('/').pop();
+const { tooOften } = args;
+// A save after each round, and a screenshot now and then.
+const uploads = new RateLimit({ burst: 4, refillMs: 15_000 });
+// An upload that no row names by then was forgotten. Each process looks once a minute.
+const FORGOTTEN_AFTER = '2 minutes';
+const SWEEP_MS = 60_000;
 
 module.exports = function registerAccounts({ database, files, config }) {
   async function removeFiles(condition, values) {
@@ -24,6 +31,36 @@ module.exports = function registerAccounts({ database, files, config }) {
     const owned = await database.rows('SELECT FROM stored_files WHERE name = $1 AND owner = $2', [name, userId]);
     args.check(owned.length > 0, field);
   }
+
+  /** Lets go of the files of the accounts that have forgotten uploads, one account at a time, and removes them. */
+  async function sweep(since) {
+    const owners = await database.rows(
+      `SELECT DISTINCT owner FROM stored_files
+       WHERE owner IS NOT NULL AND uploaded_at > $1 AND uploaded_at <= now() - $2::interval`,
+      [since, FORGOTTEN_AFTER],
+    );
+    for (const { owner } of owners) {
+      await database.rows('SELECT release_unnamed_files($1, $2)', [owner, FORGOTTEN_AFTER]);
+    }
+    await removeFiles('owner IS NULL');
+  }
+
+  const sweepLater = (since) =>
+    setTimeout(() => {
+      const started = new Date(Date.now() - 2 * SWEEP_MS);
+      sweep(since)
+        .catch((error) => console.warn(`forgotten uploads stay for now: ${error.message}`))
+        .finally(() => sweepLater(started));
+    }, SWEEP_MS).unref();
+  sweepLater(new Date(0));
+
+  // Only the file being written may be unnamed: what the account uploaded before and did not name is let go.
+  Parse.Cloud.beforeSave(Parse.File, async ({ user }) => {
+    if (!user) return;
+    if (!uploads.take(user.id)) throw tooOften('uploads');
+    await database.rows('SELECT release_unnamed_files($1, $2)', [user.id, '0 seconds']);
+    await removeFiles('owner IS NULL');
+  });
 
   Parse.Cloud.afterSave(Parse.File, async ({ file, user }) => {
     if (user) await database.rows('INSERT INTO stored_files (name, owner) VALUES ($1, $2)', [file.name(), user.id]);

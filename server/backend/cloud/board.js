@@ -13,9 +13,9 @@ module.exports = function registerBoard({ database }) {
       args.wholeNumber(params.scoreLanguage, 'scoreLanguage'),
       ...args.userDetail(params.userDetail),
     ];
-    return {
-      monthlyPointsCounted: await database.value('SELECT post_leader_points($1, $2, $3, $4, $5, $6, $7)', values),
-    };
+    const counted = await database.value('SELECT post_leader_points($1, $2, $3, $4, $5, $6, $7)', values);
+    // More points than the days since the account or the month began can give were never won.
+    return { monthlyPointsCounted: args.check(counted !== null, 'scoreGlobal', counted) };
   });
 
   Parse.Cloud.define('getGlobalBoard', (request) => {

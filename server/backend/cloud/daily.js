@@ -2,6 +2,8 @@
 'use strict';
 
 const args = require('./arguments');
+const { RateLimit } = require('../lib/rates');
+const { MODES, shortestTime: dailyTime } = require('./dailyWords');
 
 const TABLES = [
   'DailyPuzzleClassic',
@@ -10,6 +12,13 @@ const TABLES = [
   'DailyPuzzleBlitz',
   'DailyPuzzleLeaderboard',
 ];
+const CUMULATIVE = 'DailyPuzzleLeaderboard';
+const MODE_OF = {
+  DailyPuzzleClassic: MODES.classic,
+  DailyPuzzleMarathon: MODES.marathon,
+  DailyPuzzleFreeDraw: MODES.freeDraw,
+  DailyPuzzleBlitz: MODES.blitz,
+};
 const MAX_FRIENDS = 5001;
 const MAX_KEPT_DAYS = 500;
 
@@ -22,6 +31,15 @@ const tableOfDay = (params) => [table(params.puzzleClassName), args.language(par
 /** Hides a result from parse-server's search for objects of its own, which takes longer than the query. */
 const plainJson = (result) => ({ toJSON: () => result });
 
+// Each daily posts once when won, and the cumulative table catches up on at most thirty days at once.
+const posts = new RateLimit({ burst: 40, refillMs: 3000 });
+
+/** The least time that a post to `board` can hold: the cumulative one may lack some of the day's four times. */
+function shortestTime(board, language, day) {
+  if (board === CUMULATIVE) return Math.min(...Object.values(MODE_OF).map((mode) => dailyTime(language, day, mode)));
+  return dailyTime(language, day, MODE_OF[board]);
+}
+
 module.exports = function registerDaily({ database }) {
   // The first hundred of recently asked days. The database says at each call whether a kept list still holds.
   const leaders = new Map();
@@ -33,10 +51,13 @@ module.exports = function registerDaily({ database }) {
     // The friends' rankings find a player by social id, so it is the one that the player has proved, never "fbId".
     args.text(params.fbId ?? '', 'fbId');
     const player = [user.id, user.getUsername(), ...args.userDetail(params.userDetail)];
-    const values = [...tableOfDay(params), score, ...player];
+    const [board, language] = tableOfDay(params);
     if (score === 0) return args.check(params.date === PLACEHOLDER_DAY, 'score', { count: 0, rank: 0 });
+    const day = args.offeredDay(params.date);
+    if (!posts.take(user.id)) throw args.tooOften('scores');
+    args.check(score >= shortestTime(board, language, day), 'score');
     const post = 'SELECT post_daily_score($1, $2, $3, $4, $5, $6, verified_social_id($5), $7, $8, $9)';
-    return database.value(post, values);
+    return database.value(post, [board, language, day, score, ...player]);
   });
 
   Parse.Cloud.define('getDailyPuzzlePlayedCounts', async (request) => {

@@ -34,6 +34,11 @@ function httpsListener(env) {
   };
 }
 
+function testDay(text) {
+  if (!/^\d{4}-\d\d-\d\d$/.test(text) || Number.isNaN(Date.parse(text))) throw new Error('TEST_TODAY is not a day');
+  return Date.parse(text);
+}
+
 function readConfig(env) {
   const required = (name) => {
     if (!env[name]) throw new Error(`${name} is not set`);
@@ -55,6 +60,10 @@ function readConfig(env) {
     relaySecret: env.RELAY_SECRET,
     socialAddress: env.SOCIAL_ADDRESS && secureAddress('SOCIAL_ADDRESS', env.SOCIAL_ADDRESS),
     socialAppId: env.SOCIAL_APP_ID,
+    // The reverse proxy whose "X-Forwarded-For" names the player's address: addresses or subnets, comma-separated.
+    trustedProxy: env.TRUSTED_PROXY || false,
+    // For tests whose devices live on a fixed day: the rules of the daily tables take it as today.
+    testToday: env.TEST_TODAY && testDay(env.TEST_TODAY),
   };
 }
 

@@ -93,7 +93,8 @@ function findBySocialId({ database, social }) {
 }
 
 /**
- * A device posts its installation once, and only it may post it again: with the session that it signed up with.
+ * A device posts its installation once, and only it may post it again: with a session of the account that made it,
+ * opened under its id. Anyone may sign up naming any installation id, so that session alone proves nothing.
  * Nor may it name a push token, which would remove the installations that have the same one.
  */
 function guardInstallation({ database }) {
@@ -105,11 +106,12 @@ function guardInstallation({ database }) {
     const known = await database.rows('SELECT FROM "_Installation" WHERE "installationId" = lower($1)', [
       installationId,
     ]);
+    const owner = await database.value('SELECT installation_owner($1)', [installationId]);
     if (known.length === 0) return next();
     const ownSession = await database.rows(
-      `SELECT FROM "_Session" WHERE "sessionToken" = $1 AND lower("installationId") = lower($2)
+      `SELECT FROM "_Session" WHERE "sessionToken" = $1 AND lower("installationId") = lower($2) AND "user" = $3
        AND ("expiresAt" IS NULL OR "expiresAt" > now())`,
-      [request.get('X-Parse-Session-Token') ?? '', installationId],
+      [request.get('X-Parse-Session-Token') ?? '', installationId, owner ?? ''],
     );
     if (ownSession.length === 0) throw forbidden('The installation belongs to another device.');
     next();

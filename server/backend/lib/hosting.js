@@ -14,6 +14,13 @@ const { MOUNT_PATH } = require('./config');
 const { answerError } = require('./errors');
 
 const KEEP_ALIVE_MS = 75_000;
+// A connection that sends no request for this long is closed; a request of the game's takes a second or two.
+const IDLE_MS = 20_000;
+// Players behind one carrier's address share it, a flood from one address does not take the rest.
+const CONNECTIONS_PER_ADDRESS = 64;
+// The database pools, the files being read and written, and the log need descriptors of their own.
+const MIN_RESERVED_DESCRIPTORS = 128;
+const DEFAULT_DESCRIPTORS = 1024;
 
 // parse-server's coming defaults, set now so that they hold whatever its version. Files are uploaded, never linked.
 const EXPLICIT_OPTIONS = {
@@ -72,14 +79,50 @@ async function startParse(config, classes, options) {
   return parse;
 }
 
+/** The soft limit of this process's open files. */
+function descriptorLimit() {
+  try {
+    const line = fs.readFileSync('/proc/self/limits', 'utf8').match(/^Max open files\s+(\d+)/m);
+    return line ? Number(line[1]) : DEFAULT_DESCRIPTORS;
+  } catch {
+    return DEFAULT_DESCRIPTORS;
+  }
+}
+
+/**
+ * Bounds what clients hold open: connections from one address, connections in all, and how long one may wait idle
+ * before its first request. The proxy that `trusted` names carries everybody's, so only the total bounds it.
+ */
+function guardConnections(server, trusted) {
+  const limit = descriptorLimit();
+  server.maxConnections = Math.max(limit - Math.max(MIN_RESERVED_DESCRIPTORS, Math.floor(limit / 4)), 1);
+  const open = new Map();
+  server.on('connection', (socket) => {
+    const address = socket.remoteAddress ?? '?';
+    const count = (open.get(address) ?? 0) + 1;
+    if (count > CONNECTIONS_PER_ADDRESS && !trusted(address, 0)) {
+      socket.destroy();
+      return;
+    }
+    open.set(address, count);
+    socket.once('close', () => {
+      const left = open.get(address) - 1;
+      if (left > 0) open.set(address, left);
+      else open.delete(address);
+    });
+    // Answering a request sets the keep-alive time in its place.
+    socket.setTimeout(IDLE_MS, () => socket.destroy());
+  });
+}
+
 async function listen(config, ...handlers) {
   const app = express();
   app.disable('x-powered-by');
   app.disable('etag');
-  // A proxy on this machine names the player's address, which the log's limits go by.
-  app.set('trust proxy', 'loopback');
+  // Only the proxy that the settings name may say whose request it passes on; the log's limits go by that address.
+  app.set('trust proxy', config.trustedProxy);
   app.use(MOUNT_PATH, ...handlers, answerError);
-  await listenOn(app.listen(config.port, config.host), config.host, config.port);
+  await listenOn(app.listen(config.port, config.host), config.host, config.port, app);
   if (config.https) await listenOverHttps(app, config.https);
 }
 
@@ -87,11 +130,12 @@ async function listen(config, ...handlers) {
 function listenOverHttps(app, listener) {
   const { host, port, certificateFile, keyFile } = listener;
   const tls = { cert: fs.readFileSync(certificateFile), key: fs.readFileSync(keyFile) };
-  return listenOn(https.createServer(tls, app).listen(port, host), `https ${host}`, port);
+  return listenOn(https.createServer(tls, app).listen(port, host), `https ${host}`, port, app);
 }
 
-async function listenOn(server, host, port) {
+async function listenOn(server, host, port, app) {
   server.keepAliveTimeout = KEEP_ALIVE_MS;
+  guardConnections(server, app.get('trust proxy fn'));
   await once(server, 'listening');
   console.log(`listening on ${host}:${port}`);
 }

@@ -16,7 +16,8 @@ const ANALYTICS_APP_ID = 'pellan';
 const SOCIAL_APP_ID = 'lumigrid';
 const SERVICE_NAMES = ['database', 'backend', 'social', 'relay', 'analytics'];
 const USAGE =
-  'usage: scripts/serve --data DIR [--analytics] [--public HOST [--certificate FILE --key FILE] [--public-test-accounts]]';
+  'usage: scripts/serve --data DIR [--analytics] [--public HOST [--certificate FILE --key FILE] [--public-test-accounts]]' +
+  ' [--today YYYY-MM-DD]';
 
 const services = [];
 let folder;
@@ -75,7 +76,7 @@ async function startSocialNetwork({ keys, ports, socialAddress, exposed }) {
   return { socialAddress: address, socialAppId: SOCIAL_APP_ID };
 }
 
-async function startBackend({ keys, ports, cluster, socialAddress, exposed }) {
+async function startBackend({ keys, ports, cluster, socialAddress, exposed, today }) {
   const localRoot = `http://127.0.0.1:${ports.backend}/api/`;
   const prefixRoot = exposed ? exposed.address(ports, 'backend', '/api/') : localRoot;
   await startScript('backend', '../main.js', {
@@ -89,6 +90,7 @@ async function startBackend({ keys, ports, cluster, socialAddress, exposed }) {
     RELAY_SECRET: keys.relaySecret,
     SOCIAL_ADDRESS: socialAddress,
     SOCIAL_APP_ID,
+    ...(today && { TEST_TODAY: today }),
   });
   await waitUntil('the backend', answers(`${localRoot}health`));
   if (exposed) await waitUntil('the backend over https', exposed.answers(`${prefixRoot}health`));
@@ -132,7 +134,15 @@ async function main() {
   const text = { type: 'string' };
   const flag = { type: 'boolean' };
   const { values: options } = parseArgs({
-    options: { data: text, analytics: flag, public: text, certificate: text, key: text, 'public-test-accounts': flag },
+    options: {
+      data: text,
+      analytics: flag,
+      public: text,
+      certificate: text,
+      key: text,
+      'public-test-accounts': flag,
+      today: text,
+    },
   });
   if (!options.data || (!options.public && (options.certificate || options['public-test-accounts']))) {
     throw new Error(USAGE);
@@ -150,7 +160,8 @@ async function main() {
   cluster.listenOn(ports.database);
 
   // The backend takes a while to load and waits for the database by itself, so everything starts at once.
-  const context = { keys, ports, cluster, socialAddress: `http://127.0.0.1:${ports.social}/`, exposed };
+  const socialAddress = `http://127.0.0.1:${ports.social}/`;
+  const context = { keys, ports, cluster, socialAddress, exposed, today: options.today };
   const settings = await Promise.all([
     cluster.create().then(() => start('database', cluster.launch())),
     startBackend(context),

@@ -26,14 +26,27 @@ CREATE OR REPLACE FUNCTION this_month() RETURNS date LANGUAGE sql STABLE AS $$
     SELECT date_trunc('month', now() AT TIME ZONE 'UTC')::date
 $$;
 
+-- The most leader points that an account can have gathered since `_since`, or since it was made if that is later:
+-- every daily that the game offers won at the best time (31 days of four modes at 390 points) and the quests and
+-- matches of a day, at once, and as much again each day after.
+CREATE OR REPLACE FUNCTION leader_points_allowed(_player text, _since timestamptz) RETURNS double precision
+LANGUAGE sql STABLE AS $$
+    SELECT 50000 * (1 + extract(epoch FROM now() - greatest(_since, "createdAt")) / 86400) FROM "_User"
+    WHERE "objectId" = _player
+$$;
+
 -- Totals only rise: a late request, or a second device that starts from nothing, takes no points away.
--- Answers whether the monthly total was counted.
+-- Answers whether the monthly total was counted, or nothing when a total is more than the days since it began allow.
 CREATE OR REPLACE FUNCTION post_leader_points(
     _player text, _language text, _all_time integer, _monthly integer, _name text, _level integer, _picture text
 ) RETURNS boolean LANGUAGE plpgsql AS $$
 DECLARE
     acknowledged boolean;
 BEGIN
+    IF _monthly > _all_time OR _all_time > leader_points_allowed(_player, '-infinity')
+       OR _monthly > leader_points_allowed(_player, this_month()::timestamp AT TIME ZONE 'UTC') THEN
+        RETURN NULL;
+    END IF;
     INSERT INTO leader_points AS p VALUES (_player, _all_time, now(), this_month(), _name, _level, _picture)
     ON CONFLICT (player) DO UPDATE
     SET points = greatest(p.points, _all_time), reached_at = CASE WHEN _all_time > p.points THEN now() ELSE p.reached_at END,

@@ -7,6 +7,7 @@ const net = require('node:net');
 const path = require('node:path');
 const { spawn, spawnSync } = require('node:child_process');
 const { after, before, describe, test } = require('node:test');
+const { dailyWords } = require('../cloud/dailyWords');
 const { DataFolder } = require('../local/dataFolder');
 const { RotatingLog, waitUntil } = require('../local/service');
 const { Services, Player } = require('./harness');
@@ -41,8 +42,8 @@ describe('daily tables', () => {
     });
     assert.deepEqual(await cy.postTime(day, 61_400), { count: 3, rank: 1 });
     assert.deepEqual(await ann.postTime(day, 99_000), { count: 3, rank: 3 });
-    assert.deepEqual(await ann.postTime(day, 5, { language: 'de' }), { count: 1, rank: 1 });
-    assert.deepEqual(await ann.postTime(day, 5, { puzzleClassName: 'DailyPuzzleBlitz' }), { count: 1, rank: 1 });
+    assert.deepEqual(await ann.postTime(day, 60_005, { language: 'de' }), { count: 1, rank: 1 });
+    assert.deepEqual(await ann.postTime(day, 60_005, { puzzleClassName: 'DailyPuzzleBlitz' }), { count: 1, rank: 1 });
 
     const { leaderboard, friends, user } = await absent.ranking(day, { friends: ['1003', '1003', '1002', ''] });
     assert.deepEqual(
@@ -75,7 +76,7 @@ describe('daily tables', () => {
     await player.postTime('2020-01-01', 0);
     // A player east of UTC is on the server's tomorrow from their midnight on.
     const kept = [daysAgo(0), daysAgo(-1)];
-    for (const each of kept) await east.postTime(each, 1000);
+    for (const each of kept) await east.postTime(each, 61_000);
     assert.deepEqual(
       await services.sql("SELECT to_char(day, 'YYYY-MM-DD') AS day FROM daily_scores WHERE player = $1 ORDER BY day", [
         east.id,
@@ -98,11 +99,20 @@ describe('daily tables', () => {
       { userDetail: null },
       { fbId: 'a\0' },
       { userDetail: { ...player.userDetail, name: 'x'.repeat(500) } },
+      // What no round gives, and days that the game does not offer.
+      { userDetail: { ...player.userDetail, level: 2 ** 31 - 1 } },
+      { userDetail: { ...player.userDetail, level: 0 } },
+      { userDetail: { ...player.userDetail, profile_pic: '../../etc/passwd' } },
+      { userDetail: { ...player.userDetail, profile_pic: 'fb:' } },
+      { score: 1 },
+      { score: 1, puzzleClassName: 'DailyPuzzleLeaderboard' },
+      { date: '2020-01-02' },
+      { date: daysAgo(40) },
     ];
     for (const params of malformed)
-      await assert.rejects(player.postTime(day, 1000, params), MALFORMED, JSON.stringify(params));
-    await assert.rejects(player.postTime(day, 1000, { user: other.id }), FORBIDDEN);
-    await assert.rejects(new Player(services.settings).postTime(day, 1000, { user: player.id }), NOT_SIGNED_IN);
+      await assert.rejects(player.postTime(day, 70_000, params), MALFORMED, JSON.stringify(params));
+    await assert.rejects(player.postTime(day, 70_000, { user: other.id }), FORBIDDEN);
+    await assert.rejects(new Player(services.settings).postTime(day, 70_000, { user: player.id }), NOT_SIGNED_IN);
     assert.deepEqual(
       await services.sql('SELECT FROM daily_scores WHERE player = ANY ($1)', [[player.id, other.id]]),
       [],
@@ -117,7 +127,7 @@ test('a score cannot pose as a friend', async () => {
   // The row may claim any social id; only a proved one files the score under it.
   const poser = await services.signUp({ fbID: '1002' });
   await friend.postTime(day, 30_000, { fbId: '1002' });
-  await poser.postTime(day, 1, { fbId: '1002' });
+  await poser.postTime(day, 20_000, { fbId: '1002' });
   const { friends } = await poser.ranking(day, { friends: ['1002'] });
   assert.deepEqual(
     friends.map(({ score }) => score),
@@ -247,19 +257,23 @@ describe('accounts', () => {
   });
 
   test('overlapping saves of one account leave its row naming a file that is there', async () => {
-    const player = await services.signUp();
-    const upload = async (text) => (await player.request('POST', 'files/prefs.txt', text)).body.url;
-    for (let round = 0; round < 40; round += 1) {
-      const urls = [await upload(`{"round":${round}}`), await upload(`{"round":${round},"later":1}`)];
-      const replies = await Promise.all(urls.map((prefs) => player.request('PUT', `users/${player.id}`, { prefs })));
-      assert.deepEqual(
-        replies.map(({ status }) => status),
-        [200, 200],
-      );
+    const players = await signUp(20);
+    const saveWhileSaving = async (player, round) => {
+      const upload = async (text) => (await player.request('POST', 'files/prefs.txt', text)).body.url;
+      const name = (prefs) => player.request('PUT', `users/${player.id}`, { prefs });
+      const first = await upload(`{"round":${round}}`);
+      // The next round's upload lets go of a file that no row names yet, so naming it may be refused, never lost.
+      const [earlier, later] = await Promise.all([name(first), upload(`{"round":${round},"later":1}`).then(name)]);
+      assert.ok([200, 400, 500].includes(earlier.status), JSON.stringify(earlier));
+      assert.equal(later.status, 200);
       const [{ prefs }] = await services.sql('SELECT prefs FROM "_User" WHERE "objectId" = $1', [player.id]);
       assert.equal(await statusOf(prefs), 200, `round ${round}`);
+    };
+    for (let round = 0; round < 2; round += 1) {
+      await Promise.all(players.map((player) => saveWhileSaving(player, round)));
     }
-    assert.equal((await services.sql('SELECT FROM stored_files WHERE owner = $1', [player.id])).length, 1);
+    const ids = players.map(({ id }) => id);
+    assert.equal((await services.sql('SELECT FROM stored_files WHERE owner = ANY ($1)', [ids])).length, ids.length);
   });
 
   test('an installation is changed only by the device that made it', async () => {
@@ -281,7 +295,10 @@ describe('accounts', () => {
       const { status } = await stranger.request('POST', 'installations', body, headers);
       assert.ok(status >= 400 && status < 500, `${JSON.stringify(body)} answered ${status}`);
     }
+    // Signing up under the device's installation id gives a session under that id, but not the installation.
     const impostor = await services.signUp({}, asDevice);
+    const takeOver = await impostor.request('POST', 'installations', { ...installation, deviceName: 'taken' });
+    assert.equal(takeOver.status, 400);
     assert.equal((await impostor.request('DELETE', `users/${impostor.id}`)).status, 200);
 
     const rows = () =>
@@ -299,15 +316,126 @@ describe('accounts', () => {
     assert.deepEqual([await statusOf(oldSave), await statusOf(newSave)], [404, 200]);
     const screenshotUrl = (await player.request('POST', 'files/screenshot.png', 'png')).body.url;
     assert.equal((await player.request('POST', 'classes/Screenshots/', { screenshotUrl })).status, 201);
-    await player.postTime(day, 1000);
+    await player.postTime(day, 61_000);
     await player.postPoints(60, 10);
 
     assert.equal((await player.request('DELETE', `users/${player.id}`)).status, 200);
     assert.deepEqual([await statusOf(newSave), await statusOf(screenshotUrl)], [404, 404]);
-    assert.deepEqual(await slower.postTime(day, 5000), { count: 1, rank: 1 });
+    assert.deepEqual(await slower.postTime(day, 65_000), { count: 1, rank: 1 });
     const remains = `SELECT FROM leader_points WHERE player = $1 UNION ALL SELECT FROM "Screenshots" WHERE owner = $1
                      UNION ALL SELECT FROM "_Session" WHERE "user" = $1`;
     assert.deepEqual(await services.sql(remains, [player.id]), []);
+  });
+});
+
+test("the backend lays out each daily's words as the game does", () => {
+  const days = JSON.parse(fs.readFileSync(path.join(__dirname, 'dailyWords.json'), 'utf8'));
+  for (const [language, list] of Object.entries(days)) {
+    for (const { date, mode, words } of list) {
+      assert.deepEqual(dailyWords(language, date, mode), words, `${language} ${date} ${mode}`);
+    }
+  }
+});
+
+describe('a hostile player', () => {
+  const logLines = () => fs.readFileSync(path.join(services.folder, 'logs/backend.log'), 'utf8').split('\n');
+
+  test('cannot post what no round gives, and keeps the scores that a round gave', async () => {
+    const day = daysAgo(1);
+    const [player, rival] = await signUp(2);
+    assert.deepEqual(await player.postTime(day, 75_000), { count: 1, rank: 1 });
+    await player.postPoints(400, 350);
+    const forgeries = [
+      ['setDailyScore', { score: 1 }],
+      ['setDailyScore', { score: 70_000, userDetail: { ...player.userDetail, level: 2 ** 31 - 1 } }],
+      ['setGlobalBoard', { scoreGlobal: 2 ** 31 - 1, scoreLanguage: 0 }],
+      ['setGlobalBoard', { scoreGlobal: 60_000, scoreLanguage: 0 }],
+      ['setGlobalBoard', { scoreGlobal: 900, scoreLanguage: 901 }],
+    ];
+    for (const [name, forged] of forgeries) {
+      const params = { puzzleClassName: 'DailyPuzzleClassic', date: day, userDetail: player.userDetail, ...forged };
+      const { status } = await player.request('POST', `functions/${name}`, { language: 'en', ...params });
+      assert.equal(status, 400, JSON.stringify(forged));
+    }
+    const refusals = () => logLines().filter((line) => / refused: .*score/.test(line));
+    await waitUntil('the refusals in the log', () => refusals().length >= 2);
+
+    // The day's words follow from its seed: the grid of classic English on this day holds this many.
+    const words = dailyWords('en', day, 0);
+    const shortest = words.length * 200 + words.join('').length * 40;
+    await assert.rejects(rival.postTime(day, shortest - 1), MALFORMED);
+    assert.deepEqual(await rival.postTime(day, shortest), { count: 2, rank: 1 });
+    const { leaderboard } = await rival.ranking(day);
+    assert.deepEqual(
+      leaderboard.map(({ score, user_data: { level } }) => [score, level]),
+      [
+        [shortest, 1],
+        [75_000, 1],
+      ],
+    );
+    const board = await player.call('getGlobalBoard');
+    assert.deepEqual([board.user.score, board.languageUser.score], [400, 350]);
+  });
+
+  test('shows others a name without hidden characters, of bounded length, and a picture the game has', async () => {
+    const day = daysAgo(2);
+    const names = [
+      ['A\u0007d\u001b[2Ja\u0008', 'Ad[2Ja'],
+      ['\u200bB\ufeffen\u202e', 'Ben'],
+      ['x'.repeat(128), 'x'.repeat(24)],
+      ['\u200b\u202e\u0007', 'Player'],
+      ['Çiğdem  Yıldız', 'Çiğdem Yıldız'],
+    ];
+    const players = await signUp(names.length);
+    for (const [index, [name]] of names.entries()) {
+      const userDetail = { ...players[index].userDetail, name };
+      await players[index].postTime(day, 80_000 + index, { userDetail });
+    }
+    const { leaderboard } = await players[0].ranking(day);
+    assert.deepEqual(
+      leaderboard.map(({ user_data: { name } }) => name),
+      names.map(([, shown]) => shown),
+    );
+    const userDetail = { ...players[0].userDetail, profile_pic: '../../etc/passwd' };
+    await assert.rejects(players[0].postPoints(100, 50, { userDetail }), MALFORMED);
+  });
+
+  test('posts the same daily a few times a second at most', async () => {
+    const [player] = await signUp(1);
+    const replies = [];
+    const post = { puzzleClassName: 'DailyPuzzleClassic', date: daysAgo(3), language: 'en' };
+    for (let i = 0; i < 300; i += 1) {
+      const params = { ...post, score: 90_000 - i, userDetail: player.userDetail };
+      replies.push((await player.request('POST', 'functions/setDailyScore', params)).status);
+    }
+    const accepted = replies.filter((status) => status === 200).length;
+    assert.ok(accepted >= 10 && accepted <= 45, `${accepted} of 300 accepted`);
+    assert.ok(replies.every((status) => status === 200 || status === 400));
+  });
+
+  test('fills no disk with uploads that no save names', async () => {
+    const [player] = await signUp(1);
+    const big = 'x'.repeat(1_000_000);
+    const statuses = await Promise.all(
+      Array.from({ length: 40 }, async () => (await player.request('POST', 'files/prefs.txt', big)).status),
+    );
+    assert.ok(statuses.filter((status) => status === 201).length <= 4, statuses.join());
+    const files = () => services.sql('SELECT name FROM stored_files WHERE owner = $1', [player.id]);
+    assert.ok((await files()).length <= 4);
+    // The next upload lets go of every earlier one that no save names.
+    await waitUntil('the upload to be allowed again', async () =>
+      (await player.request('POST', 'files/prefs.txt', '{}')).status === 201);
+    assert.equal((await files()).length, 1);
+  });
+
+  test('trusts no address that a client writes into X-Forwarded-For', async () => {
+    const client = Object.assign(new Player(services.settings), { localAddress: '127.0.0.5' });
+    for (let i = 0; i < 50; i += 1) await client.request('POST', 'users', {}, { 'X-Forwarded-For': `10.9.${i}.1` });
+    const marker = Object.assign(new Player(services.settings), { localAddress: '127.0.0.6' });
+    await marker.request('POST', 'users', {});
+    await waitUntil('the log', () => logLines().some((line) => line.startsWith('127.0.0.6 ')));
+    assert.deepEqual(logLines().filter((line) => line.startsWith('10.9.')), []);
+    assert.equal(logLines().filter((line) => line.startsWith('127.0.0.5 ')).length, 5);
   });
 });
 
@@ -396,8 +524,9 @@ describe('hosting', () => {
     assert.equal((await second.ports(['backend'])).backend, port);
   });
 
-  test('a second process on the same database serves the same players', async (context) => {
-    const { backend: port } = await new DataFolder(fs.mkdtempSync(`${services.folder}/second-`)).ports(['backend']);
+  /** Starts one more backend on the same database, with at most `descriptors` open files, and answers its root. */
+  async function startAnother(context, descriptors) {
+    const { backend: port } = await new DataFolder(fs.mkdtempSync(`${services.folder}/another-`)).ports(['backend']);
     const { masterKey, restApiKey } = services.keys;
     const env = {
       PORT: port,
@@ -406,17 +535,44 @@ describe('hosting', () => {
       MASTER_KEY: masterKey,
       CLIENT_KEY: restApiKey,
     };
-    const second = spawn(process.execPath, [path.join(__dirname, '../main.js')], { env, stdio: 'ignore' });
-    context.after(() => second.kill());
+    const main = path.join(__dirname, '../main.js');
+    const script = `${descriptors ? `ulimit -n ${descriptors} && ` : ''}exec "$0" "$1"`;
+    const another = spawn('sh', ['-c', script, process.execPath, main], { env, stdio: 'ignore' });
+    context.after(() => another.kill());
     const prefixRoot = `http://127.0.0.1:${port}/api/`;
-    await waitUntil('the second process', () => statusOf(`${prefixRoot}health`).catch(() => false));
+    await waitUntil('the other process', () => statusOf(`${prefixRoot}health`).catch(() => false));
+    return { prefixRoot, port };
+  }
 
+  test('a second process on the same database serves the same players', async (context) => {
+    const { prefixRoot } = await startAnother(context);
     const players = await signUp(8);
     for (const player of players.slice(4)) player.settings = { ...services.settings, prefixRoot };
     await Promise.all(
-      players.flatMap((player, index) => [3000, 2000, 1000].map((time) => player.postTime(daysAgo(6), time + index))),
+      players.flatMap((player, index) =>
+        [63_000, 62_000, 61_000].map((time) => player.postTime(daysAgo(6), time + index)),
+      ),
     );
-    assert.deepEqual(await players[7].postTime(daysAgo(6), 9000), { count: 8, rank: 8 });
+    assert.deepEqual(await players[7].postTime(daysAgo(6), 69_000), { count: 8, rank: 8 });
+  });
+
+  test('idle connections from a few addresses leave descriptors for players and the database', async (context) => {
+    const { prefixRoot, port } = await startAnother(context, 512);
+    const idle = [];
+    context.after(() => idle.forEach((socket) => socket.destroy()));
+    for (const localAddress of ['127.0.0.7', '127.0.0.8']) {
+      for (let i = 0; i < 400; i += 1) {
+        const socket = net.connect({ port, host: '127.0.0.1', localAddress }).on('error', () => {});
+        idle.push(socket);
+        await new Promise((resolve) => socket.once('connect', resolve).once('close', resolve));
+      }
+    }
+    const players = await Promise.all(
+      Array.from({ length: 10 }, () => services.signUp({}, {}, { ...services.settings, prefixRoot })),
+    );
+    for (const player of players) assert.ok((await player.postTime(daysAgo(8), 70_000)).rank >= 1);
+    const open = idle.filter((socket) => !socket.destroyed && socket.readyState === 'open').length;
+    assert.ok(open <= 2 * 64, `${open} idle connections are held`);
   });
 
   test('while the database restarts, requests are refused without its internals', async () => {
@@ -441,20 +597,23 @@ describe('hosting', () => {
   });
 
   test('no acknowledged score is lost when everything is killed', async () => {
-    const player = await services.signUp();
+    const players = await signUp(10);
+    const [player] = players;
     const save = await player.save('{}');
     const postmaster = parseInt(fs.readFileSync(path.join(services.folder, 'postgres/postmaster.pid'), 'utf8'), 10);
     const acknowledged = [];
+    // Each player posts the twenty days before today, within what one account may post at once.
     const posts = Array.from({ length: 200 }, async (_, index) => {
-      await player.postTime(daysAgo(index), 1000 + index);
-      if (acknowledged.push(1000 + index) === 50)
+      await players[index % players.length].postTime(daysAgo(Math.floor(index / players.length)), 61_000 + index);
+      if (acknowledged.push(61_000 + index) === 50)
         [postmaster, services.process.pid].forEach((pid) => process.kill(pid, 'SIGKILL'));
     });
     await Promise.allSettled(posts);
     await services.ended;
 
     await services.start();
-    const stored = (await services.sql('SELECT score FROM daily_scores WHERE player = $1', [player.id])).map(
+    const ids = players.map(({ id }) => id);
+    const stored = (await services.sql('SELECT score FROM daily_scores WHERE player = ANY ($1)', [ids])).map(
       ({ score }) => score,
     );
     assert.deepEqual(

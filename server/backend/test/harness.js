@@ -71,8 +71,8 @@ class Services {
     return (await grant.json()).access_token;
   }
 
-  async signUp(fields = {}, headers = {}) {
-    const player = new Player(this.settings);
+  async signUp(fields = {}, headers = {}, settings = this.settings) {
+    const player = new Player(settings);
     const { status, body } = await player.request(
       'POST',
       'users',
@@ -150,8 +150,8 @@ class Player {
     });
   }
 
-  postPoints(scoreGlobal, scoreLanguage) {
-    return this.call('setGlobalBoard', { scoreGlobal, scoreLanguage, userDetail: this.userDetail });
+  postPoints(scoreGlobal, scoreLanguage, params) {
+    return this.call('setGlobalBoard', { scoreGlobal, scoreLanguage, userDetail: this.userDetail, ...params });
   }
 
   /** Shows the network's token for the social id written in the row, as the game does at its first social login. */
