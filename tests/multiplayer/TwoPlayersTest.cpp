@@ -437,6 +437,40 @@ TEST_F(TwoPlayersLive, TheCloudCopyAfterTwoBotMatchesIsCurrentAndASecondDeviceIs
     EXPECT_THAT(tablet.texts("txtWords"), ElementsAre("0", std::to_string(words)));
 }
 
+// Each links its account through the network's login in the running game, and solves the daily right after: the
+// friends' ranking lists both, once each, and the player's own row once below.
+TEST_F(TwoPlayersLive, FriendsWhoSolvedTodaysDailyFindEachOtherOnceInTheFriendsTab) {
+    GameProcess& ada = join("phone");
+    GameProcess& ben = join("tablet");
+    openMultiplayer();
+    for (const auto& [game, account] : {std::pair(&ada, "1001"), {&ben, "1002"}}) {
+        tap(*game, "btnSocial", "conAvatar");
+        Json pages;
+        until("the login page", [&] { return !(pages = game->run({{"do", "pages"}})["pages"]).empty(); });
+        LiveServices::pickSocialAccount(pages.back(), account);
+        until("the login", [&] { return game->log().find(std::string("=> ") + account) != std::string::npos; });
+        tap(*game, "btnHeaderBack");
+        tap(*game, "Home_Baseline");
+        tap(*game, "btnDaily");
+        until("the daily", [&] { return game->isPlaying(); });
+        playOut(*game);
+        untilTop(*game, "PopupGameResultDaily");
+    }
+    for (GameProcess* game : {&ada, &ben}) {
+        tap(*game, "btnLowerL");
+        untilText(*game, "All (2)");
+        tap(*game, "btnFriends");
+        pause(1);
+        EXPECT_THAT(game->texts("ladderScroll/content/row/txtPosition"), ElementsAre("1.", "2."));
+        // A list row shows the player's own name whole, and others' shortened.
+        EXPECT_THAT(game->texts("ladderScroll/content/row/column/txtName"),
+                    testing::UnorderedElementsAre(game == &ada ? "Ada Marsh" : "Ben Okafor",
+                                                  game == &ada ? "Ben O." : "Ada M."));
+        EXPECT_THAT(game->texts("userSelf/column/txtPlayerName"),
+                    ElementsAre(game == &ada ? "Ada Marsh" : "Ben Okafor"));
+    }
+}
+
 TEST_F(TwoPlayersLive, FriendsRefuseDeclineAcceptAndQuitUntilTheRelayStops) {
     GameProcess& ada = join("phone", "English", "1001");
     GameProcess& ben = join("tablet", "English", "1002");

@@ -101,10 +101,14 @@ void LiveServices::addRivals(const std::string& table, const std::string& langua
 void LiveServices::pickSocialAccount(const std::string& account) {
     const auto& pages = engine::platform().device().openedUrls();
     if (pages.empty()) throw std::runtime_error("the game has opened no login page");
+    pickSocialAccount(pages.back(), account);
+    for (int i = 0; i < kRedirectPolls && !engine::platform().busy(); ++i) std::this_thread::sleep_for(kPoll);
+}
+
+void LiveServices::pickSocialAccount(const std::string& page, const std::string& account) {
     engine::HttpRequest click;
-    click.url = pages.back() + "&account=" + account;
+    click.url = page + "&account=" + account;
     click.followRedirects = true;
     if (!engine::Http::sendBlocking(click).ok())
         throw std::runtime_error("the login page did not lead back to the game");
-    for (int i = 0; i < kRedirectPolls && !engine::platform().busy(); ++i) std::this_thread::sleep_for(kPoll);
 }

@@ -47,6 +47,8 @@ public:
     /// of which the first three are friends) or "none". The game hears of it on a later frame, which on a busy machine
     /// may come after every reply has been delivered, so wait for the login's own answer.
     static void pickSocialAccount(const std::string& account);
+    /// The same on a login page that a game in another process opened, which hears of it by itself.
+    static void pickSocialAccount(const std::string& page, const std::string& account);
 
 private:
     /// The last lines of each service's log, to say why one did not start.

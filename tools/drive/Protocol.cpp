@@ -6,6 +6,7 @@
 #include "drive/GenerateCommand.h"
 #include "drive/RoundCommand.h"
 #include "engine/base/Json.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
 
@@ -84,6 +85,7 @@ Json run(Driver& driver, const Json& command) {
     if (verb == "look") return screen();
     if (verb == "round") return {{"round", roundCommand()}};
     if (verb == "prefs") return {{"prefs", preferences()}};
+    if (verb == "pages") return {{"pages", engine::platform().device().openedUrls()}};
     if (verb == "generate") return {{"cache", generateCommand(command)}};
 
     if (verb == "wait") {

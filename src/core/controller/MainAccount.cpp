@@ -136,7 +136,8 @@ void Main::tryLoginToNetwork() {
 }
 
 void Main::onFacebookLogin(const std::string& id, const std::string& name, const std::string& mail) {
-    if (!me->stats2.connectedFacebook || Prefs::hasKey(Prefs::key_account_search_pending)) lookForOtherAccount(id);
+    const bool firstLink = !me->stats2.connectedFacebook || Prefs::hasKey(Prefs::key_account_search_pending);
+    if (firstLink) lookForOtherAccount(id);
     if (!me->stats2.connectedFacebook) {
         me->stats2.connectedFacebook = true;
         me->checkAchievementsByCategory(Milestone::Category::connectFacebook);
@@ -144,6 +145,14 @@ void Main::onFacebookLogin(const std::string& id, const std::string& name, const
     }
     me->setFacebookUser(id, name, mail);
     me->toPrefs();
+    if (!db) return;
+    // Friends find the player's daily scores by the social id that the account has proved with the network's token
+    // (the search proves it) and that its row names. Both are brought up to date at every login, so that a score
+    // posted before the next save, or after a change of social account, is not filed without it.
+    if (!firstLink)
+        db->queryUserWithFacebookId(
+            *db, [](const DBParse::UserSearch& /*search*/) {}, id);
+    db->updateUser(*db, {}, "the player's social account");
 }
 
 // A search that breaks off anywhere before the player's choice has taken effect is repeated at the next social login,
