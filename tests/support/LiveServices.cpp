@@ -76,7 +76,12 @@ engine::PlatformOptions LiveServices::options() const {
 std::string LiveServices::sql(const std::string& statements, const std::string& database) const {
     const std::string url = fmt::format("postgres://lumigrid:{}@127.0.0.1:{}/{}", key("databasePassword"),
                                         engine::Settings(folder_.path("ports.json")).get("database"), database);
-    return ChildProcess::run({"psql", "-XqAt", "-v", "ON_ERROR_STOP=1", "-c", statements, url});
+    try {
+        return ChildProcess::run({"psql", "-XqAt", "-v", "ON_ERROR_STOP=1", "-c", statements, url});
+    } catch (const std::runtime_error& error) {
+        // The database's log tells a refused connection from a restart or a stop, and says what caused either.
+        throw std::runtime_error(error.what() + logTails());
+    }
 }
 
 void LiveServices::clearScores() const {
