@@ -9,8 +9,11 @@ protected:
     void onEnable() override;
 };
 
-/// The mode's logo: `data-pt` in Portuguese, `data-en` in every other language.
+/// The mode's logo: its name in the current language, spelt in tiles of the word lines' colours.
 class EventNameImageAdjuster : public MonoBehave {
+public:
+    static constexpr const char* kTile = "board/BoardHeader#LogoTile";
+
 protected:
     void onEnable() override;
 };
