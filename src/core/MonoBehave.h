@@ -31,6 +31,9 @@ public:
 
     /// True once after construction and once after each language switch.
     bool dirtyLanguageChecked() { return std::exchange(dirtyLanguage, false); }
+    /// After a language switch, on every behaviour, shown or kept hidden: one that wrote texts of its own in code
+    /// writes them again, so that a screen shown again without being built afresh speaks the new language.
+    virtual void onLanguageChanged() {}
 
     /// Destroys a screen that the registry keeps; it is made afresh when next asked for.
     void purge() {

@@ -1,4 +1,6 @@
 // The side menu and what it leads to: profile, settings, pickers and help.
+#include <array>
+
 #include "backend/DBParse.h"
 #include "core/look/Colors.h"
 #include "core/records/CachedState.h"
@@ -10,7 +12,9 @@
 #include "lobby/menu/MainMenu.h"
 #include "lobby/menu/MainProfile.h"
 #include "lobby/settings/MainSettings.h"
+#include "puzzle/I18n.h"
 #include "support/LiveServices.h"
+#include "tour/EnglishLeaks.h"
 
 namespace {
 
@@ -140,6 +144,54 @@ TEST_F(MenusTest, ANewLanguageClearsSavedRoundsAndRussianResetsTheFont) {
     tap("optFont");
     tap("Lato");
     EXPECT_EQ(Prefs::getInt(Colors::keyPreferredFont), 3);
+}
+
+TEST_F(MenusTest, ALanguageSwitchLeavesNoOldTextOnTheScreensThatAreKept) {
+    const auto texts = [](const char* code) {
+        return I18n::loadWithSpec(*I18n::langSpecByCode(code), {}, false, false, true)->dict();
+    };
+    std::optional<EnglishLeaks> german;
+    const auto readEveryText = [&german](const std::string& where) {
+        for (const drive::SeenNode& seen : drive::look()) {
+            if (const std::optional<std::string> left = german->find(seen.text)) {
+                ADD_FAILURE() << where << ": " << seen.path << " \"" << seen.text << "\" " << *left;
+            }
+        }
+    };
+    options.platform.systemLanguage = "German";
+    enterLobby([] { me().level(24); });
+    german.emplace(texts("de"), texts("ru"));
+    // Each screen of the side menu and each tab of the lobby is made now, and kept through the switch.
+    const std::array tabs{"tabGroup/Stats", "Games_Baseline", "Home_Baseline"};
+    for (const char* tab : tabs) tap(tab);
+    const std::array screens{"btnProfile", "btnDailyQuest", "btnHelp"};
+    for (const char* screen : screens) {
+        openFromMenu(screen);
+        back();
+        wait(1);
+    }
+    openFromMenu("btnSettings");
+    pickLanguage("ru");
+    wait(2);
+    readEveryText("settings");
+    back();
+    wait(1);
+    ASSERT_TRUE(lobby().mainMenu.activeSelf());
+    readEveryText("side menu");
+    for (const char* screen : screens) {
+        openFromMenu(screen);
+        readEveryText(screen);
+        back();
+        wait(1);
+    }
+    back();
+    wait(1);
+    ASSERT_FALSE(lobby().mainMenu.activeSelf());
+    for (const char* tab : tabs) {
+        tap(tab);
+        wait(1);
+        readEveryText(tab);
+    }
 }
 
 TEST_F(MenusTest, LineColoursAreSavedHoweverThePickerClosesAndOneAlwaysRemains) {

@@ -131,9 +131,12 @@ void Main::setLanguage(const std::string& code, bool fetchLadder) {
 
 void Main::onSetLanguage() {
     engine::scene().forEachBehaviour([](engine::Behaviour& behaviour) {
-        if (auto* own = dynamic_cast<MonoBehave*>(&behaviour)) own->dirtyLanguage = true;
+        auto* own = dynamic_cast<MonoBehave*>(&behaviour);
+        if (!own) return;
+        own->dirtyLanguage = true;
         // A text that is on screen is not enabled again, which is when the others catch up.
-        if (auto* text = dynamic_cast<I18nComp2*>(&behaviour); text && text->activeInHierarchy()) text->refresh();
+        if (auto* text = dynamic_cast<I18nComp2*>(own); text && text->activeInHierarchy()) text->refresh();
+        own->onLanguageChanged();
     });
     me->lang(Ext::languageCode());
     me->toPrefs();

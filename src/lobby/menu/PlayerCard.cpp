@@ -24,13 +24,7 @@ void PlayerCard::showAvatar() {
 }
 
 void PlayerCard::showLevel() {
-    const FatUser& me = *main().me;
-    // The name comes with the first login.
-    txtName.setText(me.name().empty() ? Ext::tr("PROFILE#Nameless") : Ext::shownName(me.name()));
-    txtLocation.setText(me.location());
-    txtLocation.setActive(!me.location().empty());
-    txtLevel.setText(Ext::tr("NOS#LEVEL {0}", me.level()));
-    txtXP.setText(Ext::tr("NOS#{0}/{1} XP", me.xp(), me.xpMax()));
+    showTexts();
 
     // Group G counts its levels in rounds, so the experience bar goes, and its two texts with it.
     const bool byGameCount = main().AbTest->isGroupG();
@@ -39,6 +33,17 @@ void PlayerCard::showLevel() {
     if (byGameCount) {
         levelByGameCount.UpdateData();
     } else {
-        progressXP.animFromZero(me.xpNormalized(), kFillSeconds);
+        progressXP.animFromZero(main().me->xpNormalized(), kFillSeconds);
     }
+}
+
+void PlayerCard::showTexts() {
+    shown_ = true;
+    const FatUser& me = *main().me;
+    // The name comes with the first login.
+    txtName.setText(me.name().empty() ? Ext::tr("PROFILE#Nameless") : Ext::shownName(me.name()));
+    txtLocation.setText(me.location());
+    txtLocation.setActive(!me.location().empty());
+    txtLevel.setText(Ext::tr("NOS#LEVEL {0}", me.level()));
+    txtXP.setText(Ext::tr("NOS#{0}/{1} XP", me.xp(), me.xpMax()));
 }

@@ -15,7 +15,15 @@ public:
     /// Name, location, level and experience.
     void showLevel();
 
+protected:
+    void onLanguageChanged() override {
+        if (shown_) showTexts();
+    }
+
 private:
+    void showTexts();
+
+    bool shown_ = false;
     Image& imgAvatar = find<Image>("imgAvatar");
     Text& txtLevel = find<Text>("txtLevel");
     Text& txtXP = find<Text>("txtXP");
