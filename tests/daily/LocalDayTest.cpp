@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/DBParse.h"
 #include "core/Hierarchy.h"
@@ -63,6 +64,9 @@ TEST_F(LocalDayTest, IsTheDateOfTheDevicesTimeZone) {
         MonoBehave::hierarchy().dailyQuest().asFramePush();
         wait(1);
         EXPECT_EQ(Prefs::getInt("classiceasy"), 1);
+        // The zone changes only while no game runs, whose threads could be reading it.
+        EXPECT_EQ(driver().takeErrors(), std::vector<std::string>());
+        kill();
     }
 }
 
