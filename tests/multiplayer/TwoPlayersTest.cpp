@@ -100,6 +100,8 @@ protected:
 
     /// A phone and a tablet search, trade emotes and find every word between them.
     void playRandomMatch();
+    /// More than the least time in which the backend believes that a daily's words were found.
+    static constexpr double kDailyFindingSeconds = 15;
     /// Lets the same time pass in every game.
     void pause(double seconds) { GameProcess::wait(games_, seconds); }
     /// Ends the game's process at once, as a crash or a flat battery would.
@@ -452,7 +454,11 @@ TEST_F(TwoPlayersLive, FriendsWhoSolvedTodaysDailyFindEachOtherOnceInTheFriendsT
         tap(*game, "btnHeaderBack");
         tap(*game, "Home_Baseline");
         tap(*game, "btnDaily");
-        until("the daily", [&] { return game->isPlaying(); });
+    }
+    until("both dailies", [&] { return ada.isPlaying() && ben.isPlaying(); });
+    // The backend refuses a daily time in which nobody finds the day's words.
+    pause(kDailyFindingSeconds);
+    for (GameProcess* game : {&ada, &ben}) {
         playOut(*game);
         untilTop(*game, "PopupGameResultDaily");
     }
@@ -522,9 +528,6 @@ protected:
     void SetUp() override {
         if (!machines) GTEST_SKIP() << "two machines need network namespaces, which only root can make";
     }
-
-    /// More than the least time in which the backend believes that a daily's words were found.
-    static constexpr double kDailyFindingSeconds = 15;
 
     /// Finds every word of the round that is on, until its result shows.
     void finishRound(GameProcess& game, const std::string& result) {
