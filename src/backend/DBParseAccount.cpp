@@ -186,7 +186,7 @@ Json DBParse::rawUser() const {
 void DBParse::updateUser(Owner owner, OnResult callback, const std::string& logText) {
     updateOwnRow([this] { return rawUser(); },
                  [logText, done = web::answerTo(owner, std::move(callback))](bool pass) {
-                     Util::log("updateUser: {0} {1}", pass, logText);
+                     Util::debug("updateUser: {0} {1}", pass, logText);
                      done(pass);
                  });
 }

@@ -54,7 +54,7 @@ void DBParse::getPrefs(Owner owner, OnText callback, const std::string& url) {
 void DBParse::queryUserWithFacebookId(Owner owner, std::function<void(UserSearch)> callback,
                                       const std::string& socialId) {
     const std::string query = json::dump({{"where", {{"fbID", socialId}}}});
-    log::info("db-parse: queryUserWithFacebookId: [{}] q:[{}]", socialId, query);
+    log::debug("db-parse: queryUserWithFacebookId: [{}] q:[{}]", socialId, query);
     const ParseRequest request{
         .method = "GET", .path = prefixUsersBare, .body = query, .socialToken = host_.socialToken()};
     sendSignedIn([request] { return request; },
@@ -67,7 +67,7 @@ void DBParse::queryUserWithFacebookId(Owner owner, std::function<void(UserSearch
 
 void DBParse::replaceUserWithInternal(Owner owner, OnResult callback, const UserRow& row, bool keepDevice) {
     if (row.prefs.empty() || keepDevice) {
-        log::info("db-parse: found user but prefs url is empty");
+        log::debug("db-parse: found user but prefs url is empty");
         return host_.hideBusyIndicator();
     }
     rest_->getFile(row.prefs, [this, self = token(), row,
@@ -86,7 +86,7 @@ void DBParse::replaceUserWithPrefs(Owner owner, const std::string& prefsText, co
         return web::later([done] { done(false); });
     }
 
-    log::info("replace with user object: {}", row.objectId);
+    log::debug("replace with user object: {}", row.objectId);
     const std::string password = makePassword();
     const ParseRequest change{.method = "PUT",
                               .path = userPath(row.objectId),
@@ -98,7 +98,7 @@ void DBParse::replaceUserWithPrefs(Owner owner, const std::string& prefsText, co
                          log::info("user replace pwd fail");
                          return done(false);
                      }
-                     log::info("user replace pwd pass, deleting previous user-row");
+                     log::debug("user replace pwd pass, deleting previous user-row");
                      deleteUser(*this, userObjectId,
                                 [](bool pass) { Util::logPassFail("db-parse: delete previous user-row", pass); });
                      adoptAccount(row, password, online);

@@ -80,7 +80,7 @@ DBParse::RankSpec toRankSpec(const Json& row) {
 
 bool namesUser(const Json& row) {
     const bool named = member(row, "user_data").contains("userId");
-    if (!named) engine::log::info("get global board user data null");
+    if (!named) engine::log::debug("get global board user data null");
     return named;
 }
 

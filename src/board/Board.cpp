@@ -135,7 +135,7 @@ bool Board::checkStopTime() const {
 
 void Board::pauseStart() {
     if (!checkStopTime()) return;
-    Util::log("stopped timer");
+    Util::debug("stopped timer");
     Prefs::setInt(kKeyStopTime, puzzle->millisElapsed());
     clockStopped_ = true;
 }

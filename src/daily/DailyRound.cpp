@@ -51,7 +51,7 @@ void DailyRound::play(PuzzleOption& option, const DBParse::OverviewSpec& day, On
 void DailyRound::start() {
     Hierarchy& registry = MonoBehave::hierarchy();
     registry.busyIndicator().show();
-    Util::log("Calendar Play now Day  : {0}", day_.date());
+    Util::debug("Calendar Play now Day  : {0}", day_.date());
     const std::shared_ptr<Puzzle> puzzle = generate();
     if (!puzzle) {
         registry.busyIndicator().hideChecked();
@@ -83,7 +83,7 @@ std::shared_ptr<Puzzle> DailyRound::generate() const {
 void DailyRound::checkScore(const std::string& key, int serverTime) {
     if (Prefs::hasKey(key)) return;
     Prefs::setInt(key, serverTime);
-    Util::log("checkScore key = {0}  ", serverTime);
+    Util::debug("checkScore key = {0}  ", serverTime);
 }
 
 // Each round is measured from its own start: an earlier attempt at the same day must not count against a replay.
@@ -94,7 +94,7 @@ int DailyRound::evalScore(std::optional<int> startReading, int localMillis, int 
     }
     const int remoteMillis = daily::serverSpan(*startReading, serverTime);
     const int finalMillis = daily::checkedTime(localMillis, remoteMillis);
-    Util::log("score dt-remote:{0} dt-local:{1} final:{2}", remoteMillis, localMillis, finalMillis);
+    Util::debug("score dt-remote:{0} dt-local:{1} final:{2}", remoteMillis, localMillis, finalMillis);
     return finalMillis;
 }
 

@@ -94,7 +94,7 @@ void Puzzle::extendHintLine(int wordIndex) {
 }
 
 void Puzzle::hintClicked() {
-    Util::log("hintclicked");
+    Util::debug("hintclicked");
     const std::optional<int> word = nextHintedWord(false);
     if (!word) return;
     revealLetter(*word, 0);

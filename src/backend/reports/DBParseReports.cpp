@@ -62,7 +62,7 @@ void send(const Report& report, const Json& body, std::function<void(bool)> done
                         {"secret", Conf::corvellAnalyticSecret()},
                         {"user", Conf::corvellAnalyticUser()}};
     web::send(std::move(*request), [report, done = std::move(done)](const HttpResponse& response) {
-        log::info("{}", response.ok() ? report.passed : report.failed);
+        log::debug("{}", response.ok() ? report.passed : report.failed);
         if (done) done(response.ok());
     });
 }
@@ -81,7 +81,7 @@ void DBParse::loginToAnalyticTool() {
 
 void DBParse::coinStatuToAnalytic(const std::string& language, std::int64_t coinsNow, std::int64_t amount,
                                   const std::string& reason) {
-    log::info("coin spend reason: {}", reason);
+    log::debug("coin spend reason: {}", reason);
     Json body = reportHead(language);
     body["UserCoin"] = coinsNow;
     body["CoinStatu"] = amount;

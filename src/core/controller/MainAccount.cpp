@@ -122,7 +122,7 @@ void Main::scheduleLoginRetry() {
 
 void Main::tryLoginToNetwork() {
     if (!Util::hasNet()) {
-        Util::log("tryLoginToNetwork  internetReachabilitiy : NotReachable ");
+        Util::debug("tryLoginToNetwork  internetReachabilitiy : NotReachable ");
     } else if (db && db->isLoggedIn()) {
         return;
     } else if (!db || !db->isLoggingIn()) {
@@ -141,7 +141,7 @@ void Main::onFacebookLogin(const std::string& id, const std::string& name, const
     if (!me->stats2.connectedFacebook) {
         me->stats2.connectedFacebook = true;
         me->checkAchievementsByCategory(Milestone::Category::connectFacebook);
-        Util::log("facebook first login {0} => {1}", name, id);
+        Util::debug("facebook first login {0} => {1}", name, id);
     }
     me->setFacebookUser(id, name, mail);
     me->toPrefs();

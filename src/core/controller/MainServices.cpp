@@ -10,13 +10,13 @@
 #include "services/Analytics.h"
 
 void Main::appUpdate(bool forced) {
-    Util::log("force update 0: {0}", forced);
+    Util::debug("force update 0: {0}", forced);
     try {
         showUpdateDialog(forced);
     } catch (const std::exception& caught) {
         Util::err("force update crash: {0}", caught.what());
     }
-    Util::log("force update 1: {0}", forced);
+    Util::debug("force update 1: {0}", forced);
     Analytics::evGameUpdate();
 }
 

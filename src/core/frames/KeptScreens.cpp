@@ -13,7 +13,7 @@ void KeptScreens::keep(const std::type_info& type, MonoBehave& screen) {
     std::erase_if(entries_, [](const Entry& entry) { return !entry.screen; });
     entries_.push_back({&type, &screen});
     screen.purgeFn = [&screen] {
-        Util::log("purging {0}", screen.node().name());
+        Util::debug("purging {0}", screen.node().name());
         screen.node().destroy();
     };
     // A frame hears of its push before it is shown, and has to be set up by then.

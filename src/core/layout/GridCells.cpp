@@ -23,7 +23,7 @@ void GridChildExpand::setLayout() {
     const Vec2 cell = divide(inner + grid.spacing(), portraitColumns, rows) - grid.spacing();
     grid.setColumns(portraitColumns);
     grid.setCellSize(cell);
-    Util::log("grid expand {0} {1} / {2} {3}", rows, portraitColumns, cell.x, cell.y);
+    Util::debug("grid expand {0} {1} / {2} {3}", rows, portraitColumns, cell.x, cell.y);
 }
 
 void GridRotate::onResize() {
@@ -39,7 +39,7 @@ void GridRotate::setPortrait(bool portrait) {
     auto& grid = node().require<engine::GridLayout>();
     grid.setColumns(columns);
     grid.setCellSize(cell);
-    Util::log("{0} rows {1} columns {2}", portrait ? "vert" : "hori", rows, columns);
-    Util::log("cell w {0} h {1}", cell.x, cell.y);
-    Util::log("rect w {0} h {1}", node().size().x, node().size().y);
+    Util::debug("{0} rows {1} columns {2}", portrait ? "vert" : "hori", rows, columns);
+    Util::debug("cell w {0} h {1}", cell.x, cell.y);
+    Util::debug("rect w {0} h {1}", node().size().x, node().size().y);
 }

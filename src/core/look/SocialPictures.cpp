@@ -26,23 +26,23 @@ void SocialPictures::fetch(const std::string& id, bool checkCache) {
     if (!Avatar::isSafeSocialId(id) || entries_[id].downloading) return;
     const auto& social = MonoBehave::main().fu;
     if (!entries_[id].spriteCustom.empty()) {
-        Util::log("using custom avatar");
+        Util::debug("using custom avatar");
     } else if (checkCache && ImageExt::isTextureCached(cacheFile(id))) {
-        Util::log("trying cache for facebook avatar");
+        Util::debug("trying cache for facebook avatar");
         arrive(id, ImageExt::loadTexture(cacheFile(id), pictureName(id)));
     } else if (!social || !social->loggedIn()) {
-        Util::log("unable to download avatar [not loggedin]");
+        Util::debug("unable to download avatar [not loggedin]");
     } else {
         download(id);
     }
 }
 
 void SocialPictures::download(const std::string& id) {
-    Util::log("downloading facebook avatar");
+    Util::debug("downloading facebook avatar");
     entries_[id].downloading = true;
     const auto downloaded = [this, id](const std::optional<std::string>& bytes) {
         const bool isPicture = bytes && engine::scene().assets().addPicture(pictureName(id), *bytes);
-        Util::log("facebook avatar downloaded: {0}", isPicture);
+        Util::debug("facebook avatar downloaded: {0}", isPicture);
         if (isPicture) ImageExt::saveTexture(cacheFile(id), pictureName(id));
         arrive(id, isPicture);
     };
@@ -50,7 +50,7 @@ void SocialPictures::download(const std::string& id) {
 }
 
 void SocialPictures::arrive(const std::string& id, bool isPicture) {
-    Util::log("facebook avatar from cache: {0}", isPicture);
+    Util::debug("facebook avatar from cache: {0}", isPicture);
     const std::string picture = isPicture ? pictureName(id) : MonoBehave::hierarchy().colors->defaultAvatar;
     entries_[id] = {picture, false};
     for (const auto& [key, target] : targetImages) {

@@ -88,7 +88,7 @@ std::uint32_t FatUser::addCoins(std::uint32_t amount, std::string_view /*reason*
 }
 
 std::uint32_t FatUser::useCoins(std::uint32_t amount, std::string_view /*reason*/, std::string_view /*gametype*/) {
-    Util::log("usecoin");
+    Util::debug("usecoin");
     const std::uint32_t spent = std::min(amount, numCoins());
     numCoins(numCoins() - spent);
     Analytics::evSpendCurrency(spent);

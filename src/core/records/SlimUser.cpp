@@ -34,7 +34,7 @@ void SlimUser::setFacebookUser(const std::string& fid, const std::string& fname,
     name(fname);
     mail(fmail);
     wtf._avatar.setAvatarByFacebookId(fid);
-    Util::log("facebook user set: {0} => {1}", fname, fid);
+    Util::debug("facebook user set: {0} => {1}", fname, fid);
 }
 
 std::string SlimUser::photonAuthId() const {

@@ -114,7 +114,7 @@ std::string Conf::MyEscapeURL(std::string_view text) {
 std::string Conf::supportMailUrl(const std::string& playerId) {
     const std::string subject = MyEscapeURL(Util::format("{0} #{1}", kSupportName, playerId));
     const std::string body = MyEscapeURL(supportMailBody(playerId));
-    Util::log("contact us params: {0}", body);
+    Util::debug("contact us params: {0}", body);
     const std::string address = platform().settings().get("supportMail", kDefaultSupportMail);
     return "mailto:" + address + "?subject=" + subject + "&body=" + body;
 }

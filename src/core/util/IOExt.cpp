@@ -9,8 +9,8 @@ namespace {
 std::optional<std::string> importResource(const std::string& path, const char* extension, bool silent) {
     const engine::Content& content = engine::platform().content();
     const std::string displayPath = content.root() + "/" + path + extension;
-    if (!silent) Util::log("import resource bytes: [{0}]", displayPath);
-    Util::log("path : " + path);
+    if (!silent) Util::debug("import resource bytes: [{0}]", displayPath);
+    Util::debug("path : " + path);
     auto bytes = content.read(path + extension);
     if (!bytes) Util::warn("unable to import resource bytes: [{0}]", displayPath);
     return bytes;

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 
 std::string IOExt::importResourceSpriteWithName(const std::string& name, bool silent) {
-    if (!silent) Util::log("import resource sprite: [{0}]", name);
+    if (!silent) Util::debug("import resource sprite: [{0}]", name);
     if (engine::scene().assets().hasPicture(name)) return name;
     Util::warn("unable to import resource sprite: [{0}]", name);
     return {};
@@ -33,7 +33,7 @@ bool ImageExt::loadTexture(const std::string& file, const std::string& name) {
 
 void ImageExt::saveTexture(const std::string& file, const std::string& name) {
     engine::Files& files = engine::platform().files();
-    Util::log("caching texture at {0}", files.path(file));
+    Util::debug("caching texture at {0}", files.path(file));
     const std::string png = engine::scene().assets().pictureAsPng(name);
     if (!png.empty()) files.write(file, png);
 }

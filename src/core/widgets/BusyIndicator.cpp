@@ -68,7 +68,7 @@ void BusyIndicator::showTimeout(float timeout, Action timeoutFn) {
 }
 
 void BusyIndicator::hide(bool giveItARest, Action endFn) {
-    if (!activeSelf()) return Util::log("logic error: busy indicator already hidden");
+    if (!activeSelf()) return Util::debug("logic error: busy indicator already hidden");
     hiding_ = true;
     if (activeInHierarchy()) {
         start(shrinkOut(giveItARest, std::move(endFn)));

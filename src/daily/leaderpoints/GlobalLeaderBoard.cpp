@@ -54,7 +54,7 @@ void GlobalLeaderBoard::setGlobalBoard() {
     main().retryFailedLogin();
     main().db->setScoreGlobalLeaderBoard(*this, {}, me.lang(), me.nameForMultiplayer(), me.avatar().asDBInfo(),
                                          Prefs::globalLDPoint(), Prefs::globalLanguagePoint(), me.level());
-    Util::log("set globalboard");
+    Util::debug("set globalboard");
 }
 
 void GlobalLeaderBoard::load() {
@@ -91,12 +91,12 @@ void GlobalLeaderBoard::syncfonk() {
 void GlobalLeaderBoard::handleGift(const DBParse::UserGiftSpec& gift) {
     if (std::exchange(giftHandled_, true)) return;
     if (gift.isClaimed.empty()) return main().db->setClaim(*this, {});
-    Util::log("getglobalranked isClaimed : {0} , isgift : {1}", gift.isClaimed, gift.gift);
+    Util::debug("getglobalranked isClaimed : {0} , isgift : {1}", gift.isClaimed, gift.gift);
     if (gift.isClaimed != "0") return;
     if (gift.gift == "1") {
         hierarchy().popup->popupClaimGift().load(gift.rank);
     } else if (gift.gift == "0") {
-        Util::log("isClaimed : {0}", gift.isClaimed);
+        Util::debug("isClaimed : {0}", gift.isClaimed);
         acknowledgeMonth();
     }
 }
@@ -153,7 +153,7 @@ void GlobalLeaderBoard::markTab(bool isGlobal) {
 void GlobalLeaderBoard::loadBoard(bool isGlobal) {
     markTab(isGlobal);
     GlobalLeaderList& list = isGlobal ? globalList : monthlyList;
-    if (list.isBuilt()) return Util::log(isGlobal ? "alreday crated global board" : "alreday crated Monthly board");
+    if (list.isBuilt()) return Util::debug(isGlobal ? "alreday crated global board" : "alreday crated Monthly board");
     list.build(isGlobal ? *rankOverGlobal : *rankLanguage, isGlobal ? rankSelf : rankSelfLang, isGlobal);
 }
 

@@ -56,7 +56,7 @@ void DailyQuest::countWin(PuzzleMode wonMode, Difficulty wonDifficulty) const {
         Prefs::setInt(countKey(*this), count() + 1);
         if (count() == aim) Util::log("Quest is done you can claim to correct quest");
     }
-    Util::log("after game key : {0} , count  : {1}", key, count());
+    Util::debug("after game key : {0} , count  : {1}", key, count());
 }
 
 void DailyQuest::markAnnounced() const {

@@ -35,7 +35,7 @@ DailyQuestItem::DailyQuestItem() : progress(attach<Progress>("progress")) {}
 void DailyQuestItem::load(const DailyQuest& quest) {
     const int count = quest.count();
     const bool done = quest.isDone();
-    Util::log("instant fab key : {0} , count  : {1} , isDone  : {2}", quest.key, count, done);
+    Util::debug("instant fab key : {0} , count  : {1} , isDone  : {2}", quest.key, count, done);
 
     txtDesc.setText(describe(quest));
     // Rounds past the aim count for nothing more, so the figure stops at the aim.

@@ -32,7 +32,7 @@ void PopupDailyQuest::onAsFramePush(bool /*byPop*/) {
 }
 
 void PopupDailyQuest::load() {
-    Util::log("daily quest load");
+    Util::debug("daily quest load");
     setRemoteValues();
     book_.calculateExpireForQuests(now());
     instanFabItem();
@@ -68,7 +68,7 @@ void PopupDailyQuest::giveGiftToUser(const Quest& quest, DailyQuestItem& row) {
     Analytics::evGlobalClaim(nameOf(quest.difficulty));
     Analytics::evQuestClaim(nameOf(quest.difficulty));
     EarnCoin::report(quest.prize(), "QuestGift");
-    Util::log("daily quest -- : {0}", Prefs::dailyQuestCount());
+    Util::debug("daily quest -- : {0}", Prefs::dailyQuestCount());
     if (Prefs::dailyQuestCount() <= 0) Analytics::AllQuestsCompleted();
 
     row.showClaimed();

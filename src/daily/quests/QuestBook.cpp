@@ -39,7 +39,7 @@ QuestBook::QuestBook() {
 }
 
 void QuestBook::setRemoteValues(engine::DateTime today) {
-    Util::log("today : ------------- {0}", today.day());
+    Util::debug("today : ------------- {0}", today.day());
     const auto keyOf = [today](int number) {
         return Util::format("prefq{0}dif{1}{2}{3}", number, today.day(), today.month(), today.year());
     };
@@ -55,8 +55,8 @@ void QuestBook::calculateExpireForQuests(engine::DateTime now) {
     const std::string stamp = stampOf(now);
     const bool newDay = stored && dayOf(*stored) != dayOf(stamp);
     if (stored) {
-        Util::log("calculate now d1 : {0}", dayOf(*stored));
-        Util::log("calculate now d2 : {0}", dayOf(stamp));
+        Util::debug("calculate now d1 : {0}", dayOf(*stored));
+        Util::debug("calculate now d2 : {0}", dayOf(stamp));
     }
     if (newDay) endOfdayRefreshQuests();
     if (newDay || !stored) Prefs::dailyQuestDate(stamp);
@@ -65,7 +65,7 @@ void QuestBook::calculateExpireForQuests(engine::DateTime now) {
 }
 
 void QuestBook::endOfdayRefreshQuests() {
-    Util::log("daily quests restart");
+    Util::debug("daily quests restart");
     for (DailyQuest quest : quests_) {
         // Progress is stored by difficulty, and an earlier day may have had another one.
         for (const Difficulty difficulty : kDifficulties) {

@@ -43,7 +43,7 @@ void PopupClaimGift::claimGift() {
 }
 
 void PopupClaimGift::pay(int coins) {
-    Util::log("setClaim succes");
+    Util::debug("setClaim succes");
     rankClaim = kNoPrize;
     main().me->addCoins(static_cast<std::uint32_t>(coins), "leaderboard", "global");
     main().me->toPrefs();

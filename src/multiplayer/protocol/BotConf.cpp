@@ -38,10 +38,10 @@ bool BotConf::Bot::run() {
             idle = true;
             return false;
         }
-        engine::log::info("bot play - not %100");
+        engine::log::debug("bot play - not %100");
     } else {
         ++pass;
-        engine::log::info("bot pass");
+        engine::log::debug("bot pass");
     }
     if (GlobalRandom::unit() < kEmoteChance && emote && emoteCount > 0) emote(GlobalRandom::draw(0, emoteCount));
     return true;

@@ -143,7 +143,7 @@ void Multiplayer::onSubscribed(const std::vector<std::string>& channels, const s
 
 void Multiplayer::OnStatusUpdate(const std::string& user, int status, bool /*hasMessage*/,
                                  const std::string& /*message*/) {
-    Util::log("status of {0}: {1}", user, status);
+    Util::debug("status of {0}: {1}", user, status);
     const bool online = status == kStatusConnected || status == kStatusBeat || status == kStatusOffbeat;
     // The relay says so when the opponent's connection closes or times out. A client that has never said it is online
     // is offline to the relay all along.
@@ -155,7 +155,7 @@ void Multiplayer::OnStatusUpdate(const std::string& user, int status, bool /*has
 }
 
 void Multiplayer::onStateChanged(ChatState state) {
-    Util::log("chat state {0}", static_cast<int>(state));
+    Util::debug("chat state {0}", static_cast<int>(state));
 }
 
 void Multiplayer::OnDisconnected() {

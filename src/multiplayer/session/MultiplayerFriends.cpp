@@ -34,7 +34,7 @@ void Multiplayer::addFriends() {
         friendList = friends;
         std::vector<std::string> ids;
         for (const SlimUser& buddy : *friends) ids.push_back(buddy.photonAuthId());
-        Util::log("watching {0} friends", ids.size());
+        Util::debug("watching {0} friends", ids.size());
         chat->addFriends(ids);
     };
     main().fu->requestFriends(*this, arrived, false);

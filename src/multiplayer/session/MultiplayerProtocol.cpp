@@ -51,14 +51,14 @@ void Multiplayer::sendCode(const std::string& target, ChatCode code, std::string
 
 void Multiplayer::sendMsgPrivate(const std::string& target, const CodedChatMessage& message) {
     const auto code = static_cast<int>(message.code);
-    Util::log("to {0}: code {1} in state {2}", target, code, static_cast<int>(mpState));
+    Util::debug("to {0}: code {1} in state {2}", target, code, static_cast<int>(mpState));
     if (!chat || !chat->sendPrivateMessage(target, encodeChatCode(message.code, message.data))) {
         Util::warn("code {0} to {1} was not sent", code, target);
     }
 }
 
 void Multiplayer::sendMsgChannel(const std::string& text) {
-    Util::log("to {0}: a record in state {1}", channelNameMatchmake, static_cast<int>(mpState));
+    Util::debug("to {0}: a record in state {1}", channelNameMatchmake, static_cast<int>(mpState));
     if (!chat || !chat->publish(channelNameMatchmake, text)) {
         Util::warn("a record for {0} was not sent", channelNameMatchmake);
     }
@@ -157,7 +157,7 @@ void Multiplayer::OnPrivateMessage(const std::string& sender, const std::string&
                                    const std::string& /*channel*/) {
     const std::optional<CodedChatMessage> coded = decodeChatCode(message);
     if (!coded) return;
-    Util::log("from {0}: code {1} in state {2}", sender, static_cast<int>(coded->code), static_cast<int>(mpState));
+    Util::debug("from {0}: code {1} in state {2}", sender, static_cast<int>(coded->code), static_cast<int>(mpState));
     if (sender == localAuthID || bot) return;
     hierarchy().busyIndicator().hideChecked();
 

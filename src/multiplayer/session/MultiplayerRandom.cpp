@@ -42,7 +42,7 @@ Routine Multiplayer::corMatchmake(float seconds) {
 
 void Multiplayer::onChannelMessages(const std::string& channel, const std::vector<std::string>& senders,
                                     const std::vector<std::string>& messages) {
-    if (channel != channelNameMatchmake) return Util::log("messages of the channel {0} were dropped", channel);
+    if (channel != channelNameMatchmake) return Util::debug("messages of the channel {0} were dropped", channel);
     const engine::DateTime now = nowUniversal();
     for (std::size_t i = 0; i < senders.size() && i < messages.size(); ++i) {
         matchmaker_.read(senders[i], messages[i], now);

@@ -88,7 +88,7 @@ void place(Grid& grid, const std::vector<Candidate>& words, const Request& reque
 std::optional<PuzzleGen::Cache> setup(const std::vector<std::string>& words, const std::string& alphabet,
                                       const Request& request) {
     const auto started = std::chrono::steady_clock::now();
-    engine::log::info("dims:{}", request.dims.ToString());
+    engine::log::debug("dims:{}", request.dims.ToString());
     if (request.dims.min() < 1 || request.dims.max() > PuzzleGen::kMaxSide || alphabet.empty()) {
         engine::log::error("cannot generate a {} grid from the alphabet \"{}\"", request.dims.ToString(), alphabet);
         return std::nullopt;
@@ -106,8 +106,8 @@ std::optional<PuzzleGen::Cache> setup(const std::vector<std::string>& words, con
     cache.solutions = grid.solutions();
 
     const std::chrono::duration<float> spent = std::chrono::steady_clock::now() - started;
-    engine::log::info("{} puzzle solutions found, 0 prefiltered words, {} seconds...", cache.solutions.size(),
-                      spent.count());
+    engine::log::debug("{} puzzle solutions found, 0 prefiltered words, {} seconds...", cache.solutions.size(),
+                       spent.count());
     if (cache.solutions.empty()) {
         engine::log::error("NO SOLUTIONS FOUND! ");
         return std::nullopt;
@@ -149,7 +149,7 @@ std::optional<PuzzleGen::Cache> PuzzleGen::gen(bool isDaily, int seed, const std
                                                const std::string& alphabet, const std::vector<std::string>& words,
                                                Ivec2 dims, PuzzleMode type, int tries, bool mayHaveDups,
                                                const PuzzleGenSettings& settings) {
-    engine::log::info("generating puzzle: dims:{} type:{} {} words.", dims.ToString(), nameOf(type), words.size());
+    engine::log::debug("generating puzzle: dims:{} type:{} {} words.", dims.ToString(), nameOf(type), words.size());
     GlobalRandom::reseed(seed);
     std::optional<Cache> cache = setup(words, alphabet, {isDaily, dims, type, tries, mayHaveDups, settings});
     if (!cache) return std::nullopt;
@@ -165,8 +165,8 @@ std::optional<PuzzleGen::Cache> PuzzleGen::GenerateClassicTutorial(const std::st
                                                                    const std::string& alphabet, Ivec2 dims,
                                                                    const CustomBoardItem& board, PuzzleMode type) {
     const std::vector<std::string> words = board.words();
-    engine::log::info("generating classic tutorial puzzle: dims:{} type:{} {} words.", dims.ToString(), nameOf(type),
-                      words.size());
+    engine::log::debug("generating classic tutorial puzzle: dims:{} type:{} {} words.", dims.ToString(), nameOf(type),
+                       words.size());
     std::optional<Cache> cache = setup(words, alphabet, {false, dims, type, kTutorialTries, false, {}});
     if (!cache) return std::nullopt;
     std::vector<std::string> letters = board.letters();

@@ -44,7 +44,7 @@ void toSecond(const std::string& name, const Json& value) {
 void toBoth(const std::string& rawName, const Json& parameter, const Json& detail) {
     const std::string name = Analytics::toFirebaseString(rawName);
     const Json parameters = parameter.is_null() ? Json::object() : Json{{"parameter", parameter}};
-    if (!toPlatform(name, parameters)) Util::log("analytıcs event [{0}] was not sent.", name);
+    if (!toPlatform(name, parameters)) Util::debug("analytıcs event [{0}] was not sent.", name);
     toSecond(name, detail);
 }
 
@@ -171,7 +171,7 @@ void Analytics::begPuzzle(const Round& round) {
     }
 
     const std::string text = roundFields(round) + field("game_mode_level", level);
-    Util::log(text);
+    Util::debug(text);
     toSecond("game", text);
     toSecond("game_begin", text);
     sendProgression("started", round);

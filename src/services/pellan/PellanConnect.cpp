@@ -120,7 +120,7 @@ void PellanConnect::StartPellanSession() {
                  }));
     isInitialized_ = true;
     connecting_ = false;
-    log::info("Pellan session started");
+    log::debug("Pellan session started");
 }
 
 Json PellanConnect::addMeta() const {
@@ -173,7 +173,7 @@ void PellanConnect::SendEvent(const std::string& event_name, const Json& value, 
     record["event_value"] = value;
     record["props"] = props.is_object() ? props : Json::object();
     client_.send(signedIn("POST", kEvents, record), {});
-    log::info("Pellan event sent");
+    log::debug("Pellan event sent");
 }
 
 void PellanConnect::SaveAbTests(const std::string& abTestName, const Json& variant) {
@@ -183,8 +183,8 @@ void PellanConnect::SaveAbTests(const std::string& abTestName, const Json& varia
     tests[abTestName] = variant;
     saveUser({{"ab_tests", tests}}, [this, abTestName, variant] {
         updateSession();
-        log::info("Pellan ab test saved {} :{}", abTestName,
-                  variant.is_string() ? variant.get<std::string>() : json::dump(variant));
+        log::debug("Pellan ab test saved {} :{}", abTestName,
+                   variant.is_string() ? variant.get<std::string>() : json::dump(variant));
     });
 }
 

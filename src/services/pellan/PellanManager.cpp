@@ -58,7 +58,7 @@ void PellanManager::onPause(bool paused) {
         return updateSessionTime(false);
     }
     totalTimeOnPause += CurrentTime() - pausedTime;
-    log::info("PLAYTIME TIME ON PAUSE: {}", totalTimeOnPause);
+    log::debug("PLAYTIME TIME ON PAUSE: {}", totalTimeOnPause);
 }
 
 void PellanManager::onQuit() {

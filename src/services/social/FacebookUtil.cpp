@@ -30,7 +30,7 @@ FacebookUtil::Friends readFriends(const std::string& text) {
         log::warning("facebook friends: the answer has no list");
         return nullptr;
     }
-    log::info("{}", text);
+    log::debug("{}", text);
     auto friends = std::make_shared<std::vector<SlimUser>>();
     for (const Json& entry : entries) {
         const std::string id = json::getString(entry, "id");
@@ -117,7 +117,7 @@ void FacebookUtil::loginWith(const std::vector<std::string>& permissions, OnResu
                        const auto& token = client_->accessToken();
                        if (!token) return fn(false);
                        if (token->userId != before) forgetPerson();
-                       for (const std::string& permission : token->permissions) log::info("{}", permission);
+                       for (const std::string& permission : token->permissions) log::debug("{}", permission);
                        fn(true);
                    });
 }
@@ -169,7 +169,7 @@ void FacebookUtil::requestFriends(Owner owner, OnFriends fn, bool forceUpdate) {
 void FacebookUtil::downloadPic(Owner owner, const std::string& id, OnBody fn, int w, int h) {
     const OnBody done = web::answerTo(owner, std::move(fn));
     if (!Avatar::isSafeSocialId(id)) return web::later([done] { done(std::nullopt); });
-    log::info("facebook[{}] downloading pic", id);
+    log::debug("facebook[{}] downloading pic", id);
     api({.query = fmt::format("/{}/picture?width={}&height={}", id, w, h)}, done);
 }
 
@@ -212,7 +212,7 @@ void FacebookUtil::sendAppEvent(const std::string& name, const Json& parameters)
 }
 
 void FacebookUtil::api(const SocialRequest& request, OnBody callback) {
-    log::info("facebook api: {}", request.query);
+    log::debug("facebook api: {}", request.query);
     client_->send(request, [this, self = token(), person = myID(), query = request.query,
                             callback = std::move(callback)](const SocialResult& result) {
         const bool usable = resultCB(result, query) && self.alive() && person == myID();

@@ -66,7 +66,7 @@ void PopupFacebook::allowContinue(bool allowed) {
 }
 
 void PopupFacebook::confirm() {
-    Util::log("selected other: {0}", selectOther);
+    Util::debug("selected other: {0}", selectOther);
     hideAnimated();
     if (const auto answer = std::exchange(answer_, {})) answer(selectOther);
 }
