@@ -73,7 +73,7 @@ Routine Hierarchy::measureSafeArea() {
     trFrameContainer.setOffsets({0, -bands.lower}, {0, 0});
     safeArea = {0, bands.lower, size.x, size.y - bands.upper};
     Util::debug("safe-area {0}, scale-factor {1}, canvasSize {2}, Screen {3}/{4} ssa:{5}", safeArea.ToString(),
-              describe(scaleFactor), describe(size), screen.x, screen.y, describe(reported.size()));
+                describe(scaleFactor), describe(size), screen.x, screen.y, describe(reported.size()));
 
     btnControlPanel.setActive(controlPanel != nullptr);
 }
