@@ -45,6 +45,14 @@ TEST(MatchProtocolTest, AProfileKeepsItsFieldsWhateverItsTextsHold) {
     const UserSpec hostile = UserSpec::fromStr("a\n\xff|id|../../secret");
     EXPECT_EQ(hostile.name, "a \uFFFD");
     EXPECT_EQ(hostile.facebookId, "");
+    // Bell, escape, backspace, zero-width space, byte-order mark, direction override and a control of the upper half.
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"A\ad\x1b[2Ja\b", "A d [2Ja "},
+        {"\u200bB\ufeffen\u202e\u0085", "Ben "},
+        {"\u200b\u202e\u2028", "Player"},
+        {"", "Player"},
+    };
+    for (const auto& [sent, shown] : names) EXPECT_EQ(UserSpec::fromStr(sent + "|u7|").name, shown) << sent;
 }
 
 TEST(MatchProtocolTest, EachStateTakesOnlyItsOwnMessagesFromTheRightSender) {

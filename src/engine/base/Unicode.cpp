@@ -82,4 +82,18 @@ std::string trim(std::string_view text) {
     return utf8::encode(characters);
 }
 
+std::string visible(std::string_view text) {
+    std::u32string shown;
+    for (const char32_t character : utf8::decode(text)) {
+        switch (u_charType(static_cast<UChar32>(character))) {
+            case U_CONTROL_CHAR:
+            case U_LINE_SEPARATOR:
+            case U_PARAGRAPH_SEPARATOR: shown += U' '; break;
+            case U_FORMAT_CHAR: break;
+            default: shown += character;
+        }
+    }
+    return utf8::encode(shown);
+}
+
 }  // namespace engine::unicode

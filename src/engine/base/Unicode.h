@@ -29,4 +29,8 @@ bool isSpace(char32_t character);
 /// The text without white space at either end.
 std::string trim(std::string_view text);
 
+/// The text as it can be shown: control characters and line or paragraph separators become blanks, and formatting
+/// characters (zero-width ones, byte-order marks, direction overrides), which show nothing, go.
+std::string visible(std::string_view text);
+
 }  // namespace engine::unicode

@@ -1,18 +1,18 @@
 #include "multiplayer/protocol/UserSpec.h"
 
-#include <algorithm>
-
+#include "engine/base/Unicode.h"
 #include "engine/base/Utf8.h"
 #include "multiplayer/protocol/WireFields.h"
 
 namespace {
 
+/// What the game calls a player whose name shows nothing.
+constexpr const char* kUnnamed = "Player";
+
 /// An opponent's texts are shown, logged and saved with the last games.
 std::string tidy(std::string_view text) {
-    std::string line = engine::utf8::substr(engine::utf8::sanitise(text), 0, UserSpec::kMaxTextLength);
-    std::replace_if(
-        line.begin(), line.end(), [](unsigned char byte) { return byte < ' '; }, ' ');
-    return WireFields::withoutSeparators(line);
+    const std::string shown = engine::unicode::visible(engine::utf8::sanitise(text));
+    return WireFields::withoutSeparators(engine::utf8::substr(shown, 0, UserSpec::kMaxTextLength));
 }
 
 /// A social id becomes part of a picture's address and of its file name.
@@ -36,5 +36,6 @@ UserSpec UserSpec::fromStr(std::string_view text) {
         *field = fields.number();
     }
     if (!isPlainToken(spec.facebookId)) spec.facebookId.clear();
+    if (engine::unicode::trim(spec.name).empty()) spec.name = kUnnamed;
     return spec;
 }
