@@ -79,8 +79,10 @@ std::string LiveServices::sql(const std::string& statements, const std::string& 
     try {
         return ChildProcess::run({"psql", "-XqAt", "-v", "ON_ERROR_STOP=1", "-c", statements, url});
     } catch (const std::runtime_error& error) {
-        // The database's log tells a refused connection from a restart or a stop, and says what caused either.
-        throw std::runtime_error(error.what() + logTails());
+        // The database's log tells a refused connection from a restart or a stop, and says what caused either. A
+        // scripts/serve that was killed stops every service and says nothing itself.
+        const std::string ended = process_->running() ? "" : "; scripts/serve has ended, which stops every service";
+        throw std::runtime_error(error.what() + ended + logTails());
     }
 }
 

@@ -55,5 +55,6 @@ private:
     std::string logTails() const;
 
     TempDir folder_;
-    std::optional<ChildProcess> process_;
+    /// Asking whether it still runs reaps it once it has ended.
+    mutable std::optional<ChildProcess> process_;
 };
