@@ -335,6 +335,8 @@ bool Window::present(Scene& scene) {
     if (!direct && !canvas_) {
         draw(scene, viewport);
         SDL_RenderPresent(renderer_);
+        ++shown_.frames;
+        ++shown_.copies;
         return true;
     }
 
@@ -356,7 +358,10 @@ bool Window::present(Scene& scene) {
         drawList(regions, atlas.white());
         if (subBufferShow_ && !whole && regions != std::vector{Rect{corner, corner + size}}) {
             SDL_RenderFlush(renderer_);
-            subBufferShow_->show(regions, static_cast<int>(std::lround(sizeInPixels().y)));
+            const std::vector<Rect> copies = copiesToShow(regions);
+            subBufferShow_->show(copies, static_cast<int>(std::lround(sizeInPixels().y)));
+            ++shown_.frames;
+            shown_.copies += static_cast<long>(copies.size());
             return true;
         }
     } else {
@@ -371,6 +376,8 @@ bool Window::present(Scene& scene) {
         SDL_RenderCopy(renderer_, canvas_, nullptr, &place);
     }
     SDL_RenderPresent(renderer_);
+    ++shown_.frames;
+    ++shown_.copies;
     return true;
 }
 

@@ -43,6 +43,13 @@ public:
     /// Draws the scene, as large as fits, and shows it. Only what changed is drawn again, and when nothing did, nothing
     /// is shown: false.
     bool present(Scene& scene);
+    /// What has been shown since the window opened: frames, and the copies of their parts to the window, a frame shown
+    /// whole counting one.
+    struct Shown {
+        long frames = 0;
+        long copies = 0;
+    };
+    const Shown& shown() const { return shown_; }
     /// The window has lost what it showed, as when it is uncovered: the next `present` shows the whole again.
     void invalidate() { stale_ = true; }
     /// Waits until what was presented has really been drawn.
@@ -92,6 +99,7 @@ private:
     Vec2 shownSize_;
     bool keepsBackBuffer_ = false;
     std::unique_ptr<SubBufferShow> subBufferShow_;
+    Shown shown_;
     bool stale_ = true;
     /// Since a texture was made, filled or drawn into.
     bool bindingsTouched_ = true;

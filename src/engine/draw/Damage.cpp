@@ -1,6 +1,8 @@
 #include "engine/draw/Damage.h"
 
 #include <cstring>
+#include <span>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -22,6 +24,18 @@ std::uint64_t mix(std::uint64_t hash, const void* data, std::size_t bytes) {
 template <class T>
 std::uint64_t mixValue(std::uint64_t hash, const T& value) {
     return mix(hash, &value, sizeof value);
+}
+
+/// Indices as counted from `base`, two to a word.
+std::uint64_t mixIndices(std::uint64_t hash, std::span<const int> indices, int base) {
+    std::size_t i = 0;
+    for (; i + 1 < indices.size(); i += 2) {
+        const auto low = static_cast<std::uint32_t>(indices[i] - base);
+        const auto high = static_cast<std::uint32_t>(indices[i + 1] - base);
+        hash = (hash ^ (low | std::uint64_t{high} << 32)) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    }
+    return i < indices.size() ? mixValue(hash, indices[i] - base) : hash;
 }
 
 Rect unite(const Rect& a, const Rect& b) {
@@ -106,9 +120,12 @@ public:
             if (from >= to) continue;
             drawn.hash = mixValue(drawn.hash, batch.texture);
             drawn.hash = mixValue(drawn.hash, batch.clip);
-            drawn.hash = mixValue(drawn.hash, batch.firstVertex - piece.firstVertex);
-            drawn.hash =
-                mix(drawn.hash, list_.indices.data() + from, static_cast<std::size_t>(to - from) * sizeof(int));
+            // From the piece's own first vertex in the batch: what comes before it in the batch may have grown.
+            const int base = std::max(piece.firstVertex, batch.firstVertex) - batch.firstVertex;
+            drawn.hash = mixIndices(
+                drawn.hash,
+                std::span(list_.indices).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)),
+                base);
             Rect bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
             for (int v = std::max(piece.firstVertex, batch.firstVertex); v < std::min(endVertex, batchEndVertex); ++v) {
                 const Vec2 at = list_.vertices[static_cast<std::size_t>(v)].position;
@@ -127,7 +144,9 @@ public:
             drawn.endIndex - drawn.firstIndex > kMostBandedIndices) {
             return;
         }
-        const float top = std::floor(drawn.bounds.min.y);
+        // On rows of the screen, not of the piece: a line that moves or grows then changes the same bands as it did,
+        // and what it no longer covers and what it newly covers are told band by band.
+        const float top = std::floor(drawn.bounds.min.y / kBandHeight) * kBandHeight;
         const int count = static_cast<int>(std::ceil((drawn.bounds.max.y - top) / kBandHeight));
         const std::size_t first = bands.size();
         for (int i = 0; i < count; ++i) {
@@ -254,6 +273,25 @@ void Damage::place(Rect region) {
     const Rect joined = unite(regions_[best], region);
     regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(best));
     place(joined);
+}
+
+std::vector<Rect> copiesToShow(std::vector<Rect> regions) {
+    std::erase_if(regions, [](const Rect& region) { return region.empty(); });
+    while (regions.size() > 1) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        float least = 1e30f;
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            for (std::size_t j = i + 1; j < regions.size(); ++j) {
+                const float waste = area(unite(regions[i], regions[j])) - area(regions[i]) - area(regions[j]);
+                if (waste < least) std::tie(first, second, least) = std::tuple(i, j, waste);
+            }
+        }
+        if (regions.size() <= kMostCopies && least >= kPixelsOfACopy) break;
+        regions[first] = unite(regions[first], regions[second]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return regions;
 }
 
 }  // namespace engine

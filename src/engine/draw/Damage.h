@@ -46,4 +46,11 @@ private:
     bool valid_ = false;
 };
 
+/// Where to copy `regions` to the window: each lies within one of the rectangles returned, of which there are at most
+/// `kMostCopies`. Each copy costs about as much as this many pixels, so two are joined wherever what lies between them
+/// costs less than a copy of its own; what is copied but not drawn again is as it was.
+inline constexpr std::size_t kMostCopies = 4;
+inline constexpr float kPixelsOfACopy = 128 * 128;
+std::vector<Rect> copiesToShow(std::vector<Rect> regions);
+
 }  // namespace engine

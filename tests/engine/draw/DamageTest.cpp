@@ -8,11 +8,12 @@ namespace {
 
 constexpr Rect kWhole{{0, 0}, {400, 400}};
 
-/// Squares, each a piece of its own in one batch, drawn in the order given.
+/// Squares, each a piece of its own in one batch, drawn in the order given, each as `strips` quads side by side.
 struct Square {
     int source;
     Vec2 corner;
     float size = 10;
+    int strips = 1;
 };
 
 DrawList listOf(const std::vector<Square>& squares) {
@@ -22,12 +23,16 @@ DrawList listOf(const std::vector<Square>& squares) {
     for (const Square& square : squares) {
         list.pieces.push_back(
             {&sources[square.source], static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())});
-        const int first = static_cast<int>(list.vertices.size());
-        for (const Vec2 at : {square.corner, square.corner + Vec2{square.size, 0},
-                              square.corner + Vec2{square.size, square.size}, square.corner + Vec2{0, square.size}}) {
-            list.vertices.push_back({at, {255, 255, 255, 255}, {}});
+        const float width = square.size / static_cast<float>(square.strips);
+        for (int strip = 0; strip < square.strips; ++strip) {
+            const int first = static_cast<int>(list.vertices.size());
+            const Vec2 corner = square.corner + Vec2{width * static_cast<float>(strip), 0};
+            for (const Vec2 at :
+                 {corner, corner + Vec2{width, 0}, corner + Vec2{width, square.size}, corner + Vec2{0, square.size}}) {
+                list.vertices.push_back({at, {255, 255, 255, 255}, {}});
+            }
+            for (const int index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + index);
         }
-        for (const int index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + index);
     }
     return list;
 }
@@ -58,6 +63,9 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
          {{{100, 100}, {110, 110}}, {{120, 100}, {130, 110}}}},
         {"one gone", {{0, {10, 10}}, {2, {300, 300}}}, {{{100, 100}, {110, 110}}}},
         {"one new", {{0, {10, 10}}, {1, {100, 100}}, {3, {200, 20}}, {2, {300, 300}}}, {{{200, 20}, {210, 30}}}},
+        {"one new of more triangles before the others",
+         {{0, {10, 10}}, {4, {200, 20}, 10, 3}, {1, {100, 100}}, {2, {300, 300}}},
+         {{{200, 20}, {210, 30}}}},
         {"a new order", {{1, {100, 100}}, {0, {10, 10}}, {2, {300, 300}}}, {{{10, 10}, {20, 20}}}},
     };
     for (const Case& test : cases) {
@@ -66,7 +74,16 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
         const std::vector<Rect> regions = damage.update(listOf(test.next), kWhole);
         EXPECT_EQ(regions.empty(), test.damaged.empty()) << test.what;
         for (const Rect& damaged : test.damaged) EXPECT_TRUE(covers(regions, damaged)) << test.what;
-        EXPECT_LT(area(regions), 0.05f * kWhole.width() * kWhole.height()) << test.what << ": the rest is left alone";
+        // What is drawn as it was, where it was, is left alone, whatever came before it in the list.
+        for (const Square& square : test.next) {
+            const Rect place{square.corner, square.corner + Vec2{square.size, square.size}};
+            const bool same = std::ranges::any_of(
+                start, [&](const Square& old) { return old.source == square.source && old.corner == square.corner; });
+            const bool nearChange =
+                std::ranges::any_of(test.damaged, [&](const Rect& damaged) { return damaged == place; });
+            if (!same || nearChange) continue;
+            for (const Rect& region : regions) EXPECT_TRUE(region.intersection(place).empty()) << test.what;
+        }
     }
 }
 
@@ -102,16 +119,57 @@ TEST(Damage, ASlantedLineIsToldByTheRowsItCrosses) {
         list.indices = {0, 1, 2, 0, 2, 3};
         return list;
     };
-    Damage damage;
-    damage.update(listWith({20, 20}, {300, 320}), kWhole);
-    const std::vector<Rect> regions = damage.update(listWith({20, 20}, {320, 300}), kWhole);
-    for (const Vec2 end : {Vec2{300, 320}, Vec2{320, 300}, Vec2{170, 170}}) {
-        EXPECT_TRUE(covers(regions, Rect::around(end, {4, 4}))) << end.x << "," << end.y;
-    }
-    EXPECT_LT(area(regions), 0.4f * 300 * 300) << "most of the bounds are left alone";
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        for (std::size_t j = i + 1; j < regions.size(); ++j) {
-            EXPECT_TRUE(regions[i].intersection(regions[j]).empty()) << "regions are drawn one by one";
+    struct Case {
+        const char* what;
+        Vec2 from, to, movedTo;
+    };
+    const Case cases[] = {
+        {"its far end moves sideways", {20, 20}, {300, 320}, {320, 300}},
+        {"it grows upwards, its top on other rows", {20, 320}, {300, 20}, {303, 17}},
+    };
+    for (const Case& test : cases) {
+        Damage damage;
+        damage.update(listWith(test.from, test.to), kWhole);
+        const std::vector<Rect> regions = damage.update(listWith(test.from, test.movedTo), kWhole);
+        for (const Vec2 end : {test.to, test.movedTo, (test.from + test.to) * 0.5f}) {
+            EXPECT_TRUE(covers(regions, Rect::around(end, {4, 4}))) << test.what << ": " << end.x << "," << end.y;
         }
+        EXPECT_LT(area(regions), 0.4f * 300 * 300) << test.what << ": most of the bounds are left alone";
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            for (std::size_t j = i + 1; j < regions.size(); ++j) {
+                EXPECT_TRUE(regions[i].intersection(regions[j]).empty()) << "regions are drawn one by one";
+            }
+        }
+    }
+}
+
+// Each copy to the window has a cost of its own: a frame's regions go in a few, and far apart only where what lies
+// between them would cost more than another copy.
+TEST(Damage, RegionsAreShownInFewCopies) {
+    std::vector<Rect> scattered;
+    for (int i = 0; i < 24; ++i) {
+        const Vec2 corner{static_cast<float>(i % 6) * 60, static_cast<float>(i / 6) * 90};
+        scattered.push_back({corner, corner + Vec2{20, 8}});
+    }
+    const Rect left{{0, 0}, {200, 200}};
+    const Rect farRight{{1000, 800}, {1200, 1000}};
+    const Rect smallNearLeft{{210, 0}, {220, 10}};
+    struct Case {
+        const char* what;
+        std::vector<Rect> regions;
+        std::size_t copies;
+    };
+    const Case cases[] = {
+        {"small ones in four rows far apart", scattered, 4},
+        {"two large ones far apart", {left, farRight}, 2},
+        {"a small one beside a large one", {left, smallNearLeft, farRight}, 2},
+        {"one", {left}, 1},
+        {"none", {}, 0},
+    };
+    for (const Case& test : cases) {
+        const std::vector<Rect> copies = copiesToShow(test.regions);
+        EXPECT_EQ(copies.size(), test.copies) << test.what;
+        EXPECT_LE(copies.size(), kMostCopies) << test.what;
+        for (const Rect& region : test.regions) EXPECT_TRUE(covers(copies, region)) << test.what;
     }
 }
