@@ -85,6 +85,7 @@ void Player::kill() {
 }
 
 void Player::wait(double seconds) {
+    if (hands_) return hands_->run(seconds);
     for (double waited = 1e-6; waited < seconds; waited += Driver::kFrameSeconds) {
         driver_->frame();
         if (engine::platform().busy() && !options.realtime) {
@@ -157,6 +158,7 @@ void Player::tapAt(Vec2 point) {
 }
 
 void Player::drag(const std::vector<Vec2>& points) {
+    if (hands_) return hands_->gesture(points);
     driver_->press(points.front());
     for (std::size_t i = 1; i < points.size(); ++i) driver_->move(points[i]);
     driver_->release(points.back());
@@ -164,7 +166,7 @@ void Player::drag(const std::vector<Vec2>& points) {
 
 void Player::back() {
     wait(kBackKeyDebounce);
-    driver_->back();
+    hands_ ? hands_->back() : driver_->back();
     wait(kPauseAfterTap);
 }
 

@@ -14,6 +14,17 @@
 /// What cannot be done throws `std::runtime_error`, saying what is on screen instead.
 class Player {
 public:
+    /// What runs the frames and carries the taps, drags and back key to the game, other than the driver's stepped
+    /// clock and its own input path.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        virtual void run(double seconds) = 0;
+        /// Presses at the first point, moves through the others and releases at the last.
+        virtual void gesture(const std::vector<drive::Vec2>& points) = 0;
+        virtual void back() = 0;
+    };
+
     Player();
 
     /// Set these before `launch`. The tick count starts at 1 and the date at noon on 12 June 2024.
@@ -22,6 +33,8 @@ public:
     /// Starts the game; when one is running, closes it first (which saves what is unsaved) and starts again on the
     /// same data.
     void launch();
+    /// From now on, until it is reset; it must outlive its use.
+    void useHands(Hands* hands) { hands_ = hands; }
     /// Ends the game as a killed process ends once the store's writer has caught up: it saves nothing more, so the
     /// data keeps what the frames that it has completed saved, and only that.
     void kill();
@@ -73,4 +86,5 @@ private:
     TempDir folder_;
     std::unique_ptr<drive::Driver> driver_;
     std::string runningOn_;
+    Hands* hands_ = nullptr;
 };

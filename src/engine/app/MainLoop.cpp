@@ -34,6 +34,11 @@ constexpr double kStillerAfterSeconds = 1;
 constexpr double kStillerFrameSeconds = 0.25;
 /// While nothing is waiting for a reply or for the main thread: what else there is to notice comes from input.
 constexpr double kStillestFrameSeconds = 0.5;
+/// While the pointer is held and has moved this recently, frames wait for its next event: a shown frame for at least
+/// this share of a display frame, and for at most this many frames.
+constexpr auto kInputFlows = std::chrono::milliseconds(100);
+constexpr double kShownFrameShare = 0.9;
+constexpr double kFramesBetweenEvents = 2;
 /// How often input is looked for while waiting, where the video driver cannot wait for it.
 constexpr auto kInputPollInterval = std::chrono::milliseconds(16);
 
@@ -47,59 +52,80 @@ bool waitsForEvents() {
     return waits;
 }
 
-class MainLoop {
-public:
-    MainLoop(Scene& scene, Window& window) : scene_(scene), window_(window), input_(scene.input()) {}
+}  // namespace
 
-    void run() {
-        SDL_StopTextInput();
-        for (SteadyClock::time_point last = SteadyClock::now(); !scene_.quitRequested();) {
-            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-            if (paused_) {
-                waitForEvents(SteadyClock::now() + std::chrono::milliseconds(kPausedPollMillis));
-                last = SteadyClock::now();
-                continue;
-            }
-            const SteadyClock::time_point now = SteadyClock::now();
-            scene_.runFrame(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestFrame));
-            syncDesktop();
-            const bool changed = scene_.revision() != shownRevision_;
-            const bool ambientMoved = scene_.ambientRevision() != shownAmbientRevision_;
-            const Seconds ambientFrame(1.0 / std::max(scene_.ambientFrameRate, 1));
-            const Seconds ambientPace = ambientSeen_ ? ambientFrame : Seconds(kStillerFrameSeconds);
-            bool shown = false;
-            if (changed || (ambientMoved && now - lastShown_ >= ambientPace)) {
-                shown = window_.present(scene_);
-                if (!changed) ambientSeen_ = shown;
-                shownRevision_ = scene_.revision();
-                shownAmbientRevision_ = scene_.ambientRevision();
-                lastShown_ = now;
-            }
-            // A change that the screen said would come, such as a clock's next second, is no sign of more to follow.
-            const bool foretold = foretoldAt_ && now >= *foretoldAt_;
-            if (changed && !foretold) lastChange_ = now;
-            foretoldAt_.reset();
-            if (const double within = scene_.changesWithin(); within < kStillerFrameSeconds * 4) {
-                foretoldAt_ = now + std::chrono::duration_cast<SteadyClock::duration>(Seconds(within));
-            }
-            stillFrames_ = changed ? 0 : stillFrames_ + 1;
-            if (stillFrames_ < kStillAfterFrames) {
-                // A frame that was shown sleeps a little short, so that the display's own beat sets the pace.
-                std::this_thread::sleep_until(now + Seconds((shown ? 0.9 : 1) / std::max(scene_.targetFrameRate, 1)));
-            } else if (ambientMoved && ambientSeen_) {
-                waitForEvents(soonest(lastShown_ + ambientFrame));
-            } else {
-                const bool stiller = now - lastChange_ > Seconds(kStillerAfterSeconds);
-                const double pace = !stiller            ? kStillFrameSeconds
-                                    : platform().busy() ? kStillerFrameSeconds
-                                                        : kStillestFrameSeconds;
-                waitForEvents(soonest(now + Seconds(pace)));
-            }
+class MainLoop::Turns {
+public:
+    Turns(Scene& scene, Window& window) : scene_(scene), window_(window), input_(scene.input()) { SDL_StopTextInput(); }
+
+    Scene& scene() const { return scene_; }
+
+    std::vector<double>* shownFrameSeconds = nullptr;
+
+    /// One frame, and the wait for the next, which ends by `deadline` at the latest.
+    void turn(SteadyClock::time_point deadline) {
+        deadline_ = deadline;
+        const SteadyClock::time_point start = SteadyClock::now();
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (paused_) {
+            waitForEvents(SteadyClock::now() + std::chrono::milliseconds(kPausedPollMillis));
+            last_ = SteadyClock::now();
+            return;
         }
-        scene_.quit();
+        const SteadyClock::time_point now = SteadyClock::now();
+        scene_.runFrame(std::min(Seconds(now - std::exchange(last_, now)).count(), kLongestFrame));
+        syncDesktop();
+        const bool changed = scene_.revision() != shownRevision_;
+        const bool ambientMoved = scene_.ambientRevision() != shownAmbientRevision_;
+        const Seconds ambientFrame(1.0 / std::max(scene_.ambientFrameRate, 1));
+        const Seconds ambientPace = ambientSeen_ ? ambientFrame : Seconds(kStillerFrameSeconds);
+        bool shown = false;
+        if (changed || (ambientMoved && now - lastShown_ >= ambientPace)) {
+            shown = window_.present(scene_);
+            if (shown && shownFrameSeconds) shownFrameSeconds->push_back(Seconds(SteadyClock::now() - start).count());
+            if (!changed) ambientSeen_ = shown;
+            shownRevision_ = scene_.revision();
+            shownAmbientRevision_ = scene_.ambientRevision();
+            lastShown_ = now;
+        }
+        // A change that the screen said would come, such as a clock's next second, is no sign of more to follow.
+        const bool foretold = foretoldAt_ && now >= *foretoldAt_;
+        if (changed && !foretold) lastChange_ = now;
+        foretoldAt_.reset();
+        if (const double within = scene_.changesWithin(); within < kStillerFrameSeconds * 4) {
+            foretoldAt_ = now + std::chrono::duration_cast<SteadyClock::duration>(Seconds(within));
+        }
+        stillFrames_ = changed ? 0 : stillFrames_ + 1;
+        const Seconds frame(1.0 / std::max(scene_.targetFrameRate, 1));
+        if (stillFrames_ < kStillAfterFrames && inputFlows(now)) {
+            // Not before the display's next beat, and then as soon as the next event comes.
+            sleepUntil(lastShown_ + frame * kShownFrameShare);
+            waitForEvents(now + frame * kFramesBetweenEvents);
+        } else if (stillFrames_ < kStillAfterFrames) {
+            // A frame that was shown sleeps a little short, so that the display's own beat sets the pace.
+            sleepUntil(now + frame * (shown ? kShownFrameShare : 1));
+        } else if (ambientMoved && ambientSeen_) {
+            waitForEvents(soonest(lastShown_ + ambientFrame));
+        } else {
+            const bool stiller = now - lastChange_ > Seconds(kStillerAfterSeconds);
+            const double pace = !stiller            ? kStillFrameSeconds
+                                : platform().busy() ? kStillerFrameSeconds
+                                                    : kStillestFrameSeconds;
+            waitForEvents(soonest(now + Seconds(pace)));
+        }
     }
 
 private:
+    /// The pointer is held and has moved within the last moments.
+    bool inputFlows(SteadyClock::time_point now) const {
+        return input_.pointerDown() && now - lastPointerEvent_ < kInputFlows;
+    }
+
+    template <class TimePoint>
+    void sleepUntil(TimePoint time) const {
+        std::this_thread::sleep_until(std::min(std::chrono::time_point_cast<SteadyClock::duration>(time), deadline_));
+    }
+
     /// The time given, or the one at which the screen said it would change, if that comes first.
     template <class TimePoint>
     SteadyClock::time_point soonest(TimePoint time) const {
@@ -109,7 +135,8 @@ private:
 
     /// Until the time, or until there is something to handle.
     template <class TimePoint>
-    void waitForEvents(TimePoint until) {
+    void waitForEvents(TimePoint time) {
+        const auto until = std::min(std::chrono::time_point_cast<SteadyClock::duration>(time), deadline_);
         SDL_Event event;
         if (!waitsForEvents()) {
             while (!SDL_PollEvent(&event)) {
@@ -125,6 +152,10 @@ private:
     }
 
     void handle(const SDL_Event& event) {
+        if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERMOTION ||
+            event.type == SDL_FINGERDOWN) {
+            lastPointerEvent_ = SteadyClock::now();
+        }
         switch (event.type) {
             case SDL_QUIT: return scene_.requestQuit();
             case SDL_WINDOWEVENT: return handleWindow(event.window);
@@ -201,8 +232,11 @@ private:
     std::optional<SDL_FingerID> finger_;
     unsigned shownRevision_ = 0;
     unsigned shownAmbientRevision_ = 0;
+    SteadyClock::time_point deadline_ = SteadyClock::time_point::max();
+    SteadyClock::time_point last_ = SteadyClock::now();
     SteadyClock::time_point lastShown_;
     SteadyClock::time_point lastChange_;
+    SteadyClock::time_point lastPointerEvent_;
     std::optional<SteadyClock::time_point> foretoldAt_;
     bool ambientSeen_ = true;
     int stillFrames_ = 0;
@@ -210,7 +244,23 @@ private:
     bool typing_ = false;
 };
 
-}  // namespace
+MainLoop::MainLoop(Scene& scene, Window& window) : turns_(std::make_unique<Turns>(scene, window)) {}
+
+MainLoop::~MainLoop() = default;
+
+void MainLoop::run() {
+    while (!turns_->scene().quitRequested()) turns_->turn(SteadyClock::time_point::max());
+    turns_->scene().quit();
+}
+
+void MainLoop::runFor(double seconds) {
+    const auto end = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(Seconds(seconds));
+    while (!turns_->scene().quitRequested() && SteadyClock::now() < end) turns_->turn(end);
+}
+
+void MainLoop::timeShownFrames(std::vector<double>* seconds) {
+    turns_->shownFrameSeconds = seconds;
+}
 
 void runMainLoop(Scene& scene, Window& window) {
     MainLoop(scene, window).run();
