@@ -96,7 +96,8 @@ class PieceReader {
 public:
     explicit PieceReader(const DrawList& list) : list_(list) {}
 
-    Drawn read(std::size_t index) {
+    /// Without `withBounds` it leaves the bounds empty: a piece that hashes as before has the bounds it had.
+    Drawn read(std::size_t index, bool withBounds) {
         const Piece& piece = list_.pieces[index];
         const bool last = index + 1 == list_.pieces.size();
         const int endVertex = last ? size(list_.vertices) : list_.pieces[index + 1].firstVertex;
@@ -126,6 +127,8 @@ public:
                 drawn.hash,
                 std::span(list_.indices).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)),
                 base);
+            drawn.batch = ++batchesReached == 1 ? &batch : nullptr;
+            if (!withBounds) continue;
             Rect bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
             for (int v = std::max(piece.firstVertex, batch.firstVertex); v < std::min(endVertex, batchEndVertex); ++v) {
                 const Vec2 at = list_.vertices[static_cast<std::size_t>(v)].position;
@@ -133,7 +136,6 @@ public:
                           {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)}};
             }
             drawn.bounds = unite(drawn.bounds, bounds.intersection(batch.clip));
-            drawn.batch = ++batchesReached == 1 ? &batch : nullptr;
         }
         return drawn;
     }
@@ -190,20 +192,32 @@ std::vector<Rect> Damage::update(const DrawList& list, const Rect& whole) {
     PieceReader reader(list);
     int lastOrder = -1;
     for (std::size_t i = 0; i < list.pieces.size(); ++i) {
-        const Drawn drawn = reader.read(i);
+        Drawn drawn = reader.read(i, false);
         const void* source = list.pieces[i].source;
         const int order = static_cast<int>(i);
         const auto firstBand = static_cast<int>(nextBands_.size());
-        reader.band(drawn, nextBands_);
-        const Seen now{drawn.hash, drawn.bounds, order, firstBand, static_cast<int>(nextBands_.size()) - firstBand};
+        const auto before = seen_.find(source);
+        Seen now;
+        if (before != seen_.end() && before->second.hash == drawn.hash) {
+            // Drawn as before, where it was before.
+            now = before->second;
+            now.order = order;
+            now.firstBand = firstBand;
+            const auto bands = std::span(bands_).subspan(static_cast<std::size_t>(before->second.firstBand),
+                                                         static_cast<std::size_t>(before->second.bandCount));
+            nextBands_.insert(nextBands_.end(), bands.begin(), bands.end());
+        } else {
+            drawn = reader.read(i, true);
+            reader.band(drawn, nextBands_);
+            now = {drawn.hash, drawn.bounds, order, firstBand, static_cast<int>(nextBands_.size()) - firstBand};
+        }
         if (auto [twice, inserted] = next_.try_emplace(source, now); !inserted) {
             // One source drawn twice: changed if either part did, and told by its bounds.
             twice->second.hash = mixValue(twice->second.hash, drawn.hash);
-            twice->second.bounds = unite(twice->second.bounds, drawn.bounds);
+            twice->second.bounds = unite(twice->second.bounds, now.bounds);
             twice->second.bandCount = 0;
         }
         if (!valid) continue;
-        const auto before = seen_.find(source);
         if (before == seen_.end()) {
             addPlace(now, nextBands_);
             continue;
