@@ -4,12 +4,17 @@
 //   lumigrid-bare-window WIDTH HEIGHT
 //
 // It clears the window to one colour and shows it, and does so again whenever the window is exposed or the mouse moves
-// over it, as a game redraws after each move of a drag. Closing the window ends it.
+// over it, as a game redraws after each move of a drag. Closing the window ends it; it then writes how many frames it
+// showed for moves of the mouse, and the median and 99th percentile of the time each took from its event to its
+// showing, in ms: "shown N p50 X p99 Y".
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/app/SoftwareOpenGL.h"
 
@@ -39,9 +44,19 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(renderer);
     };
     show();
+    std::vector<double> millis;
     for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
-        if (event.type == SDL_MOUSEMOTION || event.type == SDL_WINDOWEVENT) show();
+        const auto start = std::chrono::steady_clock::now();
+        if (event.type == SDL_WINDOWEVENT) show();
+        if (event.type != SDL_MOUSEMOTION) continue;
+        show();
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    std::ranges::sort(millis);
+    const auto at = [&](double share) {
+        return millis.empty() ? 0 : millis[static_cast<std::size_t>(share * static_cast<double>(millis.size() - 1))];
+    };
+    std::printf("shown %zu p50 %.3f p99 %.3f\n", millis.size(), at(0.5), at(0.99));
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,17 +1,21 @@
-// The largest board there is: an advanced round on a tablet.
-#include <SDL.h>
+// The largest board there is, an advanced round on a tablet, and the phone's board of the same round.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
 
+#include "DragPlan.h"
 #include "OwnWork.h"
 #include "Timings.h"
 #include "board/Board.h"
 #include "engine/app/Window.h"
 #include "engine/scene/Input.h"
+#include "support/ChildProcess.h"
 #include "support/Player.h"
+#include "support/RealWindow.h"
 #include "support/Rounds.h"
-#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -57,23 +61,86 @@ void boardDragOwnWork(benchmark::State& state) {
 }
 BENCHMARK(boardDragOwnWork)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
-/// Presented to a real window on a virtual display, where only what changed is drawn again.
-void boardDragWholeFrame(benchmark::State& state) {
+/// What a player's window shows: the game's own main loop, fed by the X server through SDL's queue with a move every
+/// frame, on a virtual display; and on the same display, in the same run, the bare window redrawn at each move. The
+/// counters: moves a second, frames shown for each move, copies to the window for each frame shown, and the time of
+/// each frame shown from its input to its showing, beside the bare window's.
+void dragInRealWindow(benchmark::State& state, engine::DeviceClass device) {
+    constexpr double kSeconds = 20;
     Player player;
-    playLargestBoard(player);
-    const VirtualDisplay display({1280, 1024});
-    setenv("DISPLAY", display.name().c_str(), 1);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    // The frame's own time, not the wait for the display's beat.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    engine::Window window("Lumigrid", engine::scene().screenSize());
-    measureDrag(state, player, [&window] {
-        engine::scene().runFrame(drive::Driver::kFrameSeconds);
-        window.present(engine::scene());
-        window.finish();
-    });
+    player.options.platform.deviceClass = device;
+    rounds::launch(player);
+    rounds::play(PuzzleMode::classic, Difficulty::advanced);
+    Board& board = rounds::board();
+    for (std::size_t i = 0; i < board.words.size() / 2; ++i) player.findWord();
+    RealWindow window(player);
+    window.run(1);
+    const DragPlan plan = DragPlan::on(board);
+    // Each point is a step of a few moves.
+    std::vector<Vec2> points{plan.anchor};
+    const auto steps = static_cast<std::size_t>(kSeconds * 60) / RealWindow::movesThrough(2);
+    for (std::size_t step = 1; step <= steps; ++step) {
+        const float angle = 0.6f * static_cast<float>(step);
+        points.push_back(plan.anchor + Vec2{std::cos(angle), std::sin(angle)} * plan.reach);
+    }
+
+    std::vector<double> frames;
+    const engine::Window::Shown before = window.window().shown();
+    const auto start = std::chrono::steady_clock::now();
+    window.loop().timeShownFrames(&frames);
+    for ([[maybe_unused]] auto iteration : state) window.gesture(points);
+    window.loop().timeShownFrames(nullptr);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const engine::Window::Shown after = window.window().shown();
+    const auto moves = static_cast<double>(RealWindow::movesThrough(points.size()));
+    const auto shown = static_cast<double>(after.frames - before.frames);
+    state.counters["moves_a_second"] = moves / elapsed;
+    state.counters["shown_a_move"] = shown / moves;
+    state.counters["copies_a_frame"] = static_cast<double>(after.copies - before.copies) / shown;
+    std::ranges::sort(frames);
+    if (!frames.empty()) {
+        state.counters["p50_ms"] = 1000 * frames[frames.size() / 2];
+        state.counters["p99_ms"] = 1000 * frames[frames.size() * 99 / 100];
+    }
+    state.counters["cells"] = board.cellDims.x * board.cellDims.y;
+
+    // The bare window, the size of the game's and in the same place, over it.
+    const Vec2 corner = window.onDisplay({0, 0});
+    const Vec2 size = window.onDisplay(engine::scene().screenSize()) - corner;
+    ChildProcess bare({"env", "DISPLAY=" + window.display().name(), ChildProcess::program("lumigrid-bare-window"),
+                       std::to_string(std::lround(size.x)), std::to_string(std::lround(size.y))});
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::vector<std::string> bareMoves{"mousemove", std::to_string(std::lround(corner.x + size.x / 2)),
+                                       std::to_string(std::lround(corner.y + size.y / 2))};
+    for (std::size_t move = 0; move < static_cast<std::size_t>(moves); ++move) {
+        const float angle = 0.2f * static_cast<float>(move);
+        const Vec2 at = corner + size / 2 + Vec2{std::cos(angle), std::sin(angle)} * (size.x / 4);
+        bareMoves.insert(bareMoves.end(), {"sleep", "0.0167", "mousemove", std::to_string(std::lround(at.x)),
+                                           std::to_string(std::lround(at.y))});
+    }
+    bareMoves.insert(bareMoves.begin(), {"env", "DISPLAY=" + window.display().name(), "xdotool"});
+    ChildProcess::run(bareMoves);
+    bare.stop(SIGTERM);
+    double bareShown = 0;
+    double bareP50 = 0;
+    double bareP99 = 0;
+    if (const std::optional<std::string> line = bare.readLine()) {
+        std::sscanf(line->c_str(), "shown %lf p50 %lf p99 %lf", &bareShown, &bareP50, &bareP99);
+    }
+    state.counters["bare_window_shown_a_move"] = bareShown / moves;
+    state.counters["bare_window_p50_ms"] = bareP50;
+    state.counters["bare_window_p99_ms"] = bareP99;
 }
-BENCHMARK(boardDragWholeFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void boardDragRealWindowPhone(benchmark::State& state) {
+    dragInRealWindow(state, engine::DeviceClass::Phone);
+}
+BENCHMARK(boardDragRealWindowPhone)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void boardDragRealWindowTablet(benchmark::State& state) {
+    dragInRealWindow(state, engine::DeviceClass::Tablet);
+}
+BENCHMARK(boardDragRealWindowTablet)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// Generating the grid, building the board, and its first frame.
 void boardBuildRound(benchmark::State& state) {

@@ -17,10 +17,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "DragPlan.h"
+#include "board/Board.h"
 #include "drive/RoundCommand.h"
 #include "engine/scene/Scene.h"
 #include "support/ChildProcess.h"
 #include "support/Player.h"
+#include "support/Rounds.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -36,6 +39,8 @@ constexpr Vec2 kDisplay{1280, 1024};
 constexpr auto kSettle = 4s;
 constexpr auto kMeasured = 20s;
 constexpr double kFrameSeconds = 1.0 / 60;
+/// Of a finger that circles: a turn in half a second, so that the selection changes direction every few frames.
+constexpr float kTurnAFrame = 0.2f;
 
 /// CPU seconds of all the threads of a process, to the nanosecond.
 double cpuSeconds(pid_t process) {
@@ -61,7 +66,10 @@ struct Setup {
     std::string device = "phone";
     Vec2 screen{1080, 1920};
     std::vector<Vec2> taps;  ///< In the screen's pixels.
-    Rect board;              ///< Where the grid is, on a board.
+    /// On a board: the cell that a drag starts on, and how far from it the finger circles.
+    Vec2 anchor;
+    float reach = 0;
+    Ivec2 grid;
 };
 
 /// One program in a window on its own display.
@@ -141,21 +149,22 @@ public:
         if (!setup_.taps.empty()) std::this_thread::sleep_for(kSettle);
     }
 
-    /// Circles over the middle of the board with the button held, a move every frame.
+    /// Presses on the anchor and circles around it with the button held, a move every frame.
     void drag(Seconds span) const {
-        const Vec2 middle = setup_.board.center();
-        const float radius = std::min(setup_.board.width(), setup_.board.height()) / 3;
         std::vector<std::string> moves;
-        const auto moveTo = [&](float angle) {
-            const Vec2 at = onDisplay(middle + Vec2{std::cos(angle), std::sin(angle)} * radius);
+        const auto moveTo = [&](Vec2 point) {
+            const Vec2 at = onDisplay(point);
             moves.insert(moves.end(),
                          {"mousemove", std::to_string(std::lround(at.x)), std::to_string(std::lround(at.y)), "sleep",
                           fmt::format("{:.4f}", kFrameSeconds)});
         };
-        moveTo(0);
+        moveTo(setup_.anchor);
         moves.insert(moves.end(), {"mousedown", "1"});
         const int frames = static_cast<int>(span.count() / kFrameSeconds);
-        for (int frame = 1; frame <= frames; ++frame) moveTo(0.2f * static_cast<float>(frame));
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float angle = kTurnAFrame * static_cast<float>(frame);
+            moveTo(setup_.anchor + Vec2{std::cos(angle), std::sin(angle)} * setup_.reach);
+        }
         moves.insert(moves.end(), {"mouseup", "1"});
         xdotool(moves);
     }
@@ -175,8 +184,8 @@ public:
     void drag(const Rect& window, Seconds span) const {
         std::vector<std::string> moves{"mousedown", "1"};
         for (int frame = 0; frame < static_cast<int>(span.count() / kFrameSeconds); ++frame) {
-            const Vec2 at = window.center() + Vec2{std::cos(0.2f * static_cast<float>(frame)),
-                                                   std::sin(0.2f * static_cast<float>(frame))} *
+            const Vec2 at = window.center() + Vec2{std::cos(kTurnAFrame * static_cast<float>(frame)),
+                                                   std::sin(kTurnAFrame * static_cast<float>(frame))} *
                                                   (window.width() / 4);
             moves.insert(moves.end(),
                          {"mousemove", std::to_string(std::lround(at.x)), std::to_string(std::lround(at.y)), "sleep",
@@ -233,17 +242,14 @@ Setup savedRound(const TempDir& folder, const std::string& device, Difficulty di
         player.tap(name);
     }
     player.wait(2);
-    Rect board{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    const auto round = drive::roundCommand();
-    for (const auto& word : round["words"]) {
-        for (const auto& at : word["path"]) {
-            const Vec2 point{at[0].get<float>(), at[1].get<float>()};
-            board = {{std::min(board.min.x, point.x), std::min(board.min.y, point.y)},
-                     {std::max(board.max.x, point.x), std::max(board.max.y, point.y)}};
-        }
+    if (drive::roundCommand().is_null()) {
+        throw std::runtime_error("no board after the taps, but " + drive::frameName().value_or("none"));
     }
-    if (board.empty()) throw std::runtime_error("no board after the taps, but " + drive::frameName().value_or("none"));
-    setup.board = board;
+    const Board& board = rounds::board();
+    const DragPlan plan = DragPlan::on(board);
+    setup.anchor = plan.anchor;
+    setup.reach = plan.reach;
+    setup.grid = board.cellDims;
     return setup;
 }
 
@@ -258,6 +264,7 @@ void measureBeside(benchmark::State& state, const Setup& setup, bool dragging) {
         state.counters["percent_of_a_core"] =
             game.percentOfACore(kMeasured, dragging ? std::function<void()>([&] { game.drag(kMeasured); }) : nullptr);
         state.counters["MB"] = residentMegabytes(game.id());
+        if (dragging) state.counters["cells"] = setup.grid.x * setup.grid.y;
 
         BareWindow bare(display, window.size(), folder);
         std::this_thread::sleep_for(kSettle);
@@ -342,6 +349,14 @@ void realWindowBoardClock(benchmark::State& state) {
 }
 BENCHMARK(realWindowBoardClock)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+/// The phone's board of 10 × 12.
+void realWindowDragPhone(benchmark::State& state) {
+    const TempDir folder;
+    measureBeside(state, savedRound(folder, "phone", Difficulty::advanced), true);
+}
+BENCHMARK(realWindowDragPhone)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// The tablet's board of 15 × 23.
 void realWindowDragLargestBoard(benchmark::State& state) {
     const TempDir folder;
     measureBeside(state, savedRound(folder, "tablet", Difficulty::advanced), true);
