@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -105,6 +106,25 @@ const EnglishLeaks::Table& translations(const std::string& language) {
     return loaded[language];
 }
 
+/// The words of the spelling dictionary of a locale ("de-DE"), lowercased; none where it is not installed. Only those
+/// written in small letters when `common`: names and abbreviations ("Albi", "OPEC") are no words to look for.
+std::set<std::string> dictionaryWords(std::string culture, bool common) {
+    std::replace(culture.begin(), culture.end(), '-', '_');
+    const std::string stem = "/usr/share/hunspell/" + culture;
+    std::ifstream affixes(stem + ".aff");
+    bool utf8 = false;
+    for (std::string line; !utf8 && std::getline(affixes, line);) utf8 = line.starts_with("SET UTF-8");
+    std::set<std::string> words;
+    std::ifstream dictionary(stem + ".dic");
+    for (std::string line; std::getline(dictionary, line);) {
+        const std::string word = line.substr(0, line.find('/'));
+        const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return (c & 0x80) == 0; });
+        const bool small = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        if ((utf8 || ascii) && (small || !common)) words.insert(engine::unicode::toLower(word));
+    }
+    return words;
+}
+
 /// The words of the round on show, which are the language's own whatever they look like.
 std::set<std::string> roundWords() {
     std::set<std::string> words;
@@ -179,6 +199,7 @@ void TourLive::stop(const std::string& name, double rest) {
         const bool captioned = i + 1 < seenNodes.size() && seenNodes[i + 1].node->parent() == seen.node->parent();
         checkNumbers(seen, captioned ? seenNodes[i + 1].text : "", name);
     }
+    checkTiles(seenNodes, name);
     for (const drive::SeenNode& seen : seenNodes) {
         const Vec2 size = seen.node->size();
         if (!seen.text.empty()) {
@@ -238,6 +259,38 @@ void TourLive::checkNumbers(const drive::SeenNode& seen, const std::string& belo
     if (const std::optional<std::string> wrong = numbers_->find(seen.text, number ? below : "")) {
         report(seen, stopName, *wrong);
     }
+}
+
+void TourLive::checkTiles(const std::vector<drive::SeenNode>& seen, const std::string& stopName) {
+    const std::string& language = GetParam().language;
+    if (language == "en") return;
+    if (!tileWords_) {
+        // Every word of a language: its word lists, the words of its interface texts and those of its dictionary.
+        const auto vocabulary = [](const std::string& code) {
+            std::set<std::string> words = dictionaryWords(I18n::langSpecByCode(code)->culture, code == "en");
+            for (const auto& [key, text] : translations(code)) words.merge(EnglishLeaks::words(text));
+            if (const auto item = I18n::loadWithSpec(*I18n::langSpecByCode(code), {}, true, false, false)) {
+                for (const PuzzleSourcePtr& topic : item->subCats()) {
+                    for (const std::string& word : topic->words) words.insert(engine::unicode::toLower(word));
+                }
+            }
+            return words;
+        };
+        tileWords_.emplace(vocabulary("en"), vocabulary(language));
+    }
+    for (const std::string& word : tileWords_->find(seen)) {
+        if (reported_.insert(stopName + word).second) {
+            ADD_FAILURE() << GetParam().name() << ", " << stopName << ": spells the English word " << word;
+        }
+    }
+    // A picture with words in it has one for each language, or it is English in all but those it has.
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
+        const Node& node = *placed.node;
+        if (!node.data("en").empty() && node.data(language).empty() && reported_.insert(node.name()).second) {
+            ADD_FAILURE() << GetParam().name() << ", " << stopName << ": " << node.name()
+                          << " shows its English picture";
+        }
+    });
 }
 
 void TourLive::report(const drive::SeenNode& seen, const std::string& stopName, const std::string& finding) {

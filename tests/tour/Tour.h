@@ -8,6 +8,7 @@
 #include "support/RoundTest.h"
 #include "tour/EnglishLeaks.h"
 #include "tour/NumberReading.h"
+#include "tour/TileWords.h"
 
 struct TourCase {
     std::string language;
@@ -53,6 +54,8 @@ private:
     void checkLabel(const drive::SeenNode& seen, const std::string& stopName);
     /// Its numbers as the language writes them; `below` is the caption under a label that is a number alone.
     void checkNumbers(const drive::SeenNode& seen, const std::string& below, const std::string& stopName);
+    /// Words spelt in tiles, and pictures chosen by language, that stay English in another language.
+    void checkTiles(const std::vector<drive::SeenNode>& seen, const std::string& stopName);
     /// Each finding is reported once, however many stops show it.
     void report(const drive::SeenNode& seen, const std::string& stopName, const std::string& finding);
 
@@ -60,6 +63,7 @@ private:
     std::set<std::string> reported_;
     std::optional<EnglishLeaks> englishLeaks_;
     std::optional<NumberReading> numbers_;
+    std::optional<TileWords> tileWords_;
     std::set<std::string> roundWords_;
     int devices_ = 0;
     int stops_ = 0;

@@ -9,6 +9,7 @@
 #include "core/settings/Conf.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
+#include "core/widgets/WordPicture.h"
 #include "puzzle/Logic.h"
 
 namespace {
@@ -74,7 +75,7 @@ void MmHelp::howTo(PuzzleMode mode) {
     butts(option.key);
     Ext::withGradientVertical(imgHowTo, option.theme->colorGradientLower, option.theme->colorGradientUpper);
     Ext::destroyChildren(imgHowTo.node());
-    imgHowTo.node().instantiate("lobby/MmHelp#" + std::string(nameOf(mode)));
+    WordPicture::attachAll(imgHowTo.node().instantiate("lobby/MmHelp#" + std::string(nameOf(mode))));
     imgHowTo.setActive(true);
 }
 

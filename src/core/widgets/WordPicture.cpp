@@ -1,0 +1,132 @@
+#include "core/widgets/WordPicture.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "core/Main.h"
+#include "core/util/Ext.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "puzzle/I18n.h"
+
+namespace {
+
+using Cells = std::vector<std::size_t>;
+
+std::vector<Cells> slotsOf(std::string_view written) {
+    std::vector<Cells> slots;
+    std::stringstream all{std::string(written)};
+    for (std::string word; std::getline(all, word, ';');) {
+        std::stringstream cells(word);
+        Cells slot;
+        for (std::size_t cell = 0; cells >> cell;) slot.push_back(cell);
+        if (!slot.empty()) slots.push_back(std::move(slot));
+    }
+    return slots;
+}
+
+void collectLetters(Node& node, std::vector<Text*>& letters, Text*& sign) {
+    if (Text* text = node.get<Text>()) {
+        if (node.name() == "sign") {
+            sign = text;
+        } else {
+            letters.push_back(text);
+        }
+    }
+    for (Node* child : node.children()) collectLetters(*child, letters, sign);
+}
+
+/// The language's words, the mixed category's first: those are the everyday ones.
+std::vector<std::u32string> wordsOf(const LangItem& language) {
+    std::vector<std::u32string> words;
+    std::set<std::u32string> seen;
+    const auto add = [&](const PuzzleSourcePtr& category) {
+        if (!category) return;
+        for (const std::string& word : category->words) {
+            std::u32string letters = engine::utf8::decode(word);
+            if (seen.insert(letters).second) words.push_back(std::move(letters));
+        }
+    };
+    add(language.mixSubCat);
+    for (const PuzzleSourcePtr& category : language.subCats()) add(category);
+    return words;
+}
+
+std::string signText(std::string_view form, const std::u32string& word) {
+    const std::string written = engine::utf8::encode(word);
+    if (form == "word") return written;
+    if (form == "quote") return "… " + Ext::uppercaseFirst(Ext::lowercase(written)) + " …";
+    if (form == "clue") {
+        std::string clue = engine::utf8::encode(word.substr(0, 1));
+        for (std::size_t i = 1; i < word.size(); ++i) clue += " _";
+        return clue;
+    }
+    return {};
+}
+
+}  // namespace
+
+void WordPicture::attachAll(Node& root) {
+    if (!root.data("words").empty() && !root.get<WordPicture>()) root.add<WordPicture>();
+    for (Node* child : root.children()) attachAll(*child);
+}
+
+void WordPicture::onLanguageChanged() {
+    filledIn_.clear();
+    if (activeInHierarchy()) fill();
+}
+
+void WordPicture::fill() {
+    const Main& game = main();
+    if (!game.i18n || !game.i18n->now || filledIn_ == game.i18n->now->spec.code) return;
+    const LangItem& language = *game.i18n->now;
+    std::vector<Text*> letters;
+    Text* sign = nullptr;
+    collectLetters(node(), letters, sign);
+
+    std::vector<std::u32string> cells(letters.size());
+    std::vector<std::u32string> placed;
+    const std::vector<std::u32string> words = wordsOf(language);
+    for (const Cells& slot : slotsOf(node().data("words"))) {
+        const bool inside =
+            std::all_of(slot.begin(), slot.end(), [&](std::size_t cell) { return cell < cells.size(); });
+        // A word that fits its cells and the letters that other words have put there; each slot starts its search
+        // somewhere else in the list, so that two slots of one length differ.
+        const auto fits = [&](const std::u32string& word) {
+            if (word.size() != slot.size() || std::find(placed.begin(), placed.end(), word) != placed.end())
+                return false;
+            for (std::size_t i = 0; i < slot.size(); ++i) {
+                const std::u32string& there = cells[slot[i]];
+                if (!there.empty() && there != word.substr(i, 1)) return false;
+            }
+            return true;
+        };
+        const std::size_t start = words.empty() ? 0 : (placed.size() * 7) % words.size();
+        const std::u32string* chosen = nullptr;
+        for (std::size_t i = 0; inside && !chosen && i < words.size(); ++i) {
+            const std::u32string& word = words[(start + i) % words.size()];
+            if (fits(word)) chosen = &word;
+        }
+        if (!chosen) {
+            engine::log::warning("{}: no word of {} letters for its picture", node().name(), slot.size());
+            continue;
+        }
+        for (std::size_t i = 0; i < slot.size(); ++i) cells[slot[i]] = chosen->substr(i, 1);
+        placed.push_back(*chosen);
+    }
+
+    const std::u32string alphabet = engine::utf8::decode(language.alphabet());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        // Spread over the alphabet in a fixed order, so that a picture looks the same each time it is shown.
+        constexpr std::size_t kStride = 7;
+        if (cells[i].empty() && !alphabet.empty()) cells[i] = alphabet.substr((i * kStride + 3) % alphabet.size(), 1);
+        letters[i]->setText(engine::utf8::encode(cells[i]));
+    }
+    if (sign && !placed.empty() && !node().data("sign").empty()) {
+        sign->setText(signText(node().data("sign"), placed.front()));
+    }
+    filledIn_ = language.spec.code;
+}

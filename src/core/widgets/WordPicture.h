@@ -1,0 +1,26 @@
+// A picture made of letters, such as the board of an onboarding page or of a help topic: the words that it shows are
+// the current language's own, taken from its word lists, as a board's are, and the other letters from its alphabet.
+#pragma once
+
+#include <string>
+
+#include "core/MonoBehave.h"
+
+/// On a node with `data-words`: the cells of each word, as indices into the node's letters (its texts in tree order),
+/// one word after another, separated by ";": "0 1 2 3; 0 5 10". A text named "sign" is no letter: `data-sign` makes it
+/// "word" (the first word), "clue" ("G _ _ _") or "quote" ("… Word …").
+class WordPicture : public MonoBehave {
+public:
+    /// Gives each node under the root that has `data-words` a picture of its own.
+    static void attachAll(Node& root);
+
+protected:
+    void onEnable() override { fill(); }
+    void onLanguageChanged() override;
+
+private:
+    void fill();
+
+    /// The language that the letters are in; empty until they are set.
+    std::string filledIn_;
+};
