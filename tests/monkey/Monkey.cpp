@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
 
 #include "backend/legacy/GiderosDataParser.h"
 #include "board/Board.h"
@@ -14,7 +18,9 @@
 #include "core/util/Ext.h"
 #include "core/widgets/BusyIndicator.h"
 #include "drive/RoundCommand.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Disk.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "multiplayer/Multiplayer.h"
@@ -31,6 +37,10 @@ constexpr std::size_t kJournalLength = 40;
 
 /// Game seconds.
 constexpr float kLongestEndOfMatch = 5;
+/// Real seconds: more than the search lasts before the bot plays.
+constexpr double kLongestSearch = 50;
+/// Ten seconds.
+constexpr int kFramesToConnect = 600;
 
 constexpr int kMostRoundsPlayed = 400;
 constexpr int kMostCoins = 3000;
@@ -133,7 +143,12 @@ void Monkey::step() {
         weights.push_back(goingHome_ ? move.goingHome : onBoard ? move.onBoard : move.inMenus);
     }
     ++made_;
-    (this->*moves()[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)].make)();
+    // Two that play on one server look for each other more often than a player would, or their searches seldom meet.
+    if (paired() && chance(0.5) && lookForTheOther()) {
+        waitInSearch();
+    } else {
+        (this->*moves()[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)].make)();
+    }
     // Some moves follow at once, in the middle of whatever the last one set going.
     if (chance(0.8)) pass(between(0.1, 0.9));
     answerLoginPage();
@@ -153,6 +168,100 @@ void Monkey::step() {
     observe();
     checkWayHome();
     checkOpponent();
+    if (paired()) {
+        bookMatch();
+        waitInSearch();
+    }
+}
+
+/// On the match screen, once it is connected, a search; elsewhere, now and then the way there.
+bool Monkey::lookForTheOther() {
+    if (screen_ != "MultiplayerScreen") return chance(0.3) && tapNamed("multiplayer");
+    for (int frame = 0; frame < kFramesToConnect && !MonoBehave::hierarchy().multiplayer->isReady(); ++frame) {
+        pass(drive::Driver::kFrameSeconds);
+        std::this_thread::sleep_for(std::chrono::duration<double>(drive::Driver::kFrameSeconds));
+    }
+    if (!tapNamed("btnChallangeRandom")) return false;
+    note("look for the other");
+    return true;
+}
+
+/// Searches in real time, so that the other's search, in another process, can overlap it.
+void Monkey::waitInSearch() {
+    const Multiplayer& session = *MonoBehave::hierarchy().multiplayer;
+    if (session.state() != MPState::mmRandom) return;
+    // Each lists only candidates whose records are recent by its own clock, and this clock runs ahead of the wall's
+    // and sleeps for days.
+    using std::chrono::system_clock;
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch());
+    engine::platform().clock().setDate(engine::DateTime::fromEpochMilliseconds(sinceEpoch.count()));
+    note("wait in the search");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kLongestSearch);
+    while (session.state() == MPState::mmRandom && std::chrono::steady_clock::now() < end &&
+           !player_->driver().quitRequested()) {
+        const auto frameEnd =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(drive::Driver::kFrameSeconds);
+        engine::scene().runFrame(drive::Driver::kFrameSeconds);
+        std::this_thread::sleep_until(frameEnd);
+    }
+    const bool person = (session.state() == MPState::engaged || session.state() == MPState::playing) && !session.bot;
+    ++events_[person ? "searches that met a person" : "searches that met the bot"];
+    personMatch_ = person || personMatch_;
+}
+
+/// Each side writes down how the match ended for it, once its result shows.
+void Monkey::bookMatch() {
+    if (!personMatch_ || screen_ != "PopupGameResultMulti") return;
+    const Puzzle* round = MonoBehave::hierarchy().board->puzzle.get();
+    if (!round || !round->isMultiplayer() || std::exchange(bookedMatch_, round) == round) return;
+    personMatch_ = false;
+    const int local = round->scoreLocal();
+    const int other = round->scoreOther();
+    const char* outcome = round->cutOff()                          ? "none"
+                          : round->opponentQuit() || local > other ? "win"
+                          : local < other                          ? "loss"
+                                                                   : "tie";
+    const Multiplayer& session = *MonoBehave::hierarchy().multiplayer;
+    std::ofstream(options_.ledgerFile, std::ios::app)
+        << fmt::format("{} {} {} {} {} {}\n", round->puzzleGenSeed, MonoBehave::main().me->photonAuthId(),
+                       session.otherPlayer.photonAuthId(), local, other, outcome);
+    ++events_["matches with a person"];
+    compareMatches();
+}
+
+/// Two accounts of one match agree on the scores and on who won, unless one of them has no result.
+void Monkey::compareMatches() const {
+    struct Account {
+        std::string line;
+        std::string me;
+        std::string other;
+        int local = 0;
+        int opponent = 0;
+        std::string outcome;
+    };
+    std::map<std::string, std::vector<Account>> matches;
+    std::ifstream ledger(options_.ledgerFile);
+    for (std::string line; std::getline(ledger, line);) {
+        std::istringstream fields(line);
+        std::string seed;
+        Account account{.line = line};
+        if (!(fields >> seed >> account.me >> account.other >> account.local >> account.opponent >> account.outcome)) {
+            continue;
+        }
+        matches[seed + ' ' + std::min(account.me, account.other) + ' ' + std::max(account.me, account.other)].push_back(
+            account);
+    }
+    const std::map<std::string, std::string> mirrored{{"win", "loss"}, {"loss", "win"}, {"tie", "tie"}};
+    for (const auto& [match, accounts] : matches) {
+        if (accounts.size() != 2 || accounts[0].me == accounts[1].me) continue;
+        const Account& one = accounts[0];
+        const Account& two = accounts[1];
+        if (one.outcome == "none" || two.outcome == "none") continue;
+        if (one.local != two.opponent || one.opponent != two.local || mirrored.at(one.outcome) != two.outcome) {
+            throw std::runtime_error("the two sides of a match disagree: " + one.line + " | " + two.line);
+        }
+    }
 }
 
 /// A match's board that takes moves must have someone on the other side, but for the moment that its end takes.

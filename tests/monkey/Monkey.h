@@ -25,6 +25,10 @@ public:
         std::string settingsFile;
         /// Where to write the screen after a fault.
         std::string screenshotFile;
+        /// A file that two instances on one server share. Each then waits in the search for a random opponent long
+        /// enough to meet the other, and writes down there how each match with a person ended; two accounts of one
+        /// match that disagree are a fault.
+        std::string ledgerFile;
     };
 
     explicit Monkey(Options options);
@@ -56,6 +60,12 @@ private:
     void checkWayHome();
     void checkOpponent();
     bool inLobby() const;
+    // Two instances on one server (Monkey.cpp).
+    bool paired() const { return online() && !options_.ledgerFile.empty(); }
+    bool lookForTheOther();
+    void waitInSearch();
+    void bookMatch();
+    void compareMatches() const;
 
     // The moves (MonkeyMoves.cpp).
     void tapButton();
@@ -103,6 +113,10 @@ private:
     std::uint32_t gameCount_ = 0;
     /// Game time since a match's board has taken moves with nobody to play against; below 0 while there is someone.
     float aloneSince_ = -1;
+    /// The search found a person, whose match is to be written down when it ends.
+    bool personMatch_ = false;
+    /// The match whose end has been written down.
+    const void* bookedMatch_ = nullptr;
 
     std::deque<std::string> journal_;
     std::map<std::string, int> taps_;

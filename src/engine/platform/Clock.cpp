@@ -48,7 +48,12 @@ std::int32_t Clock::tickCount() const {
 }
 
 DateTime Clock::utcNow() const {
-    return followsSystemDate_ ? systemDate().addSeconds(skipped_) : firstDate_.addSeconds(realTime());
+    const DateTime date = followsSystemDate_ ? systemDate().addSeconds(skipped_) : firstDate_.addSeconds(realTime());
+    return DateTime::fromEpochMilliseconds(date.epochMilliseconds() + dateShift_);
+}
+
+void Clock::setDate(DateTime utc) {
+    dateShift_ += utc.epochMilliseconds() - utcNow().epochMilliseconds();
 }
 
 DateTime Clock::toLocal(DateTime utc) const {

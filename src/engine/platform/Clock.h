@@ -34,6 +34,8 @@ public:
 
     /// Moves real time and the date on without a frame, as when the device has slept.
     void skip(double seconds) { skipped_ += seconds; }
+    /// Sets the date, forwards or back, as the network does to a device's clock. Game and real time go on as before.
+    void setDate(DateTime utc);
 
 private:
     bool headless_;
@@ -43,6 +45,8 @@ private:
     bool followsSystemDate_;
     double time_ = 0;
     double skipped_ = 0;
+    /// Milliseconds by which the date has been set.
+    std::int64_t dateShift_ = 0;
     float deltaTime_ = 0;
     int frameCount_ = 0;
 };

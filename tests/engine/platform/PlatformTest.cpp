@@ -19,6 +19,14 @@ TEST(PlatformTest, HeadlessTimeMovesOnlyWithTheFrames) {
     for (int frame = 0; frame < 60; ++frame) host->clock().advance(1.0 / 60);
     EXPECT_EQ(host->clock().utcNow(), DateTime(2025, 1, 1));
     EXPECT_EQ(host->clock().tickCount(), INT32_MIN + 999);
+
+    // The date set back and forth, as the network does: the times that the game measures go on as before.
+    host->clock().setDate(DateTime(2024, 6, 1));
+    host->clock().advance(1);
+    host->clock().skip(60);
+    EXPECT_EQ(host->clock().utcNow(), DateTime(2024, 6, 1, 0, 1, 1));
+    EXPECT_EQ(host->clock().tickCount(), INT32_MIN + 61999);
+    EXPECT_FLOAT_EQ(host->clock().time(), 2);
 }
 
 TEST(PlatformTest, PostedWorkRunsInThePumpUnlessItsOwnerIsGone) {
