@@ -445,12 +445,12 @@ TEST_F(TwoPlayersLive, FriendsWhoSolvedTodaysDailyFindEachOtherOnceInTheFriendsT
     GameProcess& ada = join("phone");
     GameProcess& ben = join("tablet");
     openMultiplayer();
-    for (const auto& [game, account] : {std::pair(&ada, "1001"), {&ben, "1002"}}) {
+    for (const auto& [game, account, firstName] : {std::tuple(&ada, "1001", "Ada"), {&ben, "1002", "Ben"}}) {
         tap(*game, "btnSocial", "conAvatar");
         Json pages;
         until("the login page", [&] { return !(pages = game->run({{"do", "pages"}})["pages"]).empty(); });
         LiveServices::pickSocialAccount(pages.back(), account);
-        until("the login", [&] { return game->log().find(std::string("=> ") + account) != std::string::npos; });
+        untilText(*game, firstName);
         tap(*game, "btnHeaderBack");
         tap(*game, "Home_Baseline");
         tap(*game, "btnDaily");
