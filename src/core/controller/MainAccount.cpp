@@ -145,14 +145,15 @@ void Main::onFacebookLogin(const std::string& id, const std::string& name, const
     }
     me->setFacebookUser(id, name, mail);
     me->toPrefs();
-    if (!db) return;
     // Friends find the player's daily scores by the social id that the account has proved with the network's token
     // (the search proves it) and that its row names. Both are brought up to date at every login, so that a score
-    // posted before the next save, or after a change of social account, is not filed without it.
-    if (!firstLink)
+    // posted before the next save, or after a change of social account, is not filed without it. A first link does
+    // so once its search has settled, since the player may take over another account.
+    if (!firstLink && db) {
         db->queryUserWithFacebookId(
             *db, [](const DBParse::UserSearch& /*search*/) {}, id);
-    db->updateUser(*db, {}, "the player's social account");
+        db->updateUser(*db, {}, "the player's social account");
+    }
 }
 
 // A search that breaks off anywhere before the player's choice has taken effect is repeated at the next social login,
@@ -161,7 +162,9 @@ void Main::lookForOtherAccount(const std::string& socialId) {
     Prefs::setBool(Prefs::key_account_search_pending, true);
     const auto searched = [this](const DBParse::UserSearch& search) {
         if (search.found) return facebookUserAlreadyExistsGetPrefs({*search.found});
-        if (search.answered) settleAccountSearch();
+        if (!search.answered) return;
+        settleAccountSearch();
+        db->updateUser(*db, {}, "the player's social account");
     };
     db->queryUserWithFacebookId(*db, searched, socialId);
 }
