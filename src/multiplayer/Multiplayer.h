@@ -51,6 +51,8 @@ public:
     MPState state() const { return mpState; }
     /// This side sent the set-up of the match, and keeps a word that both sides claim.
     bool hostsMatch() const { return hostsMatch_; }
+    /// The chat id of the one the session plays or arranges a match with; empty in the lobby.
+    const std::string& opponentId() const { return otherAuthID; }
     /// There is someone to play against: the bot, or an opponent in the match who still takes moves.
     bool hasOpponent() const { return bot || (mpState == MPState::playing && !otherAuthID.empty() && !opponentDone_); }
     /// The matchmaking channel is subscribed, so matches can be arranged.

@@ -225,7 +225,7 @@ void Monkey::bookMatch() {
     const Multiplayer& session = *MonoBehave::hierarchy().multiplayer;
     std::ofstream(options_.ledgerFile, std::ios::app)
         << fmt::format("{} {} {} {} {} {}\n", round->puzzleGenSeed, MonoBehave::main().me->photonAuthId(),
-                       session.otherPlayer.photonAuthId(), local, other, outcome);
+                       session.opponentId(), local, other, outcome);
     ++events_["matches with a person"];
     compareMatches();
 }
