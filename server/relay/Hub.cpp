@@ -108,11 +108,13 @@ bool Hub::update() {
 }
 
 double Hub::costOf(Client& client, const chat::Request& request) {
+    client.isFreeAnswer = false;
     const auto* message = std::get_if<chat::SendPrivate>(&request);
     if (message == nullptr) return kFanOutCost;
     const auto owed = client.owed.find(message->target);
     if (owed == client.owed.end()) return kPlainCost;
     if (--owed->second == 0) client.owed.erase(owed);
+    client.isFreeAnswer = true;
     return 0;
 }
 
@@ -212,7 +214,8 @@ void Hub::handle(Client& client, const chat::SendPrivate& request) {
     const Client* found = findUser(request.target, client.realm);
     if (found == nullptr) return;
     Client& target = clients_.at(found->id);
-    if (target.owed.size() < kMaxOwedSenders || target.owed.contains(client.userId)) {
+    const bool mayOwe = !client.isFreeAnswer && target.id != client.id;
+    if (mayOwe && (target.owed.size() < kMaxOwedSenders || target.owed.contains(client.userId))) {
         int& owed = target.owed[client.userId];
         owed = std::min(owed + 1, kMaxOwedAnswers);
     }

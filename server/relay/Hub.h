@@ -79,6 +79,9 @@ private:
         Allowance allowance;
         /// By sender, the messages it sent that this client may answer for free.
         std::unordered_map<std::string, int> owed;
+        /// The private message being handled is such an answer, which is owed none in turn: else two could trade
+        /// messages for nothing.
+        bool isFreeAnswer = false;
     };
 
     static double costOf(Client& client, const chat::Request& request);

@@ -139,9 +139,16 @@ TEST_F(HubTest, AnswersToStrangersCostNothingButWhatTheStrangersPaid) {
     }
     EXPECT_TRUE(closed.empty());
     EXPECT_EQ(std::ssize(events[kOpponent]), moves);
-    // What was not asked for is paid for as before.
+    // What was not asked for is paid for as before, and an answer earns none in return: two who trade messages, or
+    // one who writes to itself, pay for every other one at least.
     for (int i = 0; i <= Hub::kMaxCredit; ++i) request(kPlayer, SendPrivate{"3", "unasked"});
-    EXPECT_EQ(closed, (decltype(closed){{kPlayer, CloseReason::tooFast}}));
+    for (int i = 0; i <= Hub::kMaxCredit; ++i) {
+        request(4, SendPrivate{"5", "ping"});
+        request(5, SendPrivate{"4", "pong"});
+        request(3, SendPrivate{"3", "to itself"});
+    }
+    using enum CloseReason;
+    EXPECT_EQ(closed, (decltype(closed){{kPlayer, tooFast}, {3, tooFast}, {4, tooFast}}));
 }
 
 TEST_F(HubTest, ConnectingAgainRenewsNoAllowanceAndHistoryAndStatusAreBoundedForEachAccount) {
