@@ -58,11 +58,7 @@ bool Channels::publish(const Key& key, ClientId writer, chat::Message message, d
     channel.credit = std::min(kBurstBytes, channel.credit + (now - channel.creditAt) * kBytesPerSecond);
     channel.creditAt = now;
     const bool isCrowded = historyBytes_ + bytes > kMaxHistoryBytes && channel.historyBytes + bytes > kFairHistoryBytes;
-    if (channel.credit < static_cast<double>(bytes) || isCrowded ||
-        !takeShare(channel, message.sender, static_cast<double>(bytes), now)) {
-        return false;
-    }
-    channel.credit -= static_cast<double>(bytes);
+    if (isCrowded || !take(channel, message.sender, static_cast<double>(bytes), now)) return false;
     if (channel.history.size() == chat::kHistoryLength) {
         // The oldest message is about to go, so a reader who still lacks it cannot wait for its turn.
         const std::uint64_t oldest = channel.end - channel.history.size();
@@ -83,7 +79,7 @@ bool Channels::publish(const Key& key, ClientId writer, chat::Message message, d
     return true;
 }
 
-bool Channels::takeShare(Channel& channel, const std::string& writer, double bytes, double now) {
+bool Channels::take(Channel& channel, const std::string& writer, double bytes, double now) {
     const auto readers = static_cast<double>(std::max<std::size_t>(channel.readers.size(), 1));
     const double full = std::max(kBurstBytes / readers, kLargestMessageBytes);
     const double perSecond = kBytesPerSecond / readers;
@@ -97,8 +93,10 @@ bool Channels::takeShare(Channel& channel, const std::string& writer, double byt
     Share& share = channel.writers.try_emplace(writer, Share{full, now}).first->second;
     share.credit = refilled(share);
     share.creditAt = now;
-    if (share.credit < bytes) return false;
+    const bool isLight = share.credit - bytes >= full / 2;
+    if (share.credit < bytes || channel.credit < bytes + (isLight ? 0 : kReserveBytes)) return false;
     share.credit -= bytes;
+    channel.credit -= bytes;
     return true;
 }
 

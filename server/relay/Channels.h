@@ -43,6 +43,9 @@ public:
     static constexpr std::size_t kFairHistoryBytes = std::size_t{16} * 1024;
     /// A writer's share is never below one message of the largest size.
     static constexpr double kLargestMessageBytes = chat::kMaxTextBytes + chat::kMaxNameBytes + kMessageOverheadBytes;
+    /// The last of the channel's traffic is kept for writers that have used less than half of their share, such as a
+    /// player with its few records: many writers that each keep to a share can still spend the whole.
+    static constexpr double kReserveBytes = kBurstBytes / 4;
     /// When there are this many channels, a new one takes the place of one that nobody reads, if there is one.
     static constexpr std::size_t kMaxUnreadChannels = 256;
 
@@ -80,8 +83,8 @@ private:
     using Table = std::map<Key, Channel>;
 
     void dropOneUnread();
-    /// Takes the bytes from the writer's share; false when they do not fit.
-    static bool takeShare(Channel& channel, const std::string& writer, double bytes, double now);
+    /// Takes the bytes from the writer's share and from the channel's traffic; false when they do not fit.
+    static bool take(Channel& channel, const std::string& writer, double bytes, double now);
     void deliver(Table::value_type& entry, ClientId reader);
 
     Send send_;
