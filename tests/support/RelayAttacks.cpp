@@ -244,7 +244,7 @@ public:
                 if (victims_.empty()) continue;
                 const std::string& victim = victims_[static_cast<std::size_t>(sent_) % victims_.size()];
                 for (int i = 0; i < accounts_.size(); ++i) {
-                    accounts_.send(i, chat::SendPrivate{victim, encodeChatCode(ChatCode::randomMatch)});
+                    accounts_.send(i, chat::SendPrivate{victim, encodeChatCode(ChatCode::languageMismatch)});
                 }
             }
             accounts_.flush();
