@@ -23,7 +23,7 @@ constexpr std::size_t kWaitingRequests = 32;
 /// A handshake that ENet holds takes a place in its table of peers until it finishes, so an unfinished one may last
 /// this long, well below ENet's own time-out, and only so many may be under way: from one address, half of the places
 /// that it may have, and in all.
-constexpr double kHandshakeSeconds = 2;
+constexpr double kHandshakeSeconds = 4;
 constexpr std::size_t kMaxHandshakes = 1024;
 constexpr double kHandshakeCheckSeconds = 0.1;
 
