@@ -88,6 +88,7 @@ void Player::wait(double seconds) {
     if (hands_) return hands_->run(seconds);
     for (double waited = 1e-6; waited < seconds; waited += Driver::kFrameSeconds) {
         driver_->frame();
+        if (everyFrame) everyFrame();
         if (engine::platform().busy() && !options.realtime) {
             std::this_thread::sleep_for(std::chrono::duration<double>(Driver::kFrameSeconds));
         }

@@ -44,6 +44,8 @@ public:
 
     /// Game time. Frames slow down to real time while the game waits for a server.
     void wait(double seconds);
+    /// Runs after each frame that `wait` runs, to look at what moves between the stops.
+    std::function<void()> everyFrame;
     void waitUntil(const std::function<bool()>& condition, const std::string& what, double limit = 30);
     /// Until this frame (with no dialog over it) or dialog is on top.
     void waitFor(const std::string& className);

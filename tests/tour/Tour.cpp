@@ -9,6 +9,7 @@
 #include <map>
 
 #include <nlohmann/json.hpp>
+#include "backend/progression/PopupAchievement.h"
 #include "core/Hierarchy.h"
 #include "core/records/FatUser.h"
 #include "drive/RoundCommand.h"
@@ -17,7 +18,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Walk.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "puzzle/I18n.h"
 #include "support/LiveServices.h"
 #include "tour/EnglishLeaks.h"
@@ -46,6 +50,30 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
 
 bool isInside(const drive::SeenNode& seen, const drive::SeenNotice& notice) {
     return seen.node && notice.node && seen.node->isInside(*notice.node);
+}
+
+/// The words of a toast or banner that lie off any shape of it drawn before them, as when its body is still growing.
+std::vector<std::string> wordsOffTheirBody(const Node& notice) {
+    constexpr float kTolerance = 2;
+    std::vector<engine::Rect> bodies;
+    std::vector<std::string> off;
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
+        const Node& node = *placed.node;
+        if (!node.isInside(notice) || placed.alpha < 0.01f) return;
+        const engine::Rect drawn = placed.transform.bounds(placed.rect).intersection(placed.clip);
+        if (const auto* image = node.get<engine::Image>(); image && image->visible() && image->color().a > 0.5f) {
+            bodies.push_back(drawn);
+        }
+        const auto* text = node.get<engine::Text>();
+        if (!text || !text->visible() || text->plainText().empty() || text->color().a * placed.alpha < 0.01f) return;
+        const Vec2 extent = text->textSize();
+        const Vec2 corner = placed.rect.min + (placed.rect.size() - extent) * text->align();
+        const engine::Rect ink = placed.transform.bounds({corner, corner + extent});
+        const bool onBody = std::ranges::any_of(
+            bodies, [&](const engine::Rect& body) { return body.grown(kTolerance).intersection(ink) == ink; });
+        if (!onBody) off.push_back(text->plainText());
+    });
+    return off;
 }
 
 /// A row half out of a list that can scroll on to show it is how a list looks; a text that no scrolling can show
@@ -134,6 +162,10 @@ std::set<std::string> roundWords() {
     return words;
 }
 
+Hierarchy& registry() {
+    return MonoBehave::hierarchy();
+}
+
 void hideDeveloperTab() {
     if (Node* tab = engine::scene().canvas().findOptional("btnControlPanel")) tab->setActive(false);
 }
@@ -153,6 +185,7 @@ void TourLive::install(const std::string& layoutGroup, Network network) {
     platform.systemLanguage = I18n::langSpecByCode(GetParam().language)->name;
     platform.remoteOverrides = {{"UILayoutTestv1", layoutGroup}};
     platform.settingsFile = network == Network::on ? LiveServices::shared().settingsFile() : "";
+    everyFrame = [this] { watchBanner(); };
 }
 
 void TourLive::arrive(const std::string& layoutGroup, Network network) {
@@ -191,7 +224,7 @@ void TourLive::returnToLobby() {
 void TourLive::stop(const std::string& name, double rest) {
     wait(rest);
     hideDeveloperTab();
-    const std::vector<drive::SeenNotice> notices = drive::notices();
+    lastStop_ = name;
     roundWords_ = roundWords();
     const std::vector<drive::SeenNode> seenNodes = drive::look();
     for (std::size_t i = 0; i < seenNodes.size(); ++i) {
@@ -207,13 +240,8 @@ void TourLive::stop(const std::string& name, double rest) {
         } else if (seen.tappable && hardToHit(size)) {
             report(seen, name, fmt::format("is only {:.0f} x {:.0f} to tap", size.x, size.y));
         }
-        if (!seen.tappable) continue;
-        for (const drive::SeenNotice& notice : notices) {
-            if (!isInside(seen, notice) && overlaps(seen.rect, notice.rect)) {
-                report(seen, name, "is covered by " + notice.node->name());
-            }
-        }
     }
+    checkNotices(name);
     engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
         seenNames_.insert(placed.node->name());
         for (const engine::Behaviour* behaviour : placed.node->behaviours()) seenNames_.insert(className(*behaviour));
@@ -223,6 +251,38 @@ void TourLive::stop(const std::string& name, double rest) {
     const std::string pictures = pictureFolder() + '/' + GetParam().name();
     std::filesystem::create_directories(pictures);
     driver().shot(fmt::format("{}/{:03}-{}.png", pictures, ++stops_, name));
+}
+
+void TourLive::checkNotices(const std::string& stopName, const Node* only) {
+    const std::vector<drive::SeenNotice> notices = drive::notices();
+    if (notices.empty()) return;
+    const std::vector<drive::SeenNode> seen = drive::look();
+    for (const drive::SeenNotice& notice : notices) {
+        if (only && notice.node.get() != only) continue;
+        // Coins on their way to a counter pass over words, and a message that shades the screen hides it as a
+        // dialog does. Anything else covers no text that is read: none that a shade or a card above it hides.
+        const bool readsOver = !notice.node->dataFlag("passes-over") && !notice.node->dataFlag("shades");
+        std::set<const Node*> read;
+        if (readsOver) {
+            for (const engine::ShownText& text : engine::textsOnScreen(notice.node.get())) read.insert(text.node);
+        }
+        for (const drive::SeenNode& under : seen) {
+            if (isInside(under, notice) || !(under.tappable || read.contains(under.node.get()))) continue;
+            if (overlaps(under.rect, notice.rect)) report(under, stopName, "is covered by " + notice.node->name());
+        }
+        for (const std::string& words : readsOver ? wordsOffTheirBody(*notice.node) : std::vector<std::string>()) {
+            const std::string what = fmt::format("{} shows \"{}\" off its body", notice.node->name(), words);
+            if (reported_.insert(what).second) ADD_FAILURE() << GetParam().name() << ", " << stopName << ": " << what;
+        }
+    }
+}
+
+void TourLive::watchBanner() {
+    if (!running()) return;
+    const PopupAchievement& banner = registry().popupAchievement();
+    if (!banner.shown()) return;
+    hideDeveloperTab();
+    checkNotices("after " + lastStop_, &banner.node());
 }
 
 void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopName) {

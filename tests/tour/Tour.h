@@ -51,6 +51,11 @@ protected:
     void matches();
 
 private:
+    /// Nothing that a toast or banner draws lies over a text or a control, nor its words off its own body. All of
+    /// them, or `only` that one.
+    void checkNotices(const std::string& stopName, const engine::Node* only = nullptr);
+    /// The same at every frame while the achievement banner is on show, between the stops too.
+    void watchBanner();
     void checkLabel(const drive::SeenNode& seen, const std::string& stopName);
     /// Its numbers as the language writes them; `below` is the caption under a label that is a number alone.
     void checkNumbers(const drive::SeenNode& seen, const std::string& below, const std::string& stopName);
@@ -67,4 +72,5 @@ private:
     std::set<std::string> roundWords_;
     int devices_ = 0;
     int stops_ = 0;
+    std::string lastStop_ = "start";
 };

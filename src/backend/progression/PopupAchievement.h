@@ -1,8 +1,10 @@
-// The toast that announces achievements and finished quests, one after another, over whatever is on screen. It keeps
-// clear of every control, so that it never hides a button, a clock or a counter.
+// The toast that announces achievements and finished quests, one after another, over whatever is on screen. It covers
+// nothing that a player reads or taps: it shows only in a band of the screen that is free of controls and texts, and
+// while there is none, it waits, its clock stopped.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "backend/progression/Milestone.h"
@@ -15,6 +17,8 @@ public:
     /// Queues a toast; the newest is shown first. It is dropped when the queue is full.
     void load(const Milestone& milestone);
     std::size_t numItems() const { return items.size(); }
+    /// Whether it is on show now, rather than waiting for room.
+    bool shown() const { return strip.activeSelf(); }
 
 private:
     static constexpr float durScale = 0.6f;
@@ -23,11 +27,12 @@ private:
     static constexpr float durShrink = 0.4f;
     static constexpr float durUnscale = 0.3f;
 
-    void onUpdate() override;
-
     void launch();
-    /// Moves the banner down to the first place where it covers no control, unless it covers none where it is.
-    void keepClear();
+    /// Shows the banner where it covers nothing, staying where it is while that is clear; hides it while no band is.
+    void findRoom();
+    /// Calls `step` with the progress of `duration` seconds of the banner's own clock, which runs while it is shown.
+    Routine keepPlacing();
+    Routine play(float duration, std::function<void(float)> step);
     Routine showQueue();
     Routine showNewest();
     void fill(const Milestone& milestone);
@@ -46,4 +51,5 @@ private:
     const float stripY_ = strip.position().y;
     std::vector<Milestone> items;
     RoutineHandle routine_;
+    RoutineHandle placing_;
 };

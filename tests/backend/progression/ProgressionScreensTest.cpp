@@ -48,12 +48,17 @@ TEST_F(ProgressionScreensTest, ContinueLeavesTheLevelUpAtOnceAndTheCoinsStillLan
     EXPECT_EQ(me().numCoins(), coins + 400);
 }
 
-TEST_F(ProgressionScreensTest, AchievementsPayOnceAndAreAnnouncedNewestFirst) {
+TEST_F(ProgressionScreensTest, AchievementsPayOnceAndAreAnnouncedNewestFirstWhereTheyCoverNothing) {
     const std::uint32_t coins = me().numCoins();
     me().stats2.byCurrentLanguage().numWordsFound = 250;
     me().checkAchievementsByCategory(Milestone::Category::played);
     EXPECT_EQ(me().numCoins(), coins);
     me().checkAchievements();
+    // The first run's pages have words from top to bottom: the banner waits, and its clock waits with it.
+    wait(10);
+    EXPECT_FALSE(screens().popupAchievement().shown());
+    EXPECT_FALSE(see("PopupAchievement/txtLower"));
+    screens().trSafeArea.find("trFrameContainer").setActive(false);
     wait(2);
     EXPECT_EQ(textOf("PopupAchievement/txtLower"), "Find 250 words");
     wait(4);
