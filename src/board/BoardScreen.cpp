@@ -1,5 +1,8 @@
 #include "board/BoardScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/screen/RevealPictures.h"
 #include "core/Hierarchy.h"
 #include "core/util/Ext.h"
@@ -75,6 +78,26 @@ void BoardScreen::uncoverPicture() {
     picture.setSize({side, side});
     picture.setScale(0.9f);
     engine::tween::scale(picture, 1.f, kUncoverSeconds).ease(engine::Curve::outBack);
+}
+
+void BoardScreen::showWholeLines(float pitch, float contentHeight) {
+    if (!scroll || pitch <= 0) return;
+    Node& view = scroll->node();
+    auto insets = std::ranges::find_if(listInsets_, [&](const Insets& known) { return known.view.get() == &view; });
+    if (insets == listInsets_.end()) {
+        listInsets_.push_back({&view, view.offsetMin().y, view.offsetMax().y});
+        insets = listInsets_.end() - 1;
+    }
+    view.setOffsets({view.offsetMin().x, insets->bottom}, {view.offsetMax().x, insets->top});
+    view.layoutNow();
+    const float room = view.size().y;
+    if (contentHeight > room + 0.5f) {
+        const float lines = std::max(1.f, std::floor((room + 0.5f) / pitch));
+        const float spare = std::max(0.f, room - lines * pitch) / 2;
+        view.setOffsets({view.offsetMin().x, insets->bottom + spare}, {view.offsetMax().x, insets->top - spare});
+        view.layoutNow();
+    }
+    maxScrollSize = view.size();
 }
 
 void BoardScreen::setColors(Color card, Color ink) {

@@ -1,6 +1,8 @@
 // The screen of the board: it shares the safe area out between the header, the word list, the grid and the hint bar.
 #pragma once
 
+#include <vector>
+
 #include "board/BoardCells.h"
 #include "board/BoardHeader.h"
 #include "core/MonoBehave.h"
@@ -49,6 +51,10 @@ public:
     /// grid stand together in the middle. True when the list's room changed.
     virtual bool compactList(float /*contentHeight*/) { return false; }
 
+    /// A list longer than its view scrolls, and shows whole lines all the same: the view of this round's list takes
+    /// as many lines of `pitch` as fit its room, centred in it, so that none is cut through its letters.
+    void showWholeLines(float pitch, float contentHeight);
+
     /// `card` and `ink` are those of the panels that word lists lie on.
     void setColors(Color card, Color ink);
     /// Reveal: takes away the list and the letters, and shows the whole picture.
@@ -64,7 +70,15 @@ protected:
     Node& trConMultiplayer = find("trConMultiplayer");
 
 private:
+    struct Insets {
+        Handle<Node> view;
+        float bottom = 0;
+        float top = 0;
+    };
+
     Image& scroolBar = find<Image>("scroolBar");
+    /// The insets that the templates give the list views, before a round takes whole lines of them.
+    std::vector<Insets> listInsets_;
     Node& imgEventBackground = find("imgEventBackground");
     Node& imgEventBackgroundCells = find("imgEventBackgroundCells");
     Node& imgWordListBackground = find("imgWordListBackground");

@@ -76,8 +76,31 @@ std::vector<std::string> wordsOffTheirBody(const Node& notice) {
     return off;
 }
 
-/// A row half out of a list that can scroll on to show it is how a list looks; a text that no scrolling can show
-/// whole is cut.
+/// The band of a label's letters on the canvas, from the foot of its last line to the top of its first.
+std::pair<float, float> letterBand(const drive::SeenNode& seen, const engine::Rect& box) {
+    // A line's height holds room above and below its letters.
+    constexpr float kLeading = 0.12f;
+    const auto& text = seen.node->require<engine::Text>();
+    const float scale = seen.node->size().y > 0 ? box.height() / seen.node->size().y : 1;
+    const float height = text.textSize().y * scale;
+    const float foot = box.min.y + (box.height() - height) * text.align().y;
+    const float leading = kLeading * text.fittedSize() * scale;
+    return {foot + leading, foot + height - leading};
+}
+
+/// Whether a node that fades a list's edge out (`data-fade`), as the story card has, lies over this part of it.
+bool fadedOver(const engine::Rect& part) {
+    bool faded = false;
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
+        if (!placed.node->dataFlag("fade")) return;
+        const engine::Rect drawn = placed.transform.bounds(placed.rect).intersection(placed.clip);
+        faded |= !drawn.intersection(part).empty();
+    });
+    return faded;
+}
+
+/// A column half out of a strip that can scroll on to show it is how a strip looks; a text that no scrolling can show
+/// whole is cut. A list shows whole rows: one that shows part of a row of letters cuts it, unless its edge fades out.
 bool scrollsIntoView(const drive::SeenNode& seen) {
     for (const Node* at = seen.node->parent(); at; at = at->parent()) {
         const auto* view = at->get<engine::ScrollView>();
@@ -88,7 +111,20 @@ bool scrollsIntoView(const drive::SeenNode& seen) {
         const float before = view->horizontal() ? shown.min.x - box.min.x : box.max.y - shown.max.y;
         const float after = view->horizontal() ? box.max.x - shown.max.x : shown.min.y - box.min.y;
         if (before <= 0 && after <= 0) continue;
-        return (before <= 0 || view->offset() > 1) && (after <= 0 || view->offset() < view->maxOffset() - 1);
+        if (view->horizontal()) {
+            return (before <= 0 || view->offset() > 1) && (after <= 0 || view->offset() < view->maxOffset() - 1);
+        }
+        // A row that a card drawn above the list hides, as a pinned row of the player's own, is not read.
+        const std::vector<engine::ShownText> read = engine::textsOnScreen();
+        if (std::ranges::none_of(read, [&](const engine::ShownText& text) { return text.node == seen.node.get(); })) {
+            return true;
+        }
+        const auto [foot, top] = letterBand(seen, box);
+        const float seenFoot = std::max(foot, shown.min.y);
+        const float seenTop = std::min(top, shown.max.y);
+        if (seenTop <= seenFoot) return true;
+        const engine::Rect part{{box.min.x, seenFoot}, {box.max.x, seenTop}};
+        return fadedOver(part);
     }
     return false;
 }

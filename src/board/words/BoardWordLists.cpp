@@ -120,6 +120,7 @@ void Board::fitGeneric(const std::function<float(const Word&)>& size, float line
     };
     wordLayout::Lines lines = fit();
     if (bs.compactList(lines.height)) lines = fit();
+    bs.showWholeLines(lineHeight + kLineGap, lines.height);
     for (std::size_t i = 0; i < words.size(); ++i) {
         place(words[i], {lines.places[i].min + margin, lines.places[i].max + margin});
     }
@@ -153,6 +154,7 @@ void Board::fitLeftColumn() {
         if (auto two = layOut(2); std::get<3>(two)) std::tie(lines, perColumn, columnWidth, fits) = two;
     }
     if (lines.height > height && fitLeftLines(width, height)) return;
+    bs.showWholeLines(kWordHeight + kLineGap, lines.height);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const MinMax2& line = lines.places[i % perColumn];
         const float left = kLeftColumnMargin + static_cast<float>(i / perColumn) * (columnWidth + kColumnGap);
@@ -170,6 +172,7 @@ bool Board::fitLeftLines(float width, float height) {
     const wordLayout::Lines lines =
         wordLayout::fitWordsByLines(widths, {width, height}, {challangeWordSpace, kWordHeight, kLineGap});
     if (lines.height > height) return false;
+    bs.showWholeLines(kWordHeight + kLineGap, lines.height);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const MinMax2& place = lines.places[i];
         words[i].listed->make(
