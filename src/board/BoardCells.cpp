@@ -25,6 +25,10 @@ constexpr float kFlyUpSeconds = 1.6f;
 constexpr float kFlyUpRise = 200;
 constexpr float kFlyUpMargin = 20;
 
+/// A hint that the player cannot pay for looks faded, and a tap on it says why for this long.
+constexpr float kUnaffordableAlpha = 0.45f;
+constexpr float kTooFewCoinsSeconds = 2;
+
 /// Lines that lie over the letters have to let them through.
 constexpr float kLinesOverLettersAlpha = 0.55f;
 
@@ -85,12 +89,32 @@ void BoardCells::setHint(bool enabled, int cost, std::function<void()> fn) {
 
 void BoardCells::UpdateHintCost(int cost) {
     hintCost = cost;
-    for (const Node* bar : {&trConLowerHelp, &trConLowerHelpEvent}) {
-        bar->find<Text>("txtHint").setText(Ext::tr(cost != 0 ? "NOS#USEHINT" : "NOS#FREEHINT"));
-        bar->find("price").setActive(cost != 0);
-    }
+    tooFewCoins_.stop();
+    labelHint(cost != 0 ? "NOS#USEHINT" : "NOS#FREEHINT");
+    for (const Node* bar : {&trConLowerHelp, &trConLowerHelpEvent}) bar->find("price").setActive(cost != 0);
     trConLowerHelp.find<Text>("txtCoinCost").setText(Ext::grouped(cost));
     trConLowerHelpEvent.find<Text>("txtCoinCostEvent").setText(Ext::grouped(cost));
+    showAffordable();
+}
+
+void BoardCells::labelHint(const char* key) {
+    for (const Node* bar : {&trConLowerHelp, &trConLowerHelpEvent}) bar->find<Text>("txtHint").setText(Ext::tr(key));
+}
+
+bool BoardCells::affordable() const {
+    return hintCost >= 0 && main().me->numCoins() >= static_cast<std::uint32_t>(hintCost);
+}
+
+// Coins may come and go during a round (a reward, a hint), so the look follows the balance.
+void BoardCells::showAffordable() {
+    const float alpha = hintCost > 0 && !affordable() ? kUnaffordableAlpha : 1;
+    for (Node* bar : {&trConLowerHelp, &trConLowerHelpEvent}) bar->find("pulse").setAlpha(alpha);
+}
+
+Routine BoardCells::sayTooFewCoins() {
+    labelHint("NOS#HINT-TOO-FEW-COINS");
+    co_await engine::seconds(kTooFewCoinsSeconds);
+    labelHint("NOS#USEHINT");
 }
 
 void BoardCells::setWordCount(int found, int total) {
@@ -99,13 +123,22 @@ void BoardCells::setWordCount(int found, int total) {
 
 void BoardCells::useHint() {
     hierarchy().sfx->hint();
+    Node& pulse = (reveal_ ? trConLowerHelpEvent : trConLowerHelp).find("pulse");
     hintPulse_.stop();
-    hintPulse_ = start(animScale(&(reveal_ ? trConLowerHelpEvent : trConLowerHelp).find("pulse"), {}));
-    if (hintCost < 0 || main().me->numCoins() < static_cast<std::uint32_t>(hintCost)) {
+    pulse.setPosition({});
+    pulse.setScale(1);
+    if (!affordable()) {
         Analytics::evNotEnoughCoin();
-    } else if (hintFn) {
-        hintFn();
+        if (hintCost < 0) return;
+        // A shake and a word on the button itself: a press that does nothing would look like a fault.
+        hierarchy().sfx->hapticFailure();
+        hintPulse_ = start(animTilt(&pulse, {}));
+        tooFewCoins_.stop();
+        tooFewCoins_ = start(sayTooFewCoins());
+        return;
     }
+    hintPulse_ = start(animScale(&pulse, {}));
+    if (hintFn) hintFn();
 }
 
 void BoardCells::restBubble() {

@@ -32,6 +32,7 @@ public:
     /// Shows or hides the hint button. `fn` runs when the player can afford `cost`, and takes the coins.
     void setHint(bool enabled, int cost, std::function<void()> fn);
     void UpdateHintCost(int cost);
+    /// Buys a hint; one that the player cannot afford shakes the button and says so on it instead.
     void useHint();
     /// The found/total counter beside the hint button.
     void setWordCount(int found, int total);
@@ -44,10 +45,16 @@ public:
     void wordScroll(const std::string& str, Color color, const Node& trReference);
 
 protected:
+    void onUpdate() override { showAffordable(); }
     void onDisable() override { clearEffects(); }
 
 private:
     void clearEffects();
+    bool affordable() const;
+    /// A hint that costs more than the player has looks faded.
+    void showAffordable();
+    void labelHint(const char* key);
+    Routine sayTooFewCoins();
     void restBubble();
     static Routine flyUp(Node* label, Vec2 from);
 
@@ -66,4 +73,5 @@ private:
     bool reveal_ = false;
     RoutineHandle bubblePulse_;
     RoutineHandle hintPulse_;
+    RoutineHandle tooFewCoins_;
 };

@@ -70,6 +70,26 @@ TEST_F(HintTest, ALetterHintShowsInTheEntryAndNeedsItsPrice) {
     }
 }
 
+TEST_F(HintTest, AHintTooDearForTheBalanceLooksItAndSaysWhyWhenTapped) {
+    rounds::play(classic, {"CAT", "DOG"}, {{"CAT", 0, 1, 2, 1}, {"DOG", 0, 0, 2, 0}});
+    MonoBehave::main().me->numCoins(49);
+    wait(0.1);
+    const Node& button = board().bs.find("trConLowerHelp").find("pulse");
+    EXPECT_LT(button.alpha(), 1);
+    tap("btnHint");
+    EXPECT_EQ(textOf("btnHint/txtHint"), "Not enough coins");
+    EXPECT_EQ(MonoBehave::main().me->numCoins(), 49U);
+    EXPECT_EQ(board().words[0].item->numHints + board().words[1].item->numHints, 0);
+    wait(2);
+    EXPECT_EQ(textOf("btnHint/txtHint"), "Hint");
+
+    MonoBehave::main().me->numCoins(50);
+    wait(0.1);
+    EXPECT_EQ(button.alpha(), 1);
+    tap("btnHint");
+    EXPECT_EQ(MonoBehave::main().me->numCoins(), 0U);
+}
+
 TEST_F(WordListTest, ALimitedListShowsTwelveWordsAndAcceptsOnlyThose) {
     switches().checkRemoteNewList = true;
     Words words = numbered("WORD", 12);
