@@ -33,6 +33,8 @@ public:
     void setProgressMode(bool yes);
     /// `isStopwatch` is true when the clock counts down from `millisMax`.
     void animateTimer(int millisTotal, int millisMax, bool isStopwatch);
+    /// The seconds that a find adds count up in the header for this long.
+    static constexpr float kBonusPopSeconds = 1.2f;
     void animateBonusSeconds(Board& board, int millis, float dur);
     /// `plate` and `ink` are those of the round buttons.
     void setColors(Color plate, Color ink, Color progress, Color timeBar);

@@ -9,12 +9,6 @@
 #include "multiplayer/BoardMultiplayer.h"
 #include "puzzle/Puzzle.h"
 
-namespace {
-
-constexpr float kBonusPopSeconds = 1.2F;
-
-}  // namespace
-
 Ivec2 Board::sizeBoard(const Puzzle& round, Ivec2 dims, bool forced) {
     if (!forced) return bs.setBoardSize(round, dims);
     bs.SetForcedBoardSize(round, dims);
@@ -110,7 +104,8 @@ void Board::showOpponentFind(int wordIndex, const RoundMove& move) {
 
 void Board::showMove(const RoundMove& move) {
     showProgress(move.progress);
-    if (move.counts() && move.millisBonus > 0) bs.header.animateBonusSeconds(*this, move.millisBonus, kBonusPopSeconds);
+    if (move.counts() && move.millisBonus > 0)
+        bs.header.animateBonusSeconds(*this, move.millisBonus, BoardHeader::kBonusPopSeconds);
 }
 
 void Board::showEnd(const RoundEnd& end, float delay) {

@@ -25,6 +25,12 @@ constexpr float kVeilFadeDur = 0.25f;
 constexpr float kSwellDur = 1;
 constexpr float kSwellScale = 1.5f;
 
+bool isDot(const Node& capsule) {
+    constexpr float kRound = 1.2f;
+    const Vec2 size = capsule.canvasRect().size();
+    return size.x < size.y * kRound && size.y < size.x * kRound;
+}
+
 }  // namespace
 
 Board& Tutorial::board() {
@@ -138,24 +144,42 @@ void Tutorial::popIn(const Line& line) {
     // Beside a list at the left of the screen, the box stands over the board.
     const BoardScreen& screen = board().bs;
     const bool listAtLeft = screen.scroll == &screen.scrollWordListLeft && screen.scroll->activeInHierarchy();
-    const float shift = listAtLeft ? screen.cells.node().canvasRect().center().x - node().canvasRect().center().x : 0;
-    Ext::setAnchoredPositionX(tutorialPopup.node(), shift);
-    tutorialPopup.keepClearOf(subjects());
+    const float x = (listAtLeft ? screen.cells.node() : node()).canvasRect().center().x;
+    tutorialPopup.keepClearOf(x, subjects());
 }
 
-// What a tip must leave in view: the header with its pause button, the words to find, and the words on the grid that
-// it shows.
-std::vector<engine::Rect> Tutorial::subjects() {
+// What a tip must leave in view: the header with its pause button, the words to find, what it talks about and the
+// words on the grid that it shows. The grid's letters too, where the box can keep clear of them.
+std::vector<TutorialBox::Subject> Tutorial::subjects() {
+    constexpr float kMustStayInView = 1000;
+    constexpr float kBetterInView = 1;
     BoardScreen& screen = board().bs;
-    std::vector<engine::Rect> shown;
-    const auto add = [&shown](const Node& part) {
-        if (part.activeInHierarchy()) shown.push_back(part.canvasRect());
+    std::vector<TutorialBox::Subject> shown;
+    const auto add = [&shown](const Node& part, float weight) {
+        if (part.activeInHierarchy()) shown.push_back({part.canvasRect(), weight});
     };
-    add(screen.header.node());
-    if (screen.scroll) add(screen.scroll->node());
-    add(screen.remoteWordList);
+    add(screen.header.node(), kMustStayInView);
+    // The words of a list, not its whole view: a short list leaves room in it.
+    const Node* list = screen.scroll && screen.scroll->activeInHierarchy() ? &screen.scroll->node() : nullptr;
+    if (list) {
+        const engine::Rect view = list->canvasRect();
+        for (const Node* entry : screen.scroll->content().children()) {
+            if (!entry->activeSelf()) continue;
+            const engine::Rect shownPart = entry->canvasRect().intersection(view);
+            if (!shownPart.empty()) shown.push_back({shownPart, kMustStayInView});
+        }
+    }
+    add(screen.remoteWordList, kMustStayInView);
+    add(*screen.txtMarathonLine.node().parent(), kMustStayInView);
+    for (const Handle<Node>& object : highlighted_) {
+        if (object && object.get() != list && object.get() != &screen.cells.node()) add(*object, kMustStayInView);
+    }
+    // A dot on a single letter, as a mosaic round marks its first letters with, weighs as a letter.
     for (const Node* layer : {&screen.cells.trLines, &screen.cells.trLinesForHint}) {
-        for (const Node* capsule : layer->children()) add(*capsule);
+        for (const Node* capsule : layer->children()) add(*capsule, isDot(*capsule) ? kBetterInView : kMustStayInView);
+    }
+    for (const Node* cell : screen.cells.trCells.children()) {
+        if (const Text* letter = cell->getInChildren<Text>()) add(letter->node(), kBetterInView);
     }
     return shown;
 }

@@ -55,7 +55,7 @@ private:
     // The steps of a script.
     Routine wait(float seconds);
     void popIn(const Line& line);
-    std::vector<engine::Rect> subjects();
+    std::vector<TutorialBox::Subject> subjects();
     Routine type();
     Routine popOutAfter(float pause);
     Routine say(Line line);

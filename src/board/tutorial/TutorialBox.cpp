@@ -1,6 +1,8 @@
 #include "board/tutorial/TutorialBox.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "core/util/Ext.h"
 #include "engine/anim/Tween.h"
@@ -11,6 +13,9 @@ namespace {
 constexpr float kPopInDur = 1;
 /// How far apart the places are that the box tries.
 constexpr float kStep = 10;
+/// It keeps this far from the edges of the screen and from what it must leave in view.
+constexpr float kScreenMargin = 24;
+constexpr float kClearance = 16;
 
 }  // namespace
 
@@ -30,29 +35,42 @@ void TutorialBox::popIn(const std::string& icon, Place place, std::string senten
     engine::tween::scale(node(), 1, kPopInDur).ease(engine::Curve::outQuart);
 }
 
-void TutorialBox::keepClearOf(const std::vector<engine::Rect>& subjects) {
+void TutorialBox::keepClearOf(float x, const std::vector<Subject>& subjects) {
     // The box grows from nothing, so its place is worked out at its full size.
     const engine::Rect area = node().parent()->canvasRect();
     const Vec2 size = node().size();
-    const float preferred = node().position().y;
-    const auto clear = [&](float y) {
-        const engine::Rect box = engine::Rect::around(area.center() + Vec2{0, y}, size);
-        if (box.min.y < area.min.y || box.max.y > area.max.y) return false;
-        return std::ranges::none_of(subjects,
-                                    [&](const engine::Rect& subject) { return !box.intersection(subject).empty(); });
+    const float halfRoom = std::max(0.f, area.width() / 2 - size.x / 2 - kScreenMargin);
+    const float wanted = std::clamp(x - area.center().x, -halfRoom, halfRoom);
+    const auto cost = [&](Vec2 at) {
+        const engine::Rect box = engine::Rect::around(area.center() + at, size).grown(kClearance);
+        float covered = 0;
+        for (const Subject& subject : subjects) {
+            const engine::Rect shared = box.intersection(subject.rect);
+            if (!shared.empty()) covered += shared.width() * shared.height() * subject.weight;
+        }
+        return covered;
     };
-    for (float step = 0; step < area.height(); step += kStep) {
-        for (const float y : {preferred + step, preferred - step}) {
-            if (!clear(y)) continue;
-            Ext::setAnchoredPositionY(node(), y);
-            return;
+    // From its place outwards, first up and down, then also to the sides where the screen is wider than the box.
+    const float reach = std::max(0.f, area.height() / 2 - size.y / 2 - kScreenMargin);
+    const Vec2 preferred{wanted, node().position().y};
+    Vec2 best = preferred;
+    float bestCost = cost(preferred);
+    for (const float dx : {wanted, -halfRoom, halfRoom}) {
+        for (float step = 0; bestCost > 0 && step <= 2 * reach; step += kStep) {
+            for (const float y : {preferred.y + step, preferred.y - step}) {
+                if (std::abs(y) > reach) continue;
+                if (const float c = cost({dx, y}); c < bestCost) std::tie(best, bestCost) = std::tuple(Vec2{dx, y}, c);
+            }
         }
     }
+    Ext::setAnchoredPositionX(node(), best.x);
+    Ext::setAnchoredPositionY(node(), best.y);
 }
 
 void TutorialBox::popOut(float duration) {
     engine::tween::kill(node());
-    engine::tween::scale(node(), 0, duration).ease(engine::Curve::inBack);
+    // Without an overshoot: the box stays within the place that it was given.
+    engine::tween::scale(node(), 0, duration).ease(engine::Curve::inCubic);
 }
 
 void TutorialBox::clear() {

@@ -14,8 +14,15 @@ public:
     void setColor(Color color) { node().require<Image>().setColor(color); }
     /// Grows, empty, with room for `sentence`. A `loud` one is written larger.
     void popIn(const std::string& icon, Place place, std::string sentence, bool loud);
-    /// Moves it from its place as little as it takes to cover none of `subjects`, if there is such a place.
-    void keepClearOf(const std::vector<engine::Rect>& subjects);
+    /// What it should leave in view, and how much covering it would cost, for each unit of area.
+    struct Subject {
+        engine::Rect rect;
+        float weight = 1;
+    };
+
+    /// Stands centred over `x` on the canvas as far as the screen allows, and at the height nearest its place where it
+    /// covers the least of `subjects`: none of them when it can.
+    void keepClearOf(float x, const std::vector<Subject>& subjects);
     void popOut(float duration);
     /// Hides it at once.
     void clear();

@@ -118,13 +118,15 @@ Routine Tutorial::BlitzTutorial() {
     HighlightObject(grid);
     co_await wait(0.5f);
     board().tutDrawLineWithIndex(board().randomWordIndex());
-    // The clock swells just as the find adds its seconds.
-    co_await wait(1.3f);
+    // The clock swells just as the find adds its seconds, and the sentence that tells of them comes once their count
+    // has come to its end.
+    co_await wait(kStraightDemoDur);
     HighlightObject(clock);
     HighlightObject(header.find("imgBonus"));
     swell(clock, 2);
-    co_await wait(0.5f);
+    co_await wait(BoardHeader::kBonusPopSeconds / 2);
     swell(clock, 1);
+    co_await wait(BoardHeader::kBonusPopSeconds / 2);
     DeleteCurrentCanvas(grid);
 
     co_await say({"TUT-BLITZ#For everyword you find, get +10 seconds bonus!", "b_tensec", Place::top, 2});

@@ -1,13 +1,18 @@
 #include "board/tutorial/Tutorial.h"
 
-#include <nlohmann/json.hpp>
+#include <cmath>
+#include <set>
+#include <tuple>
 
+#include <nlohmann/json.hpp>
 #include "board/Board.h"
 #include "board/BoardScreen.h"
 #include "core/Hierarchy.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
 #include "drive/RoundCommand.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "puzzle/Puzzle.h"
 #include "support/RoundTest.h"
 
@@ -100,10 +105,69 @@ TEST_F(TutorialTest, WaitsInThePauseMenuAndStopsWhenTimeRunsOut) {
     EXPECT_TRUE(teaching());
     EXPECT_EQ(liftedNodes(board().node()), 0) << "nothing shows through the menu";
     EXPECT_EQ(board().puzzle->numWordsFound(), 0);
-
     waitFor("PopupGameResult");
     expectNoTrace();
     EXPECT_FALSE(Prefs::tutorialCompleted("blitz"));
 }
+
+using BoxCase = std::tuple<PuzzleMode, engine::DeviceClass>;
+
+class TutorialBoxTest : public TutorialTest, public testing::WithParamInterface<BoxCase> {
+protected:
+    /// What the box must leave in view while it is up: the header, the words to find, the word that a one-word round
+    /// asks for, and the capsules on the grid.
+    static std::vector<std::pair<std::string, engine::Rect>> subjects() {
+        BoardScreen& screen = board().bs;
+        std::vector<std::pair<std::string, engine::Rect>> shown{{"the header", screen.header.node().canvasRect()}};
+        if (screen.txtMarathonLine.node().activeInHierarchy()) {
+            shown.emplace_back("the word asked for", screen.txtMarathonLine.node().parent()->canvasRect());
+        }
+        if (screen.scroll && screen.scroll->activeInHierarchy()) {
+            const engine::Rect view = screen.scroll->node().canvasRect();
+            for (const Node* entry : screen.scroll->content().children()) {
+                const engine::Rect part = entry->canvasRect().intersection(view);
+                if (entry->activeSelf() && !part.empty()) shown.emplace_back("a listed word", part);
+            }
+        }
+        // Not the dots that mark a mosaic's first letters.
+        for (const Node* capsule : screen.cells.trLines.children()) {
+            const Vec2 size = capsule->canvasRect().size();
+            const bool dot = std::abs(size.x - size.y) < size.y / 4;
+            if (capsule->activeInHierarchy() && !dot) shown.emplace_back("a capsule", capsule->canvasRect());
+        }
+        return shown;
+    }
+};
+
+TEST_P(TutorialBoxTest, StaysOnTheScreenAndHidesNothingThatItTalksAbout) {
+    const auto [mode, device] = GetParam();
+    options.platform.deviceClass = device;
+    enterLobby();
+    Prefs::setBool(std::string(Prefs::tutorialCompletedPrefix) + nameOf(mode), false);
+    chooseRound(mode);
+    waitFor("Board");
+    const Node& box = MonoBehave::hierarchy().tutorial().node().find("imgTutorialBoxOut");
+    std::set<std::string> faults;
+    everyFrame = [&] {
+        if (!box.activeInHierarchy() || box.scale().x < 0.99f) return;
+        const engine::Rect drawn = box.canvasRect();
+        if (engine::scene().canvas().rect().intersection(drawn) != drawn) faults.insert("runs off the screen");
+        for (const auto& [what, rect] : subjects()) {
+            if (!drawn.intersection(rect).empty()) faults.insert("covers " + what);
+        }
+    };
+    waitUntil([&] { return Prefs::tutorialCompleted(nameOf(mode)); }, "the lesson's end", 60);
+    everyFrame = {};
+    EXPECT_EQ(faults, std::set<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLesson, TutorialBoxTest,
+                         testing::Combine(testing::Values(PuzzleMode::story, PuzzleMode::marathon, PuzzleMode::freeDraw,
+                                                          PuzzleMode::blitz, PuzzleMode::mosaic, PuzzleMode::zen),
+                                          testing::Values(engine::DeviceClass::Phone, engine::DeviceClass::Tablet)),
+                         [](const testing::TestParamInfo<BoxCase>& info) {
+                             const bool tablet = std::get<1>(info.param) == engine::DeviceClass::Tablet;
+                             return std::string(nameOf(std::get<0>(info.param))) + (tablet ? "_tablet" : "_phone");
+                         });
 
 }  // namespace
