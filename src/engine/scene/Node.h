@@ -34,6 +34,8 @@ struct LayoutHints {
     bool floating = false;  ///< The parent's layout group leaves it alone.
     bool fitWidth = false;  ///< Outside a layout group: take the content's width.
     bool fitHeight = false;
+    /// With `fitHeight`: never shorter than its parent, so that a short content can stand in the middle of it.
+    bool fillParentHeight = false;
     std::optional<float> maxWidth;  ///< Keeps a stretched node from growing too wide on tablets.
 };
 

@@ -1,4 +1,6 @@
 // A node's place and size, and the layout pass.
+#include <algorithm>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -120,7 +122,9 @@ void Node::fitContent(Vec2 parentSize) {
     if (parent_ && parent_->layoutGroup_ && !hints_.floating) return;
     const Vec2 span = parentSize * (anchorMax_ - anchorMin_);
     if (hints_.fitWidth) sizeDelta_.x = preferredWidth() - span.x;
-    if (hints_.fitHeight) sizeDelta_.y = preferredHeight(sizeIn(parentSize).x) - span.y;
+    if (!hints_.fitHeight) return;
+    const float height = preferredHeight(sizeIn(parentSize).x);
+    sizeDelta_.y = (hints_.fillParentHeight ? std::max(height, parentSize.y) : height) - span.y;
 }
 
 void Node::arrange(Vec2 parentSize) {
