@@ -53,11 +53,16 @@ TEST_F(ProgressionScreensTest, AchievementsPayOnceAndAreAnnouncedNewestFirstWher
     me().stats2.byCurrentLanguage().numWordsFound = 250;
     me().checkAchievementsByCategory(Milestone::Category::played);
     EXPECT_EQ(me().numCoins(), coins);
+    // Words from the top of the screen to its bottom: the banner waits, and its clock waits with it.
+    Node& words = screens().trSafeArea.addChild("words");
+    words.setAnchors({0, 0}, {1, 1});
+    words.setSizeDelta({});
+    words.add<Text>().setText("A text as tall as the screen");
     me().checkAchievements();
-    // The first run's pages have words from top to bottom: the banner waits, and its clock waits with it.
     wait(10);
     EXPECT_FALSE(screens().popupAchievement().shown());
     EXPECT_FALSE(see("PopupAchievement/txtLower"));
+    words.setActive(false);
     screens().trSafeArea.find("trFrameContainer").setActive(false);
     wait(2);
     EXPECT_EQ(textOf("PopupAchievement/txtLower"), "Find 250 words");
