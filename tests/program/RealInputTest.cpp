@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/Board.h"
+#include "core/Hierarchy.h"
 #include "drive/RoundCommand.h"
 #include "support/GameTest.h"
 #include "support/RealWindow.h"
@@ -23,21 +25,24 @@ struct Device {
 
 class RealInputTest : public GameTest, public ::testing::WithParamInterface<Device> {
 protected:
-    /// The words of the round on the board, by whether they are found.
-    static std::vector<std::string> words(bool found) {
-        std::vector<std::string> texts;
-        const nlohmann::ordered_json round = drive::roundCommand();
-        if (round.is_null()) return texts;
-        for (const auto& word : round["words"]) {
-            if (word["found"] == found) texts.push_back(word["word"]);
-        }
-        return texts;
+    /// Of the round on the board; asked of the board itself, which is cheap enough to ask at every look.
+    static std::size_t wordsFound() {
+        const Hierarchy* registry = Hierarchy::Instance();
+        const Board* board = registry ? registry->board : nullptr;
+        if (!board || !board->puzzle) return 0;
+        return static_cast<std::size_t>(
+            std::ranges::count_if(board->words, [&](const Board::Word& word) { return board->isFound(word); }));
+    }
+    static std::size_t wordsLeft() {
+        const Hierarchy* registry = Hierarchy::Instance();
+        const Board* board = registry ? registry->board : nullptr;
+        return board && board->puzzle ? board->words.size() - wordsFound() : 0;
     }
 
     /// Drags over each word that is left but `keep`, and expects each to be found.
     void findAllBut(std::size_t keep) {
-        while (words(false).size() > keep) {
-            const std::size_t before = words(true).size();
+        while (wordsLeft() > keep) {
+            const std::size_t before = wordsFound();
             std::string word;
             waitUntil(
                 [&] {
@@ -55,7 +60,7 @@ protected:
             }
             ASSERT_FALSE(path.empty()) << "no word can be found now";
             drag(path);
-            waitUntil([&] { return words(true).size() > before || drive::dialogName(); },
+            waitUntil([&] { return wordsFound() > before || drive::dialogName(); },
                       "the drag over " + word + " to be taken", kTaken);
         }
     }
