@@ -27,7 +27,11 @@ lumigrid_program(lumigrid-tests SOURCES ${test_sources} LINK lumigrid_monkey lum
 if(TARGET lumigrid-tests)
     # Some tests run these beside themselves.
     add_dependencies(lumigrid-tests lumigrid lumigrid-drive lumigrid-relay)
-    gtest_discover_tests(lumigrid-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    # The real-window check plays forty rounds in real time, as a player's hand does: it is given longer.
+    gtest_discover_tests(lumigrid-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER -*RealInputTest.*
+        PROPERTIES TIMEOUT 600)
+    gtest_discover_tests(lumigrid-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER *RealInputTest.*
+        PROPERTIES TIMEOUT 1800)
 endif()
 
 lumigrid_sources(bench_sources bench/*Bench.cpp)
