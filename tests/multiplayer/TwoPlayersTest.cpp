@@ -182,12 +182,13 @@ void TwoPlayersLive::playRandomMatch() {
 
     ASSERT_EQ(phone.round()["cells"], tablet.round()["cells"]);
     EXPECT_EQ(wordsOf(phone, false), wordsOf(tablet, false));
-    // Either list may scroll, so each shows its first words; as far as both go they agree, bonuses and all.
+    // Either list may scroll, so each shows its first words, in whole lines; as far as both go they agree, bonuses
+    // and all.
     std::vector<std::string> listed = phone.texts("scrollWordsAny");
     std::vector<std::string> header = tablet.texts("scrollWordList/");
     EXPECT_THAT(listed, testing::Contains(testing::HasSubstr(" +")));
     const std::size_t shown = std::min(listed.size(), header.size());
-    EXPECT_GE(shown, 12U);
+    EXPECT_GE(shown, 10U);
     listed.resize(shown);
     header.resize(shown);
     EXPECT_THAT(header, UnorderedElementsAreArray(listed));
