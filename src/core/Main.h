@@ -156,6 +156,8 @@ private:
     void facebookUserAlreadyExistsGetPrefs(const OtherAccount& account);
     void facebookUserAlreadyExists(const OtherAccount& account, const std::string& prefsText);
     void replaceUser(const OtherAccount& account, bool keepDevice);
+    /// Ends the search with this device's account kept, and has its row name the social id that the search proved.
+    void keepDeviceAccount();
 
     const std::unique_ptr<AnalyticsServices> analytics_;
     const std::unique_ptr<ExceptionHandler> exceptionHandler_;

@@ -51,12 +51,7 @@ protected:
     /// Starts the game of a player who is past the onboarding and, with an `account`, logged in to the social network.
     GameProcess& join(const std::string& device, const std::string& language = "English",
                       const std::string& account = {}, std::vector<std::string> options = {}) {
-        Player& owner = owners_.emplace_back();
-        owner.options.platform.settingsFile = settingsFile;
-        owner.options.platform.systemLanguage = language;
-        owner.options.platform.tickSeed = static_cast<int>(owners_.size());
-        owner.enterLobby(prepare);
-        owner.waitUntil([] { return MonoBehave::main().db->isLoggedIn(); }, "the backend");
+        Player& owner = install(language);
         if (!account.empty()) logIn(owner, account);
         owner.kill();
         options.insert(options.begin(),
@@ -65,6 +60,17 @@ protected:
         games_.push_back(&processes_.emplace_back(options, GameProcess::Pace::realtime,
                                                   onHost ? machines->onHost() : std::vector<std::string>{}));
         return *games_.back();
+    }
+
+    /// The player's other device, linked to `account`, has left its record in the cloud and is put away.
+    void savedOnAnotherDevice(const std::string& account) {
+        Player& owner = install("English");
+        logIn(owner, account);
+        Main& game = MonoBehave::main();
+        bool saved = false;
+        game.db->setPrefs(game, game.me->toPrefs(), [&](bool pass) { saved = pass; });
+        owner.waitUntil([&] { return saved; }, "the cloud save");
+        owner.kill();
     }
 
     void until(const std::string& what, const std::function<bool()>& condition) {
@@ -98,8 +104,19 @@ protected:
         until("both boards", [&] { return phone.isPlaying() && tablet.isPlaying(); });
     }
 
+    /// Links the social `account` through the network's login page, from the multiplayer screen's button, and waits
+    /// for its `firstName` there, if one is given.
+    void logInOnScreen(GameProcess& game, const std::string& account, const std::string& firstName) {
+        tap(game, "btnSocial", "conAvatar");
+        Json pages;
+        until("the login page", [&] { return !(pages = game.run({{"do", "pages"}})["pages"]).empty(); });
+        LiveServices::pickSocialAccount(pages.back(), account);
+        if (!firstName.empty()) untilText(game, firstName);
+    }
+
     /// A phone and a tablet search, trade emotes and find every word between them.
     void playRandomMatch();
+    void expectFriendsFindEachOther(GameProcess& ada, GameProcess& ben);
     /// More than the least time in which the backend believes that a daily's words were found.
     static constexpr double kDailyFindingSeconds = 15;
     /// Lets the same time pass in every game.
@@ -129,6 +146,16 @@ protected:
 private:
     static constexpr double kStep = 0.1;
     static constexpr double kPatience = 30;
+
+    Player& install(const std::string& language) {
+        Player& owner = owners_.emplace_back();
+        owner.options.platform.settingsFile = settingsFile;
+        owner.options.platform.systemLanguage = language;
+        owner.options.platform.tickSeed = static_cast<int>(owners_.size());
+        owner.enterLobby(prepare);
+        owner.waitUntil([] { return MonoBehave::main().db->isLoggedIn(); }, "the backend");
+        return owner;
+    }
 
     static void logIn(Player& owner, const std::string& account) {
         bool loggedIn = false;
@@ -440,18 +467,10 @@ TEST_F(TwoPlayersLive, TheCloudCopyAfterTwoBotMatchesIsCurrentAndASecondDeviceIs
     EXPECT_THAT(tablet.texts("txtWords"), ElementsAre("0", std::to_string(words)));
 }
 
-// Each links its account through the network's login in the running game, and solves the daily right after: the
-// friends' ranking lists both, once each, and the player's own row once below.
-TEST_F(TwoPlayersLive, FriendsWhoSolvedTodaysDailyFindEachOtherOnceInTheFriendsTab) {
-    GameProcess& ada = join("phone");
-    GameProcess& ben = join("tablet");
-    openMultiplayer();
-    for (const auto& [game, account, firstName] : {std::tuple(&ada, "1001", "Ada"), {&ben, "1002", "Ben"}}) {
-        tap(*game, "btnSocial", "conAvatar");
-        Json pages;
-        until("the login page", [&] { return !(pages = game->run({{"do", "pages"}})["pages"]).empty(); });
-        LiveServices::pickSocialAccount(pages.back(), account);
-        untilText(*game, firstName);
+/// Each solves today's classic daily, from the multiplayer screen, and opens the friends' ranking: it lists both, once
+/// each, and the player's own row once below.
+void TwoPlayersLive::expectFriendsFindEachOther(GameProcess& ada, GameProcess& ben) {
+    for (GameProcess* game : {&ada, &ben}) {
         tap(*game, "btnHeaderBack");
         tap(*game, "Home_Baseline");
         tap(*game, "btnDaily");
@@ -476,6 +495,32 @@ TEST_F(TwoPlayersLive, FriendsWhoSolvedTodaysDailyFindEachOtherOnceInTheFriendsT
         EXPECT_THAT(game->texts("userSelf/column/txtPlayerName"),
                     ElementsAre(game == &ada ? "Ada Marsh" : "Ben Okafor"));
     }
+}
+
+// Each links its account through the network's login in the running game, and solves the daily right after.
+TEST_F(TwoPlayersLive, FriendsWhoSolvedTodaysDailyFindEachOtherOnceInTheFriendsTab) {
+    GameProcess& ada = join("phone");
+    GameProcess& ben = join("tablet");
+    openMultiplayer();
+    logInOnScreen(ada, "1001", "Ada");
+    logInOnScreen(ben, "1002", "Ben");
+    expectFriendsFindEachOther(ada, ben);
+}
+
+// The social account has a record in the cloud from another device, and the player keeps this device's account: its
+// daily right after is filed under the social id all the same.
+TEST_F(TwoPlayersLive, AFriendWhoKeptThisDevicesAccountAtTheFirstLinkIsFoundInTheFriendsTab) {
+    savedOnAnotherDevice("1001");
+    GameProcess& ada = join("phone");
+    GameProcess& ben = join("tablet");
+    openMultiplayer();
+    logInOnScreen(ada, "1001", {});
+    untilTop(ada, "PopupFacebook");
+    tap(ada, "btnSelect", "local");
+    tap(ada, "btnContinue");
+    untilTop(ada, "MultiplayerScreen");
+    logInOnScreen(ben, "1002", "Ben");
+    expectFriendsFindEachOther(ada, ben);
 }
 
 TEST_F(TwoPlayersLive, FriendsRefuseDeclineAcceptAndQuitUntilTheRelayStops) {

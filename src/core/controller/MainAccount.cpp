@@ -162,15 +162,13 @@ void Main::lookForOtherAccount(const std::string& socialId) {
     Prefs::setBool(Prefs::key_account_search_pending, true);
     const auto searched = [this](const DBParse::UserSearch& search) {
         if (search.found) return facebookUserAlreadyExistsGetPrefs({*search.found});
-        if (!search.answered) return;
-        settleAccountSearch();
-        db->updateUser(*db, {}, "the player's social account");
+        if (search.answered) keepDeviceAccount();
     };
     db->queryUserWithFacebookId(*db, searched, socialId);
 }
 
 void Main::facebookUserAlreadyExistsGetPrefs(const OtherAccount& account) {
-    if (account.prefs.empty()) return settleAccountSearch();
+    if (account.prefs.empty()) return keepDeviceAccount();
     const auto downloaded = [this, account](const std::optional<std::string>& text) {
         facebookUserAlreadyExists(account, text.value_or(""));
     };
@@ -186,7 +184,7 @@ void Main::facebookUserAlreadyExists(const OtherAccount& account, const std::str
 void Main::replaceUser(const OtherAccount& account, bool keepDevice) {
     showBusy(true);
     Util::warn("replacing user");
-    if (keepDevice) settleAccountSearch();
+    if (keepDevice) keepDeviceAccount();
     const auto replaced = [this, online = account.username](bool pass) {
         showBusy(false);
         // The account is adopted before the login to it, which may fail alone.
@@ -199,4 +197,10 @@ void Main::replaceUser(const OtherAccount& account, bool keepDevice) {
         Util::warn(pass ? "user replace pass" : "user replace fail, a popup mabe?");
     };
     db->replaceUserWithInternal(*db, replaced, account, keepDevice);
+}
+
+// A score posted before the next cloud save is then filed under the social id too.
+void Main::keepDeviceAccount() {
+    settleAccountSearch();
+    db->updateUser(*db, {}, "the player's social account");
 }
