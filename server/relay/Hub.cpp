@@ -99,6 +99,7 @@ bool Hub::update() {
         if (found != clients_.end() && found->second.userId.empty() && found->second.connectedAt == since)
             markToClose(id, CloseReason::badTicket);
     }
+    closeSilent(now);
     closeMarked();
     if (now - carriedCheckedAt_ >= 1) {
         carriedCheckedAt_ = now;
@@ -257,6 +258,23 @@ std::uint64_t Hub::keyOf(std::string_view userId) {
 
 bool Hub::watches(const Client& client, std::uint64_t key) {
     return std::binary_search(client.watched.begin(), client.watched.end(), key);
+}
+
+void Hub::closeSilent(double now) {
+    if (now - updatedAt_ > kHeldUpSeconds) awakeSince_ = now;
+    updatedAt_ = now;
+    if (now - silenceCheckedAt_ < kSilenceCheckSeconds) return;
+    silenceCheckedAt_ = now;
+    const double awake = now - awakeSince_;
+    std::vector<ClientId> silent;
+    for (const auto& [id, client] : clients_) {
+        if (std::min(transport_.silentSeconds(id), awake) > kSilenceSeconds) silent.push_back(id);
+    }
+    for (const ClientId id : silent) {
+        spdlog::debug("client {} has not answered for {} s: dropped", id, kSilenceSeconds);
+        forget(id);
+        transport_.drop(id, CloseReason::lost);
+    }
 }
 
 const Hub::Client* Hub::findUser(const std::string& userId, const std::string& realm) const {

@@ -27,6 +27,18 @@ public:
     static constexpr std::size_t kChannelBacklogBytes = std::size_t{64} * 1024;
     /// A game sends its hello as soon as it is connected.
     static constexpr double kHelloSeconds = 3;
+    /// A client that has not answered for this long is gone, and those who watch it hear that it is offline: a game
+    /// that was killed or lost its network sends no farewell. The server pings a client once it has heard nothing for
+    /// a second, and the game's link answers from a thread of its own however long the game's frames take, so a live
+    /// game is never more than a second and a round trip behind. The rest is the spare time of a live game on a loaded
+    /// machine, whose link thread may wait its turn, or on a network that loses a few datagrams in a row, each sent
+    /// again within a second or so; and an opponent still hears of a killed game well within ten seconds.
+    static constexpr double kSilenceSeconds = 5;
+    /// Looking for silence walks every client, so it is done only this often.
+    static constexpr double kSilenceCheckSeconds = 0.25;
+    /// A relay that was itself held up this long (a paused process, a starved machine) has not yet read what came in
+    /// meanwhile, so silence is counted again from the moment it went on.
+    static constexpr double kHeldUpSeconds = 1;
     /// Connections without a hello yet. The oldest of them makes room for a new one, so that a crowd of them cannot
     /// keep the players with a ticket out.
     static constexpr std::size_t kMaxWaiting = 256;
@@ -97,6 +109,8 @@ private:
     void handle(Client& client, const chat::SendPrivate& request);
     void handle(Client& client, const chat::AddFriends& request);
 
+    /// Closes the clients that have gone silent.
+    void closeSilent(double now);
     bool mayJoin(const Client& client, const std::string& channel) const;
     static std::uint64_t keyOf(std::string_view userId);
     static bool watches(const Client& client, std::uint64_t key);
@@ -122,6 +136,9 @@ private:
     std::unordered_map<std::string, Allowance> carriedByUser_;
     std::unordered_map<Address, Allowance> carriedByAddress_;
     double carriedCheckedAt_ = 0;
+    double updatedAt_ = 0;
+    double awakeSince_ = 0;
+    double silenceCheckedAt_ = 0;
 };
 
 }  // namespace relay

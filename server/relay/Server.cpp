@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <enet/time.h>
+
 #include "multiplayer/chat/Enet.h"
 #include "relay/Hub.h"
 #include "relay/Ticket.h"
@@ -26,6 +28,9 @@ constexpr std::size_t kWaitingRequests = 32;
 constexpr double kHandshakeSeconds = 4;
 constexpr std::size_t kMaxHandshakes = 1024;
 constexpr double kHandshakeCheckSeconds = 0.1;
+/// A client is pinged once it has been silent for this long, so that a live one is never silent for much longer: the
+/// hub takes a client that stays silent for `Hub::kSilenceSeconds` to be gone.
+constexpr enet_uint32 kPingMs = 1000;
 
 std::size_t memoryOf(const ENetPacket& packet) {
     return packet.dataLength + sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
@@ -101,6 +106,12 @@ public:
 
     std::size_t backlogBytes(ClientId client) const override { return backlogs_[client]; }
 
+    /// ENet notes when it last had an acknowledgement from the peer, which a live one sends for every ping.
+    double silentSeconds(ClientId client) const override {
+        constexpr double kMsPerSecond = 1000;
+        return ENET_TIME_DIFFERENCE(enet_time_get(), host_->peers[client].lastReceiveTime) / kMsPerSecond;
+    }
+
     std::int64_t unixSeconds() const override {
         return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     }
@@ -174,6 +185,7 @@ private:
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 chat::setTimeouts(event.peer);
+                enet_peer_ping_interval(event.peer, kPingMs);
                 hub_.onConnect(id, event.data, event.peer->address.host);
                 break;
             case ENET_EVENT_TYPE_RECEIVE: hub_.onPacket(id, chat::takeBytes(event)); break;

@@ -22,10 +22,13 @@ public:
     virtual void send(ClientId client, std::string_view packet) = 0;
     /// Says goodbye with the reason and waits for it to be acknowledged.
     virtual void close(ClientId client, chat::CloseReason reason) = 0;
-    /// Says it once and frees the place at once: for a client that never signed in, which need not be believed.
+    /// Says it once and frees the place at once: for a client that never signed in, which need not be believed, and
+    /// for one that has fallen silent, which would not hear it.
     virtual void drop(ClientId client, chat::CloseReason reason) = 0;
     /// The memory taken by what the client has not acknowledged yet.
     virtual std::size_t backlogBytes(ClientId client) const = 0;
+    /// How long ago anything was last heard from the client.
+    virtual double silentSeconds(ClientId client) const = 0;
 
     virtual std::int64_t unixSeconds() const = 0;
     virtual double steadySeconds() const = 0;

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -400,8 +401,13 @@ TEST_F(TwoPlayersLive, AKilledOpponentIsNoticedAndTheMatchEndsWithNoResult) {
     findWord(phone, wordsOf(phone, false).front());
     until("the tablet to hear of it", [&] { return wordsOf(tablet, true).size() == 1; });
 
+    // The relay takes a game that has stopped answering for gone after a few seconds (its own tests hold that limit
+    // to the moment), so the survivor hears of it well within the ten seconds that a player may be kept waiting.
     kill(tablet);
+    const auto killedAt = std::chrono::steady_clock::now();
     untilTop(phone, "PopupGameResultMulti");
+    const std::chrono::duration<double> noticedAfter = std::chrono::steady_clock::now() - killedAt;
+    EXPECT_LT(noticedAfter.count(), 10);
     expectCutOff(phone, "Opponent disconnected");
 }
 

@@ -58,6 +58,8 @@ protected:
     std::map<ClientId, CloseReason> closed;
     std::map<ClientId, std::size_t> backlog;
     std::map<ClientId, std::size_t> sentBytes;
+    /// When the transport last heard from a client; one that is not listed has just been heard.
+    std::map<ClientId, double> heardAt;
     double seconds = 0;
     Hub hub{*this, kSecret};
 
@@ -69,6 +71,7 @@ private:
     void close(ClientId id, CloseReason reason) override { closed[id] = reason; }
     void drop(ClientId id, CloseReason reason) override { closed[id] = reason; }
     std::size_t backlogBytes(ClientId id) const override { return backlog.contains(id) ? backlog.at(id) : 0; }
+    double silentSeconds(ClientId id) const override { return heardAt.contains(id) ? seconds - heardAt.at(id) : 0; }
     std::int64_t unixSeconds() const override { return kNow; }
     double steadySeconds() const override { return seconds; }
 };
@@ -388,6 +391,45 @@ TEST_F(HubTest, WatchingIsBoundedAndFollowsPlayersWhoComeLater) {
     ASSERT_EQ(events[0].size(), 2);
     EXPECT_EQ(std::get<StatusUpdate>(events[0][0]).status, 2);
     EXPECT_EQ(std::get<StatusUpdate>(events[0][1]).status, kOffline);
+}
+
+TEST_F(HubTest, AClientThatFallsSilentIsGoneForItsWatchersAndOneThatAnswersStays) {
+    // 1 is killed; 2 answers the transport's pings once a second, a round trip late; 0 watches both.
+    for (ClientId id = 0; id <= 2; ++id) signIn(id);
+    request(1, SetStatus{2});
+    request(2, SetStatus{2});
+    request(0, AddFriends{{"1", "2"}});
+    events.clear();
+    constexpr double kStep = 0.05;
+    const auto run = [&](double forSeconds) {
+        for (const double until = seconds + forSeconds; seconds < until; seconds += kStep) {
+            if (seconds - heardAt[2] >= 1.1) heardAt[2] = seconds - 0.1;
+            hub.update();
+        }
+    };
+    heardAt[2] = seconds;
+    const double killedAt = heardAt[1] = seconds;
+    double heardAfter = 0;
+    while (events[0].empty() && seconds < killedAt + 3 * Hub::kSilenceSeconds) {
+        run(kStep);
+        heardAfter = seconds - killedAt;
+    }
+    ASSERT_EQ(events[0].size(), 1);
+    EXPECT_EQ(std::get<StatusUpdate>(events[0][0]).userId, "1");
+    EXPECT_EQ(std::get<StatusUpdate>(events[0][0]).status, kOffline);
+    EXPECT_GT(heardAfter, Hub::kSilenceSeconds);
+    EXPECT_LE(heardAfter, Hub::kSilenceSeconds + Hub::kSilenceCheckSeconds + 2 * kStep);
+    EXPECT_EQ(closed, (decltype(closed){{1, CloseReason::lost}}));
+
+    // The relay itself is held up for longer than the silence, and reads the answers that came meanwhile only after
+    // it goes on; 2 has not been silent.
+    run(3 * Hub::kSilenceSeconds);
+    seconds += 3 * Hub::kSilenceSeconds;
+    hub.update();
+    run(Hub::kSilenceSeconds);
+    EXPECT_EQ(closed.size(), 1);
+    request(2, SendPrivate{"0", "still here"});
+    EXPECT_EQ(std::get<PrivateMessage>(events[0].back()).message.text, "still here");
 }
 
 TEST_F(HubTest, SurvivesDamagedPacketsInAnyOrder) {

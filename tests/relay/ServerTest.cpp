@@ -117,6 +117,42 @@ TEST(RelayServerTest, DropsAClientThatTakesNothingButNotOneThatKeepsUp) {
     EXPECT_EQ(stuck.ending(), describe(chat::CloseReason::tooSlow));
 }
 
+// A game that is killed says no farewell: its watchers hear that it is offline once the relay has heard nothing from
+// it for a while, sooner than ENet's own time-out would tell, and a client that goes on answering stays.
+TEST(RelayServerTest, AClientThatFallsSilentIsSoonOfflineForItsWatchersAndOneThatAnswersStays) {
+    TestRelay relay;
+    ChatUser watcher(relay.address(), "watcher", relay.ticket("watcher"));
+    RawClient live(relay.port(), "127.0.0.1");
+    RawClient killed(relay.port(), "127.0.0.1");
+    ASSERT_TRUE(watcher.connected() && live.signIn("live", relay.ticket("live")) &&
+                killed.signIn("killed", relay.ticket("killed")));
+    for (RawClient* client : {&live, &killed}) {
+        client->send(chat::SetStatus{2});
+        client->flush();
+    }
+    watcher.client.addFriends({"live", "killed"});
+    ASSERT_TRUE(watcher.until([&] {
+        live.service();
+        killed.service();
+        return watcher.statuses["live"] == 2 && watcher.statuses["killed"] == 2;
+    }));
+
+    const auto killedAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(watcher.until([&] {
+        live.service();
+        return watcher.statuses["killed"] == chat::kOffline;
+    }));
+    const std::chrono::duration<double> heardAfter = std::chrono::steady_clock::now() - killedAt;
+    EXPECT_GT(heardAfter.count(), relay::Hub::kSilenceSeconds / 2);
+    EXPECT_LT(heardAfter.count(), chat::kSilenceLimitMs / 1000.0);
+    EXPECT_EQ(watcher.statuses["live"], 2);
+    live.send(chat::SendPrivate{"watcher", "still here"});
+    EXPECT_TRUE(watcher.until([&] {
+        live.service();
+        return !watcher.privates.empty();
+    }));
+}
+
 /// Raw connections from several loopback addresses, each of which runs `onConnect` once it is let in and calls again
 /// when it is dropped, as a hostile program would.
 class Mob {

@@ -120,6 +120,7 @@ class RelayPackets : public Target, relay::Transport {
     void close(relay::ClientId client, chat::CloseReason /*reason*/) override { closed_.insert(client); }
     void drop(relay::ClientId client, chat::CloseReason /*reason*/) override { closed_.insert(client); }
     std::size_t backlogBytes(relay::ClientId /*client*/) const override { return 0; }
+    double silentSeconds(relay::ClientId /*client*/) const override { return 0; }
     std::int64_t unixSeconds() const override { return 0; }
     double steadySeconds() const override { return 0; }
 
