@@ -51,6 +51,8 @@ public:
     MPState state() const { return mpState; }
     /// This side sent the set-up of the match, and keeps a word that both sides claim.
     bool hostsMatch() const { return hostsMatch_; }
+    /// The chat id under which the session connects, or last connected.
+    const std::string& localId() const { return localAuthID; }
     /// The chat id of the one the session plays or arranges a match with; empty in the lobby.
     const std::string& opponentId() const { return otherAuthID; }
     /// There is someone to play against: the bot, or an opponent in the match who still takes moves.

@@ -148,6 +148,17 @@ TEST_F(MatchSessionLive, ALonePlayerMeetsTheBotAfter35SecondsAndTheMatchIsKept) 
     EXPECT_EQ(session().state(), MPState::lobby);
 }
 
+// A login that the screen's button did not make (a start resumes one by itself) changes the chat id under the open
+// screen all the same, and the others search and invite under the new one.
+TEST_F(MatchSessionLive, ASearchAfterALoginThatCameWhileTheScreenWasOpenGoesOutUnderTheSocialId) {
+    logIn("1004");
+    until("a connection under the social id", [] { return session().isReady() && session().localId() == "1004"; });
+    tap("btnChallangeRandom");
+    untilLastRecordIs(randomCandidate);
+    say(randomMatch);
+    hear(randomMatchAccepted);
+}
+
 TEST_F(MatchSessionLive, CancellingLeavesTheListAndNoMatchFollows) {
     tap("btnChallangeRandom");
     untilLastRecordIs(randomCandidate);

@@ -529,6 +529,21 @@ TEST_F(TwoPlayersLive, AFriendWhoKeptThisDevicesAccountAtTheFirstLinkIsFoundInTh
     expectFriendsFindEachOther(ada, ben);
 }
 
+// A login on the multiplayer screen gives the player a new chat id there and then, and the next search goes out under
+// it.
+TEST_F(TwoPlayersLive, ASearchRightAfterASocialLoginOnTheMultiplayerScreenMeetsTheOther) {
+    GameProcess& ada = join("phone");
+    GameProcess& ben = join("tablet");
+    openMultiplayer();
+    logInOnScreen(ada, "1001", "Ada");
+    // The button waits for the new connection.
+    tap(ada, "btnChallangeRandom");
+    tap(ben, "btnChallangeRandom");
+    until("both boards", [&] { return ada.isPlaying() && ben.isPlaying(); });
+    EXPECT_EQ(ada.round()["cells"], ben.round()["cells"]);
+    EXPECT_THAT(ben.texts("BoardMultiplayer/other"), testing::Contains("Ada M."));
+}
+
 TEST_F(TwoPlayersLive, FriendsRefuseDeclineAcceptAndQuitUntilTheRelayStops) {
     GameProcess& ada = join("phone", "English", "1001");
     GameProcess& ben = join("tablet", "English", "1002");

@@ -103,6 +103,7 @@ void MultiplayerScreen::onAsFramePush(bool /*byPop*/) {
 // The connection and the social login both come and go by themselves, and the record can change under the screen.
 void MultiplayerScreen::onUpdate() {
     FrameBase::onUpdate();
+    followChatId();
     syncButtons();
     slot.xp.follow(*main().me);
 }
@@ -159,6 +160,14 @@ void MultiplayerScreen::connectToLobby() {
     setDelegates();
     if (session().connect()) hierarchy().busyIndicator().showWhile([] { return session().isConnecting(); });
     syncButtons();
+}
+
+// The chat id changes with the social login, and the screen's own button is not the only way to one: a start resumes
+// an earlier login by itself. Others search, invite and challenge under the new id, so a connection under the old one
+// would meet nobody. A search or a match keeps its connection to its end, after which the screen connects again.
+void MultiplayerScreen::followChatId() {
+    if (!isFrameTop() || !session().isReady() || session().state() != MPState::lobby) return;
+    if (session().localId() != main().me->photonAuthId()) connectToLobby();
 }
 
 void MultiplayerScreen::setDelegates() {

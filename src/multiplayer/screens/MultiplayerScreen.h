@@ -51,6 +51,8 @@ private:
     void setLastGames();
 
     void connectToLobby();
+    /// Connects again once the player's chat id has changed under the screen.
+    void followChatId();
     void setDelegates();
     void onLoginFacebook(bool success);
     void challangeRandom();
