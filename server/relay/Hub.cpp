@@ -224,14 +224,10 @@ void Hub::handle(Client& client, const chat::SendPrivate& request) {
 }
 
 void Hub::handle(Client& client, const chat::AddFriends& request) {
+    std::vector<std::uint64_t> keys;
     for (const std::string& userId : request.userIds) {
         if (!chat::isName(userId)) continue;
-        const std::uint64_t key = keyOf(userId);
-        const auto at = std::lower_bound(client.watched.begin(), client.watched.end(), key);
-        if (at == client.watched.end() || *at != key) {
-            if (client.watched.size() >= chat::kMaxFriends) continue;
-            client.watched.insert(at, key);
-        }
+        keys.push_back(keyOf(userId));
         if (users_.contains(userId)) {
             std::vector<ClientId>& watchers = watchers_[userId];
             if (std::find(watchers.begin(), watchers.end(), client.id) == watchers.end()) watchers.push_back(client.id);
@@ -241,6 +237,7 @@ void Hub::handle(Client& client, const chat::AddFriends& request) {
         const Client* user = findUser(userId, client.realm);
         send(client.id, chat::StatusUpdate{userId, user != nullptr ? user->status : chat::kOffline});
     }
+    watch(client, keys);
 }
 
 bool Hub::mayJoin(const Client& client, const std::string& channel) const {
@@ -256,8 +253,40 @@ std::uint64_t Hub::keyOf(std::string_view userId) {
     return std::hash<std::string_view>{}(userId);
 }
 
+void Hub::watch(Client& client, const std::vector<std::uint64_t>& keys) {
+    static_assert(chat::kMaxListItems <= chat::kMaxFriends, "one request fits the list");
+    constexpr auto byKey = [](const Watched& one, const Watched& other) { return one.key < other.key; };
+    std::vector<Watched>& watched = client.watched;
+    std::vector<Watched> added;
+    for (const std::uint64_t key : keys) {
+        const std::uint64_t since = ++client.watchCount;
+        const auto at = std::ranges::lower_bound(watched, key, {}, &Watched::key);
+        if (at != watched.end() && at->key == key) {
+            at->since = since;
+        } else {
+            added.push_back({key, since});
+        }
+    }
+    // A user asked for twice counts from the later time.
+    std::ranges::sort(added, [](const Watched& one, const Watched& other) {
+        return one.key != other.key ? one.key < other.key : one.since > other.since;
+    });
+    added.erase(std::ranges::unique(added, {}, &Watched::key).begin(), added.end());
+    // Those asked for longest ago make room all at once, so that a list of made-up users costs a pass or two.
+    if (watched.size() + added.size() > chat::kMaxFriends) {
+        const std::size_t leaving = watched.size() + added.size() - chat::kMaxFriends;
+        std::vector<std::uint64_t> ages(watched.size());
+        std::ranges::transform(watched, ages.begin(), &Watched::since);
+        const auto last = ages.begin() + static_cast<std::ptrdiff_t>(leaving - 1);
+        std::ranges::nth_element(ages, last);
+        std::erase_if(watched, [&](const Watched& entry) { return entry.since <= *last; });
+    }
+    const auto middle = watched.insert(watched.end(), added.begin(), added.end());
+    std::inplace_merge(watched.begin(), middle, watched.end(), byKey);
+}
+
 bool Hub::watches(const Client& client, std::uint64_t key) {
-    return std::binary_search(client.watched.begin(), client.watched.end(), key);
+    return std::ranges::binary_search(client.watched, key, {}, &Watched::key);
 }
 
 void Hub::closeSilent(double now) {

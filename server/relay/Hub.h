@@ -77,6 +77,12 @@ private:
         Allowance least(const Allowance& other, double now) const;
     };
 
+    struct Watched {
+        std::uint64_t key = 0;
+        /// The client's `watchCount` when it was last asked for.
+        std::uint64_t since = 0;
+    };
+
     struct Client {
         ClientId id = 0;
         Address address = 0;
@@ -84,9 +90,11 @@ private:
         std::string realm;
         std::int32_t status = chat::kOffline;
         std::set<std::string> channels;
-        /// The users whose status it follows, by `keyOf` and sorted. Only the few hundred numbers are kept for each
-        /// client, so that watching made-up users costs little.
-        std::vector<std::uint64_t> watched;
+        /// The users whose status it follows, sorted by `keyOf`: at most `chat::kMaxFriends`, the one last asked for
+        /// longest ago giving way to a new one. Only these few hundred numbers are kept for each client, so that
+        /// watching made-up users costs little.
+        std::vector<Watched> watched;
+        std::uint64_t watchCount = 0;
         double connectedAt = 0;
         Allowance allowance;
         /// By sender, the messages it sent that this client may answer for free.
@@ -113,6 +121,7 @@ private:
     void closeSilent(double now);
     bool mayJoin(const Client& client, const std::string& channel) const;
     static std::uint64_t keyOf(std::string_view userId);
+    static void watch(Client& client, const std::vector<std::uint64_t>& keys);
     static bool watches(const Client& client, std::uint64_t key);
     const Client* findUser(const std::string& userId, const std::string& realm) const;
     void send(ClientId id, const chat::Event& event);

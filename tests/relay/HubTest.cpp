@@ -376,21 +376,41 @@ TEST_F(HubTest, ThoseWhoSaidHelloLeaveTheRoomOfThoseWithout) {
 }
 
 TEST_F(HubTest, WatchingIsBoundedAndFollowsPlayersWhoComeLater) {
+    // A game watches each opponent it meets. The watcher asks for 8 and 7, then for made-up users 1000 on and 7 again
+    // among them, and at last for 9 (twice in one list), so that the three it asked for longest ago give way.
+    constexpr int kMadeUp = static_cast<int>(kMaxFriends);
+    const auto names = [](int first, int count) {
+        std::vector<std::string> ids;
+        for (int i = first; i < first + count; ++i) ids.push_back(std::to_string(i));
+        return ids;
+    };
     signIn(0);
-    request(0, AddFriends{{"7"}});
-    for (int batch = 0; batch < 6; ++batch, seconds += 1) {
-        AddFriends many;
-        for (int i = 0; i < 100; ++i) many.userIds.push_back("made-up " + std::to_string(batch * 100 + i));
-        request(0, many);
+    request(0, AddFriends{{"8", "7"}});
+    for (int first = 1000; first < 1000 + kMadeUp; first += 100, seconds += 1) {
+        request(0, AddFriends{names(first, 100)});
+        if (first == 1000) request(0, AddFriends{{"7"}});
     }
-    EXPECT_EQ(events[0].size(), kMaxFriends);
-    signIn(7);
+    request(0, AddFriends{{"9", "9"}});
+    // Every user asked for is answered, as far as the allowance for status goes.
+    EXPECT_EQ(events[0].size(), kMadeUp + 5);
     events.clear();
-    request(7, SetStatus{2});
-    hub.onDisconnect(7);
-    ASSERT_EQ(events[0].size(), 2);
-    EXPECT_EQ(std::get<StatusUpdate>(events[0][0]).status, 2);
-    EXPECT_EQ(std::get<StatusUpdate>(events[0][1]).status, kOffline);
+
+    const std::vector<std::pair<ClientId, bool>> cases = {
+        {7, true}, {8, false}, {9, true}, {1000, false}, {1001, false}, {1002, true}, {1000 + kMadeUp - 1, true}};
+    for (const auto& [player, watched] : cases) {
+        signIn(player);
+        request(player, SetStatus{2});
+        hub.onDisconnect(player);
+    }
+    for (const auto& [player, watched] : cases) {
+        std::vector<std::int32_t> heard;
+        for (const Event& event : events[0]) {
+            const auto& update = std::get<StatusUpdate>(event);
+            if (update.userId == std::to_string(player)) heard.push_back(update.status);
+        }
+        const std::vector<std::int32_t> onAndOff{2, kOffline};
+        EXPECT_EQ(heard, watched ? onAndOff : std::vector<std::int32_t>()) << player;
+    }
 }
 
 TEST_F(HubTest, AClientThatFallsSilentIsGoneForItsWatchersAndOneThatAnswersStays) {
