@@ -245,7 +245,7 @@ private:
     void makeWords(bool longestFirst);
     void fitClassic();
     void fitLeftColumn();
-    bool fitLeftLines(float width, float height);
+    bool fitLeftLines(float width, float height, std::size_t shownInColumn);
     /// The width of the card under the grid.
     float boardCardWidth() const;
     void fitChallange();

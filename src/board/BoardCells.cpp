@@ -55,11 +55,8 @@ BoardCells::BoardCells(Node& screen)
 
 void BoardCells::init(Ivec2 dims, Vec2 sizeWithMargin, bool reveal) {
     reveal_ = reveal;
-    node().setSizeDelta(sizeWithMargin);
-    const Vec2 room = sizeWithMargin - margin * 2;
-    const float cell = std::min(std::nearbyint(room.x / static_cast<float>(dims.x)),
-                                std::nearbyint(room.y / static_cast<float>(dims.y)));
-    trBoard.setSizeDelta(dims.toVec2() * cell);
+    dims_ = dims;
+    resize(sizeWithMargin);
 
     trCells.parent()->setActive(true);
     trCells.setSiblingIndex(reveal ? 0 : trCells.parent()->childCount() - 1);
@@ -67,6 +64,17 @@ void BoardCells::init(Ivec2 dims, Vec2 sizeWithMargin, bool reveal) {
     imgBoardCellsBackground.setActive(!reveal);
     hintCost = -1;
     clearEffects();
+}
+
+void BoardCells::resize(Vec2 sizeWithMargin) {
+    node().setSizeDelta(sizeWithMargin);
+    trBoard.setSizeDelta(dims_.toVec2() * cellIn(sizeWithMargin));
+}
+
+float BoardCells::cellIn(Vec2 sizeWithMargin) const {
+    const Vec2 room = sizeWithMargin - margin * 2;
+    return std::min(std::nearbyint(room.x / static_cast<float>(dims_.x)),
+                    std::nearbyint(room.y / static_cast<float>(dims_.y)));
 }
 
 void BoardCells::clearEffects() {

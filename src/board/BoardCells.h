@@ -26,6 +26,12 @@ public:
 
     /// Sizes the layers for a grid of square cells. A reveal round has its lines above the letters and no card.
     void init(Ivec2 dims, Vec2 sizeWithMargin, bool reveal);
+    /// Gives the grid of this round other room; its columns and rows stay.
+    void resize(Vec2 sizeWithMargin);
+    /// The side of a cell of this round's grid in `sizeWithMargin`.
+    float cellIn(Vec2 sizeWithMargin) const;
+    Ivec2 dims() const { return dims_; }
+    Vec2 margins() const { return margin; }
     void setBackgroundColor(Color color) { imgBoardCellsBackground.setColor(color); }
     void animatedWordColors(Color bg, Color fg);
 
@@ -71,6 +77,7 @@ private:
     /// -1 while there is no hint to buy.
     int hintCost = -1;
     bool reveal_ = false;
+    Ivec2 dims_{1, 1};
     RoutineHandle bubblePulse_;
     RoutineHandle hintPulse_;
     RoutineHandle tooFewCoins_;

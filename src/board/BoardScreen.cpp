@@ -80,8 +80,7 @@ void BoardScreen::uncoverPicture() {
     engine::tween::scale(picture, 1.f, kUncoverSeconds).ease(engine::Curve::outBack);
 }
 
-void BoardScreen::showWholeLines(float pitch, float contentHeight) {
-    if (!scroll || pitch <= 0) return;
+BoardScreen::Insets& BoardScreen::restoreListView() {
     Node& view = scroll->node();
     auto insets = std::ranges::find_if(listInsets_, [&](const Insets& known) { return known.view.get() == &view; });
     if (insets == listInsets_.end()) {
@@ -90,11 +89,19 @@ void BoardScreen::showWholeLines(float pitch, float contentHeight) {
     }
     view.setOffsets({view.offsetMin().x, insets->bottom}, {view.offsetMax().x, insets->top});
     view.layoutNow();
+    maxScrollSize = view.size();
+    return *insets;
+}
+
+void BoardScreen::showWholeLines(float pitch, float contentHeight) {
+    if (!scroll || pitch <= 0) return;
+    Node& view = scroll->node();
+    const Insets& insets = restoreListView();
     const float room = view.size().y;
     if (contentHeight > room + 0.5f) {
         const float lines = std::max(1.f, std::floor((room + 0.5f) / pitch));
         const float spare = std::max(0.f, room - lines * pitch) / 2;
-        view.setOffsets({view.offsetMin().x, insets->bottom + spare}, {view.offsetMax().x, insets->top - spare});
+        view.setOffsets({view.offsetMin().x, insets.bottom + spare}, {view.offsetMax().x, insets.top - spare});
         view.layoutNow();
     }
     maxScrollSize = view.size();

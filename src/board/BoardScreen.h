@@ -47,9 +47,11 @@ public:
     virtual Ivec2 setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) = 0;
     /// The same for the ready-made board of the first round.
     virtual void SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) = 0;
-    /// Beside a grid of fixed size, a list whose words take less than its room gives the rest back, and list and
-    /// grid stand together in the middle. True when the list's room changed.
-    virtual bool compactList(float /*contentHeight*/) { return false; }
+    /// Beside a grid of fixed size, the list's room follows its words: a list whose words take less than its room
+    /// gives the rest back, and list and grid stand together in the middle; a longer one takes whole lines of `pitch`
+    /// from the grid, as long as its cells stay as large as a phone's screen has them. True when the list's room
+    /// changed.
+    virtual bool fitListRoom(float /*contentHeight*/, float /*pitch*/) { return false; }
 
     /// A list longer than its view scrolls, and shows whole lines all the same: the view of this round's list takes
     /// as many lines of `pitch` as fit its room, centred in it, so that none is cut through its letters.
@@ -61,8 +63,17 @@ public:
     void uncoverPicture();
 
 protected:
+    struct Insets {
+        Handle<Node> view;
+        float bottom = 0;
+        float top = 0;
+    };
+
     BoardScreen();
     void onUpdate() override;
+    /// Gives this round's list view the insets of its template again, which an earlier round's whole lines took in,
+    /// and measures its room.
+    Insets& restoreListView();
 
     void showBanner(const Puzzle* puzzle);
     void showBackdrop(bool reveal);
@@ -70,12 +81,6 @@ protected:
     Node& trConMultiplayer = find("trConMultiplayer");
 
 private:
-    struct Insets {
-        Handle<Node> view;
-        float bottom = 0;
-        float top = 0;
-    };
-
     Image& scroolBar = find<Image>("scroolBar");
     /// The insets that the templates give the list views, before a round takes whole lines of them.
     std::vector<Insets> listInsets_;

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "board/BoardTest.h"
 #include "board/words/WordLayout.h"
 #include "board/words/WordListWord.h"
@@ -164,7 +167,7 @@ TEST_F(WordListTest, ATabletListShowsEveryWordWhereItFits) {
         {.words = numbered("ЖУК", 36), .whole = true},         // two columns, Cyrillic
         {.words = withLong("SK", 30), .whole = true},          // a long word: lines of two short ones
         {.words = withLong("ЖУ", 30), .whole = true},          // the same in Cyrillic
-        {.words = numbered("HANDSCHUH", 24), .whole = false},  // one a line, too many
+        {.words = numbered("HANDSCHUH", 30), .whole = false},  // one a line, too many
         {.words = numbered("WORD", 68), .whole = false},
     };
     for (const Case& test : cases) {
@@ -183,6 +186,72 @@ TEST_F(WordListTest, ATabletListShowsEveryWordWhereItFits) {
         const engine::Rect card = board().bs.cells.imgBoardCellsBackground.node().canvasRect();
         EXPECT_NEAR(board().bs.find("btnHint").canvasRect().center().x, card.center().x, 2);
     }
+}
+
+// A list too long for the column runs on beside the hint, and short words share its lines, so that more of it is in
+// view; the grid keeps its room whatever the list, so the rows of a grid that follows the screen stay as they were.
+TEST_F(WordListTest, ATabletsLongListRunsBesideTheHintWithShortWordsSideBySide) {
+    options.platform.deviceClass = engine::DeviceClass::Tablet;
+    rounds::launch(*this);
+    const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) { return !a.intersection(b).empty(); };
+    playRows(classic, numbered("SK", 3));
+    const Vec2 gridRoom = view().node().size();
+    struct Case {
+        Words words;
+        bool sideBySide;
+    };
+    for (const Case& test : {Case{numbered("EIS", 80), true}, Case{numbered("HANDSCHUH", 40), false}}) {
+        playRows(classic, test.words);
+        wait(0.1);
+        EXPECT_EQ(view().node().size(), gridRoom);
+        const engine::Rect list = board().bs.scroll->node().canvasRect();
+        const engine::Rect card = view().imgBoardCellsBackground.node().canvasRect();
+        EXPECT_LT(list.min.y, card.min.y - 100) << "the column ends with the grid";
+        std::set<float> lines;
+        std::size_t inView = 0;
+        for (const Board::Word& word : board().words) {
+            const engine::Rect rect = word.listed->node().canvasRect();
+            for (const char* beside : {"btnHint", "wordCountForhintSystem"}) {
+                EXPECT_FALSE(overlaps(rect, board().bs.find(beside).canvasRect())) << word.upper() << " " << beside;
+            }
+            if (!list.contains(rect.center())) continue;
+            ++inView;
+            lines.insert(std::round(rect.center().y));
+        }
+        EXPECT_EQ(inView > lines.size(), test.sideBySide) << test.words[0];
+    }
+}
+
+// Beside a grid of fixed size, a tablet's list shows at least as many lines as a phone's, taken from the grid while
+// its cells stay as large as the phone has them; the phone's own layout stays as it was.
+TEST_F(WordListTest, BesideAFixedGridATabletShowsAsMuchOfTheListAsAPhone) {
+    Words rows;
+    std::vector<PuzzleGen::Item> items;
+    for (int y = 0; y < 12; ++y) {
+        const std::string first(1, static_cast<char>('A' + y));
+        rows.insert(rows.begin(), first + "XYZQ" + first + "QRS");
+        items.emplace_back(first + "XYZ", 0, y, 3, y);
+        items.emplace_back(first + "QRS", 5, y, 8, y);
+    }
+    struct Shown {
+        float lines = 0;
+        float cell = 0;
+    };
+    std::map<engine::DeviceClass, Shown> shown;
+    for (const engine::DeviceClass device : {engine::DeviceClass::Phone, engine::DeviceClass::Tablet}) {
+        options.platform.deviceClass = device;
+        rounds::launch(*this);
+        rounds::play(challange, rows, items);
+        wait(0.1);
+        const engine::ScrollView& scroll = *board().bs.scroll;
+        ASSERT_GT(scroll.content().size().y, scroll.node().size().y) << "the list scrolls";
+        shown[device] = {std::floor(scroll.node().size().y / 90), view().imgBoardCellsBackground.node().size().y};
+    }
+    const Shown phone = shown[engine::DeviceClass::Phone];
+    const Shown tablet = shown[engine::DeviceClass::Tablet];
+    EXPECT_EQ(phone.lines, 5) << "the phone's list keeps its room";
+    EXPECT_GE(tablet.lines, phone.lines);
+    EXPECT_GE(tablet.cell, phone.cell);
 }
 
 TEST_F(WordListTest, AStoryKeepsItsTextAsItsWordsAreFound) {
@@ -206,6 +275,16 @@ TEST(WordLayoutTest, BreaksALineOnlyWhenTheNextWordDoesNotFit) {
     EXPECT_EQ(wordLayout::sortWordsForBoard({200, 200, 100}, 500, 40), (Starts{0, 2, 3}));
     EXPECT_EQ(wordLayout::sortWordsForBoard({200, 200, 20}, 500, 40), (Starts{0, 3}));
     EXPECT_EQ(wordLayout::sortWordsForBoard({900, 20}, 500, 40), (Starts{0, 1, 2}));
+}
+
+TEST(WordLayoutTest, CountsTheWordsOfTheWholeLinesInView) {
+    const wordLayout::LineStyle style{.wordSpace = 40, .wordHeight = 60, .lineGap = 10};
+    // Lines: 100 100 | 100 | 300, which is no wider than the room.
+    const std::vector<float> widths{100, 100, 100, 300};
+    EXPECT_EQ(wordLayout::wordsInView(widths, {250, 139}, style), 2U);
+    EXPECT_EQ(wordLayout::wordsInView(widths, {250, 139.6f}, style), 3U);
+    EXPECT_EQ(wordLayout::wordsInView(widths, {250, 1000}, style), 4U);
+    EXPECT_EQ(wordLayout::wordsInView(widths, {250, 50}, style), 0U);
 }
 
 TEST(WordLayoutTest, ALimitedListSharesAtMost320UnitsOutBetweenItsRows) {

@@ -1,6 +1,10 @@
 #include "board/screen/BoardScreenPortrait.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/util/Ext.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "multiplayer/BoardMultiplayer.h"
 #include "puzzle/Puzzle.h"
@@ -16,6 +20,8 @@ constexpr float kAdventureGap = 30;
 /// Room above and below the words of a compact list.
 constexpr float kListBreathing = 56;
 constexpr float minHeightCompact = 200;
+/// From the screen's edge to the count of found words beside the hint.
+constexpr float kWordCountInset = 28;
 
 }  // namespace
 
@@ -61,9 +67,14 @@ Vec2 BoardScreenPortrait::layOut(const Puzzle& puzzle, bool squareBoard) {
     const float boardShift = list ? 0 : trConWordListLeft.size().x / 2;
     for (Node* bar : {&trConLowerHelp, &trConLowerHelpEvent}) Ext::setAnchoredPositionX(*bar, boardShift);
     adventure ? repositionAdventure() : reposition();
+    besideTheGrid(list == nullptr, boardShift);
     showBackdrop(puzzle.spec->mode == PuzzleMode::reveal);
     node().layoutNow();
-    maxScrollSize = scroll ? scroll->node().size() : Vec2{};
+    if (scroll) {
+        restoreListView();
+    } else {
+        maxScrollSize = {};
+    }
     return room;
 }
 
@@ -77,6 +88,21 @@ void BoardScreenPortrait::showBars(const Puzzle& puzzle) {
     trConLowerHelpEvent.setActive(reveal);
     trConLowerSpace.setActive(puzzle.wordListPosition == Position::left);
     for (const char* button : {"btnHint", "btnHintEvent"}) find<Image>(button).setColor(option.theme->color);
+}
+
+// The column beside the grid runs on past it, down beside the hint, and the count of found words goes to the other
+// side of the hint, under the grid.
+void BoardScreenPortrait::besideTheGrid(bool column, float boardShift) {
+    float under = 0;
+    for (const Node* bar : {&trConLowerSpace, &trConLowerHelp, &trConLowerHelpEvent}) {
+        if (column && bar->activeSelf()) under += bar->size().y;
+    }
+    trConWordListLeft.setOffsets({trConWordListLeft.offsetMin().x, -under}, {trConWordListLeft.offsetMax().x, 0});
+
+    const float side = column ? 1 : 0;
+    wordCount.setAnchors({side, wordCount.anchorMin().y}, {side, wordCount.anchorMax().y});
+    wordCount.setPivot({side, wordCount.pivot().y});
+    wordCount.setPosition({column ? -kWordCountInset - boardShift : kWordCountInset, wordCount.position().y});
 }
 
 bool BoardScreenPortrait::listInMatchHeader() const {
@@ -146,8 +172,38 @@ void BoardScreenPortrait::repositionAdventure() {
     }
 }
 
+bool BoardScreenPortrait::fitListRoom(float contentHeight, float pitch) {
+    if (!squareBoard_ || !scroll || !scroll->node().activeSelf()) return false;
+    Node* list = scroll == &scrollWordsAny ? &trConWordList : nullptr;
+    if (listInMatchHeader() && scroll == &multiplayer->scrollWordList) list = &trConMultiplayer;
+    // The board is not on show yet while the round that it is pushed for is laid out.
+    if (!list || !list->activeSelf()) return false;
+    if (contentHeight > scroll->node().size().y + 0.5f) return growList(*list, contentHeight, pitch);
+    return list == &trConWordList && compactList(contentHeight);
+}
+
+// The grid keeps the cells that it has on a phone, which has no room to spare beside a square grid. Lines are taken
+// whole, since the view shows only whole lines.
+bool BoardScreenPortrait::growList(Node& list, float contentHeight, float pitch) {
+    const Vec2 grid = cells.node().size();
+    const float phoneCell = cells.cellIn({engine::Scene::kDesignSize.x, engine::Scene::kDesignSize.x});
+    const float keptCell = std::min(cells.cellIn(grid), phoneCell);
+    const float keptHeight = keptCell * static_cast<float>(cells.dims().y) + 2 * cells.margins().y;
+    const float spare = std::max(0.f, grid.y - keptHeight);
+    const float view = scroll->node().size().y;
+    const float lines = std::min(std::ceil(contentHeight / pitch - 0.01f), std::floor((view + spare) / pitch));
+    const float growth = lines * pitch - view;
+    if (growth < 1) return false;
+    Ext::setSizeDeltaY(list, list.size().y + growth);
+    Ext::setSizeDeltaY(trConBoard, trConBoard.size().y - growth);
+    cells.resize({grid.x, grid.y - growth});
+    reposition();
+    node().layoutNow();
+    maxScrollSize = scroll->node().size();
+    return true;
+}
+
 bool BoardScreenPortrait::compactList(float contentHeight) {
-    if (!squareBoard_ || scroll != &scrollWordsAny || !scroll->activeInHierarchy()) return false;
     const float frame = trConWordList.size().y - scroll->node().size().y;
     const float height = std::max(contentHeight + frame + kListBreathing, minHeightCompact);
     const float spare = trConWordList.size().y - height;

@@ -7,7 +7,7 @@ class BoardScreenPortrait : public BoardScreen {
 public:
     Ivec2 setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) override;
     void SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) override;
-    bool compactList(float contentHeight) override;
+    bool fitListRoom(float contentHeight, float pitch) override;
 
 private:
     /// Returns the room that is left for the grid. `squareBoard` gives the list what a square grid does not need.
@@ -19,6 +19,9 @@ private:
     void reposition();
     void repositionAdventure();
     bool listInMatchHeader() const;
+    void besideTheGrid(bool column, float boardShift);
+    bool compactList(float contentHeight);
+    bool growList(Node& list, float contentHeight, float pitch);
 
     Node& trConHeader = find("trConHeader");
     Node& trConMarathon = find("trConMarathon");
@@ -28,6 +31,7 @@ private:
     Node& trConLowerSpace = find("trConLowerSpace");
     Node& trConLowerHelp = find("trConLowerHelp");
     Node& trConLowerHelpEvent = find("trConLowerHelpEvent");
+    Node& wordCount = trConLowerHelp.find("wordCountForhintSystem");
     const float minHeightMaraton = trConMarathon.size().y;
     const float minHeightWordList = trConWordList.size().y;
     const float minHeightStory = trConWordList.dataNumber("story-height");

@@ -113,13 +113,14 @@ void Board::fitGeneric(const std::function<float(const Word&)>& size, float line
     if (mode() == PuzzleMode::challange || mode() == PuzzleMode::mosaic) {
         side = std::max(side, (bs.maxScrollSize.x - boardCardWidth()) / 2);
     }
+    // Measured before the grid gives the list room: the lines keep the width they were broken for.
     const Vec2 margin{side, 0};
     const auto fit = [&] {
         return wordLayout::fitWordsByLines(widths, bs.maxScrollSize - margin * 2,
                                            {challangeWordSpace, lineHeight, kLineGap});
     };
     wordLayout::Lines lines = fit();
-    if (bs.compactList(lines.height)) lines = fit();
+    if (bs.fitListRoom(lines.height, lineHeight + kLineGap)) lines = fit();
     bs.showWholeLines(lineHeight + kLineGap, lines.height);
     for (std::size_t i = 0; i < words.size(); ++i) {
         place(words[i], {lines.places[i].min + margin, lines.places[i].max + margin});
@@ -147,13 +148,17 @@ void Board::fitLeftColumn() {
         return std::tuple(lines, perColumn, columnWidth, fits);
     };
     // A list too long for one column goes into two, so that the player sees more of it without scrolling, as long as
-    // its longest word fits half the room. Failing that, short words share lines, as long as the whole list is then in
-    // view.
+    // its longest word fits half the room. Failing that, short words share lines, where the whole list is then in
+    // view or more of it than one word a line shows.
     auto [lines, perColumn, columnWidth, fits] = layOut(1);
     if (lines.height > height && words.size() > 1) {
         if (auto two = layOut(2); std::get<3>(two)) std::tie(lines, perColumn, columnWidth, fits) = two;
     }
-    if (lines.height > height && fitLeftLines(width, height)) return;
+    if (lines.height > height) {
+        const std::size_t shownInColumn =
+            wordLayout::wordsInView(std::vector(words.size(), width), {width, height}, {0, kWordHeight, kLineGap});
+        if (fitLeftLines(width, height, shownInColumn)) return;
+    }
     bs.showWholeLines(kWordHeight + kLineGap, lines.height);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const MinMax2& line = lines.places[i % perColumn];
@@ -164,14 +169,14 @@ void Board::fitLeftColumn() {
 }
 
 // Words of any length, side by side in centred lines across the column, as the list above a board has them. Only
-// taken when every word is then in view; otherwise the column scrolls.
-bool Board::fitLeftLines(float width, float height) {
+// taken when every word is then in view, or more words than `shownInColumn`, which one word a line shows.
+bool Board::fitLeftLines(float width, float height, std::size_t shownInColumn) {
     std::vector<float> widths;
     widths.reserve(words.size());
     for (const Word& word : words) widths.push_back(word.listed->width());
-    const wordLayout::Lines lines =
-        wordLayout::fitWordsByLines(widths, {width, height}, {challangeWordSpace, kWordHeight, kLineGap});
-    if (lines.height > height) return false;
+    const wordLayout::LineStyle style{challangeWordSpace, kWordHeight, kLineGap};
+    const wordLayout::Lines lines = wordLayout::fitWordsByLines(widths, {width, height}, style);
+    if (lines.height > height && wordLayout::wordsInView(widths, {width, height}, style) <= shownInColumn) return false;
     bs.showWholeLines(kWordHeight + kLineGap, lines.height);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const MinMax2& place = lines.places[i];

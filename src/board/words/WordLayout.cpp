@@ -48,6 +48,13 @@ Lines fitWordsByLines(std::vector<float> widths, engine::Vec2 room, LineStyle st
     return lines;
 }
 
+std::size_t wordsInView(std::vector<float> widths, engine::Vec2 room, LineStyle style) {
+    for (float& width : widths) width = std::min(width, room.x);
+    const std::vector<std::size_t> starts = sortWordsForBoard(widths, room.x, style.wordSpace);
+    const auto shown = static_cast<std::size_t>(std::max(0.f, (room.y + 0.5f) / (style.wordHeight + style.lineGap)));
+    return starts[std::min(shown, starts.size() - 1)];
+}
+
 std::vector<MinMax2> fitWordsByLinesLimited(int count, engine::Vec2 room, float wordHeight) {
     const int shown = std::min(count, kLimitedCount);
     const int rows = (shown + kLimitedColumns - 1) / kLimitedColumns;

@@ -25,6 +25,10 @@ std::vector<std::size_t> sortWordsForBoard(const std::vector<float>& widths, flo
 /// entry is wider than the room.
 Lines fitWordsByLines(std::vector<float> widths, engine::Vec2 room, LineStyle style);
 
+/// How many of the words that `fitWordsByLines` lays out lie in the whole lines that a view of `room` shows from the
+/// top.
+std::size_t wordsInView(std::vector<float> widths, engine::Vec2 room, LineStyle style);
+
 /// How many words a limited list shows at a time.
 inline constexpr int kLimitedCount = 12;
 
