@@ -3,6 +3,7 @@
 #include "core/util/Util.h"
 #include "daily/stats/ChartShares.h"
 #include "daily/stats/RadarPolygon.h"
+#include "engine/ui/ScrollView.h"
 #include "lobby/LobbyFixture.h"
 
 namespace {
@@ -90,6 +91,25 @@ TEST_F(StatsScreenTest, EachTabShowsTheCurrentLanguageOrItsEmptyState) {
     ASSERT_EQ(rings.childCount(), 2);
     EXPECT_NEAR(rings.child(1).rotation(), -90, 1e-3);
     EXPECT_NEAR(rings.child(1).require<Image>().fillAmount(), 0.746, 1e-4);
+}
+
+// A tab's page begins under its strip, however short it is, so that it reads as the tab's and stays where it is
+// from one tab to the next.
+TEST_F(StatsScreenTest, EveryTabsPageBeginsRightUnderTheTabStrip) {
+    for (const engine::DeviceClass device : {engine::DeviceClass::Phone, engine::DeviceClass::Tablet}) {
+        options.platform.deviceClass = device;
+        enterLobby();
+        tap("tabGroup/Stats");
+        for (const char* tab : {"classic", "story", "multiplayer", "overview"}) {
+            tap(std::string("hscrollTabs/") + tab);
+            wait(1);
+            const engine::Rect strip = lobby().find("hscrollTabs").canvasRect();
+            const Node& page = lobby().find("vscrollMain").require<engine::ScrollView>().content();
+            const auto first = std::ranges::find_if(page.children(), &Node::activeSelf);
+            ASSERT_NE(first, page.children().end()) << tab;
+            EXPECT_LT(strip.min.y - (*first)->canvasRect().max.y, 60) << tab << " on the " << static_cast<int>(device);
+        }
+    }
 }
 
 TEST_F(StatsScreenTest, TheTotalTimeCountsEveryRoundAlsoThoseThatSetABestTime) {
