@@ -5,8 +5,13 @@ include(GoogleTest)
 # Read at run time: a path compiled in would keep checkouts from sharing a compiler cache.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/source-root.txt CONTENT "${PROJECT_SOURCE_DIR}")
 
+# A library that a test loads while it runs, so that its thread-local storage is a block of its own in each thread.
+set(loaded_sources ${PROJECT_SOURCE_DIR}/tests/support/loaded/ThreadLocalBlock.cpp)
+add_library(lumigrid_thread_local_block MODULE ${loaded_sources})
+set_target_properties(lumigrid_thread_local_block PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
 lumigrid_sources(support_tests tests/support/*Test.cpp)
-lumigrid_sources(support_sources tests/support/*.cpp EXCEPT ${support_tests})
+lumigrid_sources(support_sources tests/support/*.cpp EXCEPT ${support_tests} ${loaded_sources})
 lumigrid_library(lumigrid_test_support SOURCES ${support_sources} INCLUDE tests
     LINK lumigrid_drive lumigrid_pack lumigrid_synth lumigrid_relay GTest::gmock)
 # The game loads libcurl at its first request. Loaded so, it leaves the dynamic loader's records of its libraries, which
@@ -22,11 +27,11 @@ add_subdirectory(tests/fuzz)
 lumigrid_sources(stress_tests tests/fuzz/*Test.cpp tests/monkey/*Test.cpp)
 lumigrid_sources(stress_sources tests/fuzz/*.cpp tests/monkey/*.cpp EXCEPT ${stress_tests})
 
-lumigrid_sources(test_sources tests/*.cpp EXCEPT ${support_sources} ${stress_sources})
+lumigrid_sources(test_sources tests/*.cpp EXCEPT ${support_sources} ${stress_sources} ${loaded_sources})
 lumigrid_program(lumigrid-tests SOURCES ${test_sources} LINK lumigrid_monkey lumigrid_fuzz_targets GTest::gmock_main)
 if(TARGET lumigrid-tests)
     # Some tests run these beside themselves.
-    add_dependencies(lumigrid-tests lumigrid lumigrid-drive lumigrid-relay)
+    add_dependencies(lumigrid-tests lumigrid lumigrid-drive lumigrid-relay lumigrid_thread_local_block)
     # The real-window check plays forty rounds in real time, as a player's hand does: it is given longer.
     gtest_discover_tests(lumigrid-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER -*RealInputTest.*
         PROPERTIES TIMEOUT 600)

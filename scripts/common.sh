@@ -79,8 +79,13 @@ sanitized() {
     # Clang 16's sanitizers cannot start under the wide address randomisation of recent kernels.
     local launcher=(setarch --addr-no-randomize)
     "${launcher[@]}" true 2>/dev/null || launcher=()
-    UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0" \
-        "${launcher[@]}" "$@"
+    # Clang 16's leak check takes a loaded library's thread-local block that starts 16 bytes into a page for the layout
+    # of glibc before 2.25, reads the allocator's record in front of it as the block's bounds, and crashes at exit on
+    # them ("Tracer caught signal 11"); Mesa's LLVM gives the main thread such a block at the first frame drawn, which
+    # lands there by chance. Without the tracking, those blocks are still scanned, as memory that the thread's own
+    # record of its blocks points to.
+    local leak_check="suppressions=$root/tests/leaks.supp:print_suppressions=0:intercept_tls_get_addr=0"
+    UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="$leak_check" "${launcher[@]}" "$@"
 }
 
 # build PRESET [TARGET...]
