@@ -9,7 +9,9 @@
 #include "core/look/Colors.h"
 #include "core/look/Sfx.h"
 #include "core/onboarding/Loading.h"
+#include "core/widgets/WordPicture.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
 #include "lobby/newLobby.h"
 #include "multiplayer/Multiplayer.h"
 #include "multiplayer/screens/MultiplayerScreen.h"
@@ -41,6 +43,8 @@ void addFrames(Hierarchy& registry) {
 
 void loadGameScene() {
     I18nComp2::translateTemplates();
+    // A picture made of letters is text, and spells the language's words wherever a template draws one.
+    engine::scene().templates().onBuilt = [](Node& made) { WordPicture::attachAll(made); };
 
     // The scene is taken down from its last node to its first, so the screens go before what they rely on.
     Node& root = engine::scene().canvas();

@@ -34,7 +34,9 @@ const engine::Node* groupOf(const drive::SeenNode& seen) {
 
 }  // namespace
 
-TileWords::TileWords(const std::set<std::string>& english, const std::set<std::string>& language) {
+TileWords::TileWords(const std::set<std::string>& english, const std::set<std::string>& language,
+                     const std::string& alphabet)
+    : alphabet_(engine::utf8::decode(engine::unicode::toUpper(alphabet))) {
     for (const std::string& word : english) {
         const std::string upper = engine::unicode::toUpper(word, "en");
         if (engine::utf8::decode(upper).size() >= kShortestWord && !language.contains(word)) englishOnly_.insert(upper);
@@ -77,6 +79,15 @@ std::vector<std::string> TileWords::rows(const std::vector<drive::SeenNode>& see
 
 std::vector<std::string> TileWords::find(const std::vector<drive::SeenNode>& seen) const {
     std::vector<std::string> found;
+    // A letter of another script is there whether or not it spells a word: "LUMIGRID" drifting up a Russian screen.
+    for (const drive::SeenNode& node : seen) {
+        if (!isTile(node) || node.node->dataFlag("name")) continue;
+        const std::u32string letter = engine::utf8::decode(engine::unicode::toUpper(node.text));
+        if (!alphabet_.empty() && engine::unicode::isLetter(letter.front()) &&
+            alphabet_.find(letter) == std::u32string::npos) {
+            found.push_back("the letter " + node.text + ", which the alphabet lacks");
+        }
+    }
     for (const std::string& row : rows(seen)) {
         // Where the language's own words lie in the row.
         std::vector<std::pair<std::size_t, std::size_t>> owned;
@@ -90,7 +101,7 @@ std::vector<std::string> TileWords::find(const std::vector<drive::SeenNode>& see
                 const bool theirs = std::any_of(owned.begin(), owned.end(), [&](const auto& span) {
                     return span.first < at + word.size() && at < span.second;
                 });
-                if (!theirs) found.push_back(word + " in the row " + row);
+                if (!theirs) found.push_back("the English word " + word + " in the row " + row);
             }
         }
     }

@@ -372,11 +372,12 @@ void TourLive::checkTiles(const std::vector<drive::SeenNode>& seen, const std::s
             }
             return words;
         };
-        tileWords_.emplace(vocabulary("en"), vocabulary(language));
+        const auto item = I18n::loadWithSpec(*I18n::langSpecByCode(language), {}, true, false, false);
+        tileWords_.emplace(vocabulary("en"), vocabulary(language), item ? item->alphabet() : std::string());
     }
     for (const std::string& word : tileWords_->find(seen)) {
         if (reported_.insert(stopName + word).second) {
-            ADD_FAILURE() << GetParam().name() << ", " << stopName << ": spells the English word " << word;
+            ADD_FAILURE() << GetParam().name() << ", " << stopName << ": shows " << word;
         }
     }
     // A picture with words in it has one for each language, or it is English in all but those it has.

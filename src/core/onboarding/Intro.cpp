@@ -4,7 +4,6 @@
 
 #include "core/anim/Twe.h"
 #include "core/util/Ext.h"
-#include "core/widgets/WordPicture.h"
 
 IntroPager::IntroPager(float skipUntil) : skipUntil_(skipUntil) {
     Node& dots = find("layPageDots");
@@ -20,7 +19,6 @@ void IntroPager::onCreate() {
     hscrollAt(0);
     Ext::onClickAdd(btnLower, skip);
     Ext::onClickAdd(btnSkip, skip);
-    WordPicture::attachAll(node());
 }
 
 void IntroPager::hscrollAt(float x) {

@@ -32,7 +32,7 @@ void collectLetters(Node& node, std::vector<Text*>& letters, Text*& sign) {
     if (Text* text = node.get<Text>()) {
         if (node.name() == "sign") {
             sign = text;
-        } else {
+        } else if (!node.dataFlag("name")) {
             letters.push_back(text);
         }
     }

@@ -194,7 +194,9 @@ Templates::Templates() : library_(std::make_unique<TemplateLibrary>()) {}
 Templates::~Templates() = default;
 
 Node& Templates::build(std::string_view name, Node& parent) {
-    return TemplateBuilder(*library_).build(name, parent);
+    Node& made = TemplateBuilder(*library_).build(name, parent);
+    if (onBuilt) onBuilt(made);
+    return made;
 }
 
 Color Templates::color(std::string_view name) {

@@ -33,6 +33,8 @@ public:
 
     /// Called for every text with a `key`, with that key and its `case`; the game translates it.
     std::function<void(Text&, const std::string& key, std::string_view letterCase)> onTextKey;
+    /// Called with each built template, its whole tree made and still inactive; the game adds what its data asks for.
+    std::function<void(Node&)> onBuilt;
 
 private:
     std::unique_ptr<TemplateLibrary> library_;

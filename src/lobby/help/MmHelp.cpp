@@ -9,7 +9,6 @@
 #include "core/settings/Conf.h"
 #include "core/util/Ext.h"
 #include "core/util/Util.h"
-#include "core/widgets/WordPicture.h"
 #include "puzzle/Logic.h"
 
 namespace {
@@ -75,7 +74,7 @@ void MmHelp::howTo(PuzzleMode mode) {
     butts(option.key);
     Ext::withGradientVertical(imgHowTo, option.theme->colorGradientLower, option.theme->colorGradientUpper);
     Ext::destroyChildren(imgHowTo.node());
-    WordPicture::attachAll(imgHowTo.node().instantiate("lobby/MmHelp#" + std::string(nameOf(mode))));
+    imgHowTo.node().instantiate("lobby/MmHelp#" + std::string(nameOf(mode)));
     imgHowTo.setActive(true);
 }
 

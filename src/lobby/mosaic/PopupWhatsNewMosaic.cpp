@@ -2,7 +2,6 @@
 
 #include "core/Hierarchy.h"
 #include "core/util/Ext.h"
-#include "core/widgets/WordPicture.h"
 #include "lobby/newLobby.h"
 #include "lobby/tiles/LockedModeFrame.h"
 #include "puzzle/Logic.h"
@@ -11,7 +10,6 @@ PopupWhatsNewMosaic::PopupWhatsNewMosaic() {
     Ext::onClickAdd(btnPlay, [this] { OpenMosaicSpinner(); });
     Ext::onClickAdd(btnSkip, [this] { Close(); });
     Ext::onClickAdd(btnNext, [this] { Close(); });
-    WordPicture::attachAll(node());
 }
 
 void PopupWhatsNewMosaic::onAsFrameWillPush(bool /*byPop*/) {
