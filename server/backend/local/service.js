@@ -109,7 +109,10 @@ class Service {
       if (this.#stopped) return;
       quickDeaths = Date.now() - startedAt < STEADY_AFTER_MS ? quickDeaths + 1 : 0;
       if (quickDeaths >= MAX_QUICK_DEATHS) throw new Error(`the ${name} keeps stopping; see ${logFile}`);
-      console.warn(`serve: the ${name} stopped and is started again`);
+      // A signal that nobody here sent, such as the kernel's SIGKILL when memory runs out, shows only in this line.
+      const { exitCode, signalCode } = this.#running.child;
+      const how = signalCode ? `killed by ${signalCode}` : `exit code ${exitCode ?? 'none: it did not start'}`;
+      console.warn(`serve: the ${name} stopped (${how}) and is started again`);
       await sleep(RESTART_DELAY_MS);
       await launch.beforeRestart?.();
     }
