@@ -195,6 +195,14 @@ TEST_F(DailyTabLive, TheCardRankingNeedsFivePlayersAndPinsTheOwnRowUntilItIsReac
     waitUntil([this] { return seesText("Not enough players"); }, "the ranking");
     EXPECT_EQ(textOf("txtPlayerPosition"), "4.");
     EXPECT_FALSE(see("txtName"));
+    // The podium waits, empty, above the panel that says why, so that the screen is laid out as a full one.
+    const Node& frame = FrameBase::frameTop()->node();
+    EXPECT_EQ(textOf("place1/txtCrown"), "1");
+    EXPECT_FALSE(frame.find("place1/imgAvatar").activeInHierarchy());
+    const engine::Rect podium = frame.find("podium").canvasRect();
+    const engine::Rect card = frame.find("notEnoughPlayerScreen").child(0).canvasRect();
+    EXPECT_LT(card.max.y, podium.min.y);
+    EXPECT_TRUE(frame.find("imgMaskPanel").canvasRect().contains(card.center()));
     tap("btnBack");
 
     tap("classic/actionButton");

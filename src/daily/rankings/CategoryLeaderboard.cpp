@@ -33,11 +33,15 @@ void CategoryLeaderboard::load(const PuzzleOption& po, const std::string& table,
 
 void CategoryLeaderboard::reload() {
     reloadSelf();
+    // With too few players the podium stands empty, and the panel of the list says why.
     const bool enough = rankOverall.size() >= kFewestPlayers;
     emptyPanel.setActive(!enough);
-    podium.setActive(enough);
-    imgMaskPanel.setActive(enough);
-    if (!enough) return;
+    podium.setActive(true);
+    imgMaskPanel.setActive(true);
+    if (!enough) {
+        for (Item* place : firstThreeUserInLadder) place->vacate();
+        return;
+    }
 
     for (std::size_t i = 0; i < rankOverall.size(); ++i) {
         const bool isMe = RankRow::isSamePlayer(rankOverall[i], rankSelf);
