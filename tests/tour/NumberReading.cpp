@@ -6,7 +6,6 @@
 #include <cmath>
 #include <regex>
 #include <utility>
-#include <vector>
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Unicode.h"
@@ -23,30 +22,6 @@ bool isLetterByte(char c) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
 }
 
-std::string digitsOf(std::string_view written) {
-    std::string digits;
-    for (const char c : written) {
-        if (c >= '0' && c <= '9') digits += c;
-    }
-    return digits;
-}
-
-/// The separators of a written number, in order, and the runs of digits between them.
-void split(std::string_view written, std::vector<std::string>& groups, std::vector<std::string>& separators) {
-    std::string group;
-    for (std::size_t i = 0; i < written.size();) {
-        if (written[i] >= '0' && written[i] <= '9') {
-            group += written[i++];
-            continue;
-        }
-        const std::size_t length = written.substr(i).starts_with(kNoBreakSpace) ? kNoBreakSpace.size() : 1;
-        groups.push_back(std::exchange(group, {}));
-        separators.emplace_back(written.substr(i, length));
-        i += length;
-    }
-    groups.push_back(group);
-}
-
 std::string lowered(std::string_view text) {
     return engine::unicode::toLower(engine::unicode::trim(text));
 }
@@ -55,8 +30,6 @@ std::string lowered(std::string_view text) {
 
 NumberReading::NumberReading(std::string culture, const std::unordered_map<std::string, std::string>& texts)
     : culture_(std::move(culture)) {
-    const std::string million = engine::numbers::grouped(1000000, culture_);
-    groupSeparator_ = million.substr(1, million.size() - 7);
     decimalSeparator_ = engine::numbers::decimalSeparator(culture_);
     for (const auto& [key, text] : texts) {
         for (const auto& field : engine::numbers::pluralBranches(text)) {
@@ -106,23 +79,33 @@ std::optional<std::string> NumberReading::find(std::string_view shown, std::stri
     return std::nullopt;
 }
 
+NumberReading::Written NumberReading::parse(std::string_view written) const {
+    // The last separator is the decimal one when it is the language's and no group of three digits follows it.
+    Written parsed{std::string(written), {}};
+    const std::size_t separator = written.rfind(decimalSeparator_);
+    if (separator != std::string_view::npos && written.find_first_not_of("0123456789", separator + 1) == written.npos &&
+        written.size() - separator - decimalSeparator_.size() != 3) {
+        parsed.whole = written.substr(0, separator);
+        parsed.fraction = written.substr(separator + decimalSeparator_.size());
+    }
+    for (const char c : parsed.whole) {
+        if (c >= '0' && c <= '9') parsed.digits += c;
+    }
+    return parsed;
+}
+
 std::optional<std::string> NumberReading::checkWritten(std::string_view written) const {
-    std::vector<std::string> groups;
-    std::vector<std::string> separators;
-    split(written, groups, separators);
-    const bool decimal = !separators.empty() && separators.back() == decimalSeparator_ && groups.back().size() != 3;
-    const std::string whole =
-        decimal ? std::string(written.substr(0, written.rfind(decimalSeparator_))) : std::string(written);
-    const std::string digits = digitsOf(whole);
+    const Written parsed = parse(written);
+    const std::string& digits = parsed.digits;
     if (digits.size() > 15 || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
     // A year is written without groups in every language: "12. Juni 2024".
-    if (separators.empty() && digits.size() == 4 && (digits.starts_with("19") || digits.starts_with("20"))) {
+    if (written == digits && digits.size() == 4 && (digits.starts_with("19") || digits.starts_with("20"))) {
         return std::nullopt;
     }
     const std::string expected = engine::numbers::grouped(std::stoll(digits), culture_);
-    if (expected == whole) return std::nullopt;
+    if (expected == parsed.whole) return std::nullopt;
     return fmt::format("writes {} where the language writes {}", written,
-                       expected + (decimal ? decimalSeparator_ + groups.back() : ""));
+                       expected + (parsed.fraction.empty() ? "" : decimalSeparator_ + parsed.fraction));
 }
 
 std::optional<std::string> NumberReading::checkNoun(std::string_view written, std::string_view after) const {
@@ -136,14 +119,10 @@ std::optional<std::string> NumberReading::checkNoun(std::string_view written, st
         if (!form || noun.size() > form->first.size()) form = &entry;
     }
     if (!form) return std::nullopt;
-    std::vector<std::string> groups;
-    std::vector<std::string> separators;
-    split(written, groups, separators);
-    const bool decimal = !separators.empty() && separators.back() == decimalSeparator_ && groups.back().size() != 3;
-    const std::string digits = digitsOf(decimal ? written.substr(0, written.rfind(decimalSeparator_)) : written);
-    if (digits.empty() || digits.size() > 15) return std::nullopt;
-    double count = static_cast<double>(std::stoll(digits));
-    if (decimal) count += std::stod("0." + groups.back());
+    const Written parsed = parse(written);
+    if (parsed.digits.empty() || parsed.digits.size() > 15) return std::nullopt;
+    double count = static_cast<double>(std::stoll(parsed.digits));
+    if (!parsed.fraction.empty()) count += std::stod("0." + parsed.fraction);
     const std::string category = engine::numbers::pluralCategory(count, culture_);
     const std::string exact = count == std::floor(count) ? fmt::format("={}", static_cast<long long>(count)) : "";
     if (form->second.contains(category) || (!exact.empty() && form->second.contains(exact))) return std::nullopt;

@@ -23,11 +23,17 @@ public:
     static bool isNumber(std::string_view text);
 
 private:
+    /// A written number: the part before its decimal separator, that part's digits, and what follows the separator.
+    struct Written {
+        std::string whole;
+        std::string fraction;
+        std::string digits;
+    };
+    Written parse(std::string_view written) const;
     std::optional<std::string> checkWritten(std::string_view written) const;
     std::optional<std::string> checkNoun(std::string_view written, std::string_view after) const;
 
     std::string culture_;
-    std::string groupSeparator_;
     std::string decimalSeparator_;
     /// Each plural form of a noun, lowercased, with the selectors ("one", "=0" ...) whose counts take it.
     std::map<std::string, std::set<std::string>> forms_;
