@@ -6,8 +6,11 @@
 #include "core/records/CachedState.h"
 #include "core/settings/Conf.h"
 #include "core/widgets/CustomToggle2.h"
+#include "core/widgets/WordPicture.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/menu/MainMenu.h"
 #include "lobby/menu/MainProfile.h"
@@ -231,6 +234,33 @@ TEST_F(MenusTest, EveryHelpTopicHasItsTextAndTheBackKeyGoesOneStep) {
     EXPECT_TRUE(engine::platform().device().openedUrls().front().starts_with("mailto:"));
     back();
     waitFor("newLobby");
+}
+
+TEST_F(MenusTest, APicturesSignWritesItsNumbersAsTheLanguageDoesAndAgainAfterASwitch) {
+    options.platform.systemLanguage = "German";
+    enterLobby();
+    const struct {
+        const char* form;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {"count 1500 20000", "1.500 / 20.000", "1,500 / 20,000"},
+        {"bonus 75", "+01:15", "+01:15"},
+    };
+    std::vector<engine::Text*> signs;
+    for (const auto& sign : cases) {
+        Node& picture = engine::scene().canvas().addChild("picture");
+        picture.setData("words", "0 1 2");
+        picture.setData("sign", sign.form);
+        for (int letter = 0; letter < 3; ++letter) picture.addChild("letter").add<engine::Text>();
+        signs.push_back(&picture.addChild("sign").add<engine::Text>());
+        WordPicture::attachAll(picture);
+    }
+    wait(0.1);
+    for (std::size_t i = 0; i < signs.size(); ++i) EXPECT_EQ(signs[i]->text(), cases[i].german) << cases[i].form;
+    MonoBehave::main().setLanguage("en", false);
+    wait(1);
+    for (std::size_t i = 0; i < signs.size(); ++i) EXPECT_EQ(signs[i]->text(), cases[i].english) << cases[i].form;
 }
 
 class MenusLive : public MenusTest {

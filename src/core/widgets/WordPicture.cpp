@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "core/Main.h"
 #include "core/util/Ext.h"
+#include "core/util/Util.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "puzzle/I18n.h"
@@ -53,6 +58,30 @@ std::vector<std::u32string> wordsOf(const LangItem& language) {
     add(language.mixSubCat);
     for (const PuzzleSourcePtr& category : language.subCats()) add(category);
     return words;
+}
+
+/// A sign of numbers, each written as the language writes them: "count 5 8" reads "5 / 8", "score 12 9" "12 : 9",
+/// "steps 1 2 3" "1 › 2 › 3" and "size 8 10" "8 × 10"; "time 35" reads as a clock, "00:35", and "bonus 10" "+00:10".
+/// Nothing when the form is none of these.
+std::optional<std::string> numberSign(std::string_view form) {
+    static const std::map<std::string, std::string, std::less<>> kBetween{
+        {"count", " / "}, {"score", " : "}, {"steps", " › "}, {"size", " × "}};
+    std::stringstream words{std::string(form)};
+    std::string kind;
+    words >> kind;
+    std::vector<std::int64_t> numbers;
+    for (std::int64_t number = 0; words >> number;) numbers.push_back(number);
+    if (numbers.empty() || !words.eof()) return std::nullopt;
+    const auto clock = [](std::int64_t seconds) {
+        return Util::fmtDurShort(static_cast<int>(seconds * engine::TimeSpan::kSecond));
+    };
+    if (kind == "time" && numbers.size() == 1) return clock(numbers.front());
+    if (kind == "bonus" && numbers.size() == 1) return "+" + clock(numbers.front());
+    const auto between = kBetween.find(kind);
+    if (between == kBetween.end()) return std::nullopt;
+    std::string sign;
+    for (const std::int64_t number : numbers) sign += (sign.empty() ? "" : between->second) + Ext::grouped(number);
+    return sign;
 }
 
 std::string signText(std::string_view form, const std::u32string& word) {
@@ -125,8 +154,15 @@ void WordPicture::fill() {
         if (cells[i].empty() && !alphabet.empty()) cells[i] = alphabet.substr((i * kStride + 3) % alphabet.size(), 1);
         letters[i]->setText(engine::utf8::encode(cells[i]));
     }
-    if (sign && !placed.empty() && !node().data("sign").empty()) {
-        sign->setText(signText(node().data("sign"), placed.front()));
+    const std::string form(node().data("sign"));
+    if (sign && !form.empty()) {
+        if (const std::optional<std::string> numbers = numberSign(form)) {
+            sign->setText(*numbers);
+        } else if (const std::string text = placed.empty() ? "" : signText(form, placed.front()); !text.empty()) {
+            sign->setText(text);
+        } else {
+            engine::log::warning("{}: no sign of the form \"{}\"", node().name(), form);
+        }
     }
     filledIn_ = language.spec.code;
 }

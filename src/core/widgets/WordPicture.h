@@ -8,8 +8,9 @@
 
 /// On a node with `data-words`: the cells of each word, as indices into the node's letters (its texts in tree order),
 /// one word after another, separated by ";": "0 1 2 3; 0 5 10". A text named "sign" is no letter: `data-sign` makes it
-/// "word" (the first word), "clue" ("G _ _ _") or "quote" ("… Word …"). Nor is a text with `data-name`, which spells
-/// the game's name and reads the same in every language.
+/// "word" (the first word), "clue" ("G _ _ _") or "quote" ("… Word …"), or a sign of numbers that the language writes
+/// its way: "count 5 8" ("5 / 8"), "score 12 9", "steps 1 2 3", "size 8 10", "time 35" ("00:35"), "bonus 10". Nor is a
+/// text with `data-name`, which spells the game's name and reads the same in every language.
 class WordPicture : public MonoBehave {
 public:
     /// Gives each node under the root that has `data-words` a picture of its own.
