@@ -38,11 +38,20 @@ private:
     void onUpdate() override;
 
     Routine present(RewardPtr reward);
-    void launchCoins(const RewardPtr& reward, Vec2 from);
-    Routine fly(RewardPtr reward, int share, Vec2 from, float duration, float delay);
+    /// A coin's way: where it starts, from the destination, and how wide the pictures that it leaves and lands on are.
+    struct Path {
+        Vec2 from;
+        float leaving = 0;
+        float landing = 0;
+    };
+    void launchCoins(const RewardPtr& reward, const Path& path);
+    Routine fly(RewardPtr reward, int share, Path path, float duration, float delay);
     void credit(const Reward& reward, int coins);
     void finish(const RewardPtr& reward);
     void closeWhenIdle();
+    /// Keeps this frame's own counter where it covers nothing until the coins leave.
+    Routine keepCounterClear();
+    void placeCounter();
     void showBalance();
     /// A coin counter of the screen below, which the coins then fly to instead of a counter of their own.
     Node* counterOnScreen() const;
@@ -54,6 +63,7 @@ private:
     Node& trCounterIcon = find("trCounterIcon");
     Handle<Node> dock_;
 
+    RoutineHandle placing_;
     std::vector<RewardPtr> rewards_;
     int _numCoinsActive = 0;
     float accScale = 0;

@@ -31,6 +31,8 @@ namespace {
 /// Labels are designed at 30 or more; a long translation may shrink this far.
 constexpr float kSmallestText = 26;
 constexpr float kSmallestTarget = 96;
+/// A line's height holds this much room above and below its letters, for each unit of its font's size.
+constexpr float kLeading = 0.12f;
 
 std::string className(const engine::Behaviour& behaviour) {
     const std::string mangled = typeid(behaviour).name();
@@ -78,8 +80,6 @@ std::vector<std::string> wordsOffTheirBody(const Node& notice) {
 
 /// The band of a label's letters on the canvas, from the foot of its last line to the top of its first.
 std::pair<float, float> letterBand(const drive::SeenNode& seen, const engine::Rect& box) {
-    // A line's height holds room above and below its letters.
-    constexpr float kLeading = 0.12f;
     const auto& text = seen.node->require<engine::Text>();
     const float scale = seen.node->size().y > 0 ? box.height() / seen.node->size().y : 1;
     const float height = text.textSize().y * scale;
@@ -221,7 +221,10 @@ void TourLive::install(const std::string& layoutGroup, Network network) {
     platform.systemLanguage = I18n::langSpecByCode(GetParam().language)->name;
     platform.remoteOverrides = {{"UILayoutTestv1", layoutGroup}};
     platform.settingsFile = network == Network::on ? LiveServices::shared().settingsFile() : "";
-    everyFrame = [this] { watchBanner(); };
+    everyFrame = [this] {
+        watchBanner();
+        watchCoins();
+    };
 }
 
 void TourLive::arrive(const std::string& layoutGroup, Network network) {
@@ -319,6 +322,80 @@ void TourLive::watchBanner() {
     if (!banner.shown()) return;
     hideDeveloperTab();
     checkNotices("after " + lastStop_, &banner.node());
+}
+
+void TourLive::watchCoins() {
+    // Long enough for a coin that starts or lands slowly to cross a line of text, too short to read it under a coin.
+    constexpr double kLongestPass = 0.25;
+    const Node* frame = running() ? engine::scene().canvas().findOptional("EarnCoin") : nullptr;
+    if (!frame || !frame->activeInHierarchy()) {
+        coinOver_.clear();
+        return;
+    }
+    // What each coin draws, and what the counter does; a coin is a node of that name, the counter the rest.
+    std::map<const Node*, engine::Rect> pieces;
+    // Only what is drawn before a piece can be covered by it: the achievement banner is drawn over the coins.
+    std::map<const Node*, std::size_t> drawn;
+    std::map<const Node*, std::size_t> pieceDrawn;
+    // A text is covered where its letters are, not the rest of its box.
+    std::map<const Node*, engine::Rect> letters;
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
+        const Node& node = *placed.node;
+        drawn.emplace(&node, drawn.size());
+        if (const auto* text = node.get<engine::Text>()) {
+            // A line's height holds room above and below its letters.
+            const Vec2 extent = text->textSize();
+            const Vec2 corner = placed.rect.min + (placed.rect.size() - extent) * text->align();
+            const Vec2 leading{0, kLeading * text->fittedSize()};
+            letters[&node] = placed.transform.bounds({corner + leading, corner + extent - leading});
+        }
+        const auto* image = node.get<engine::Image>();
+        if (!node.isInside(*frame) || !image || !image->visible() || image->color().a * placed.alpha < 0.01f) return;
+        const Node* piece = frame;
+        for (const Node* at = &node; at != frame; at = at->parent()) {
+            if (at->name() == "coin") piece = at;
+        }
+        const engine::Rect shape = placed.transform.bounds(placed.rect).intersection(placed.clip);
+        if (shape.empty()) return;
+        pieceDrawn.emplace(piece, drawn.size());
+        const auto known = pieces.find(piece);
+        if (known == pieces.end()) {
+            pieces[piece] = shape;
+        } else {
+            engine::Rect& all = known->second;
+            all = {{std::min(all.min.x, shape.min.x), std::min(all.min.y, shape.min.y)},
+                   {std::max(all.max.x, shape.max.x), std::max(all.max.y, shape.max.y)}};
+        }
+    });
+    std::vector<std::pair<const Node*, engine::Rect>> under;
+    for (const engine::ShownText& text : engine::textsOnScreen(frame)) {
+        under.emplace_back(text.node, letters.contains(text.node) ? letters[text.node] : text.rect);
+    }
+    for (const drive::SeenNode& seen : drive::look()) {
+        if (seen.tappable && !seen.node->isInside(*frame)) {
+            under.emplace_back(seen.node.get(), engine::Rect{drive::toCanvas({seen.rect.min.x, seen.rect.max.y}),
+                                                             drive::toCanvas({seen.rect.max.x, seen.rect.min.y})});
+        }
+    }
+    std::map<std::pair<const Node*, const Node*>, double> over;
+    for (const auto& [piece, rect] : pieces) {
+        for (const auto& [node, shown] : under) {
+            if (!overlaps(rect, shown) || drawn[node] > pieceDrawn[piece]) continue;
+            const auto key = std::make_pair(piece, node);
+            const double seconds = (coinOver_.contains(key) ? coinOver_[key] : 0) + drive::Driver::kFrameSeconds;
+            over[key] = seconds;
+            if (piece != frame && seconds <= kLongestPass) continue;
+            const auto* text = node->get<engine::Text>();
+            const std::string what =
+                fmt::format("{} \"{}\" is covered by {} {}", node->path(), text ? text->plainText() : "",
+                            piece == frame ? "the coin counter" : "a coin",
+                            piece == frame ? "while it counts" : "that stays over it");
+            if (reported_.insert(what).second) {
+                ADD_FAILURE() << GetParam().name() << ", after " << lastStop_ << ": " << what;
+            }
+        }
+    }
+    coinOver_ = std::move(over);
 }
 
 void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopName) {

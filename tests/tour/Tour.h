@@ -1,6 +1,7 @@
 // A walk through every screen and dialog that checks how each is set, and can take a picture of it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,6 +57,9 @@ private:
     void checkNotices(const std::string& stopName, const engine::Node* only = nullptr);
     /// The same at every frame while the achievement banner is on show, between the stops too.
     void watchBanner();
+    /// At every frame of a coin reward: its counter, which stays while it counts, covers no text or control, and a
+    /// coin may cross them on its way but stays over none.
+    void watchCoins();
     void checkLabel(const drive::SeenNode& seen, const std::string& stopName);
     /// Its numbers as the language writes them; `below` is the caption under a label that is a number alone.
     void checkNumbers(const drive::SeenNode& seen, const std::string& below, const std::string& stopName);
@@ -64,6 +68,8 @@ private:
     /// Each finding is reported once, however many stops show it.
     void report(const drive::SeenNode& seen, const std::string& stopName, const std::string& finding);
 
+    /// How long each coin has lain over each text or control in a row, in seconds.
+    std::map<std::pair<const engine::Node*, const engine::Node*>, double> coinOver_;
     std::set<std::string> seenNames_;
     std::set<std::string> reported_;
     std::optional<EnglishLeaks> englishLeaks_;

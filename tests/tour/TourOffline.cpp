@@ -95,6 +95,8 @@ void TourLive::menus() {
     tap("Home_Baseline");
     visit("btnSideMenu", "side-menu");
     visit("btnDailyQuest", "quests");
+    visit("btnTake", "quest-claimed");
+    stop("quest-coins", 1.5);
     back();
     visit("btnProfile", "profile");
     visit("btnOverview", "profile-overview");
