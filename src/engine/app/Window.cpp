@@ -200,7 +200,7 @@ bool Window::syncTextures(Atlas& atlas) {
     return replaced;
 }
 
-void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
+void Window::drawList(const DrawList& list, const std::vector<Rect>& regions, const Sprite& white) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     SDL_RenderSetClipRect(renderer_, nullptr);
     // What is drawn untextured blends as the textures do.
@@ -215,7 +215,7 @@ void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
 
     // Where a region lies within an opaque shape, what was drawn before that shape is hidden there.
     regionStarts_.assign(regions.size(), -1);
-    for (const Cover& cover : list_.covers) {
+    for (const Cover& cover : list.covers) {
         for (std::size_t i = 0; i < regions.size(); ++i) {
             const Rect& region = regions[i];
             if (cover.rect.contains(region.min) && cover.rect.contains(region.max)) regionStarts_[i] = cover.firstIndex;
@@ -240,11 +240,11 @@ void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
     }
     if (!cutIndices_.empty()) drawCut(textures_[white.texture].handle, white.uv.min);
 
-    const Batch end{.firstVertex = static_cast<int>(list_.vertices.size()),
-                    .firstIndex = static_cast<int>(list_.indices.size())};
-    for (std::size_t i = 0; i < list_.batches.size(); ++i) {
-        const Batch& batch = list_.batches[i];
-        const Batch& next = i + 1 < list_.batches.size() ? list_.batches[i + 1] : end;
+    const Batch end{.firstVertex = static_cast<int>(list.vertices.size()),
+                    .firstIndex = static_cast<int>(list.indices.size())};
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const Batch& batch = list.batches[i];
+        const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
         // The regions that this batch reaches, in groups by where they start within it.
         starts_.clear();
         for (const int start : regionStarts_) {
@@ -264,10 +264,10 @@ void Window::drawList(const std::vector<Rect>& regions, const Sprite& white) {
             if (masks_.empty()) continue;
             // Cut on this side instead of masked by the driver: every region in one call, and the driver sets up
             // only the triangles that reach into one.
-            cutToRegions(std::span(list_.vertices)
+            cutToRegions(std::span(list.vertices)
                              .subspan(static_cast<std::size_t>(batch.firstVertex),
                                       static_cast<std::size_t>(next.firstVertex - batch.firstVertex)),
-                         std::span(list_.indices)
+                         std::span(list.indices)
                              .subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(next.firstIndex - from)),
                          masks_, cutVertices_, cutIndices_);
             if (!cutIndices_.empty()) drawCut(textures_[batch.texture].handle, white.uv.min);
@@ -307,7 +307,7 @@ void Window::draw(Scene& scene, const Rect& viewport, Drafts drafts) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_RenderClear(renderer_);
-    drawList({viewport}, atlas.white());
+    drawList(list_, {viewport}, atlas.white());
 }
 
 bool Window::keepCanvas(Vec2 size) {
@@ -343,9 +343,9 @@ bool Window::present(Scene& scene) {
     const Vec2 corner = direct ? viewport.min : Vec2{};
     Atlas& atlas = scene.assets().atlas();
     if (textures_.empty()) atlas.clear();
-    paintScene(scene, {corner, corner + viewport.size()}, list_);
+    const DrawList& list = painter_.paint(scene, {corner, corner + viewport.size()});
     if (syncTextures(atlas)) damage_.forget();
-    const std::vector<Rect> regions = damage_.update(list_, {corner, corner + size});
+    const std::vector<Rect> regions = damage_.update(list, {corner, corner + size});
     if (regions.empty() && !stale_) return false;
     const bool whole = std::exchange(stale_, false);
 
@@ -355,7 +355,7 @@ bool Window::present(Scene& scene) {
             SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
             SDL_RenderClear(renderer_);
         }
-        drawList(regions, atlas.white());
+        drawList(list, regions, atlas.white());
         if (subBufferShow_ && !whole && regions != std::vector{Rect{corner, corner + size}}) {
             SDL_RenderFlush(renderer_);
             const std::vector<Rect> copies = copiesToShow(regions);
@@ -367,7 +367,7 @@ bool Window::present(Scene& scene) {
     } else {
         SDL_SetRenderTarget(renderer_, canvas_);
         bindingsTouched_ = true;
-        drawList(regions, atlas.white());
+        drawList(list, regions, atlas.white());
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);

@@ -75,7 +75,7 @@ private:
     bool syncTextures(Atlas& atlas);
     /// Draws the list within `regions`, on the surround's colour where nothing opaque covers them. `white` is the
     /// atlas's white texel.
-    void drawList(const std::vector<Rect>& regions, const Sprite& white);
+    void drawList(const DrawList& list, const std::vector<Rect>& regions, const Sprite& white);
     /// Draws `cutVertices_` and `cutIndices_` from `texture`, whose white texel is at `white`.
     void drawCut(SDL_Texture* texture, Vec2 white);
     /// Holds what is shown between frames, at the size of the viewport.
@@ -85,7 +85,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<Texture> textures_;
+    /// For a capture, and for a window that cannot keep what it showed.
     DrawList list_;
+    ScenePainter painter_;
     Damage damage_;
     /// Kept from frame to frame for their room.
     std::vector<Rect> masks_;

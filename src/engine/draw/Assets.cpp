@@ -57,7 +57,12 @@ bool Assets::addPicture(const std::string& name, std::string_view bytes) {
     if (!picture) return false;
     // The atlas knows pictures by their address.
     if (std::exchange(pictures_[name], std::move(picture))) atlas_->clear();
+    ++picturesAdded_;
     return true;
+}
+
+std::uint64_t Assets::revision() const {
+    return picturesAdded_ + atlas_->revision();
 }
 
 std::string Assets::pictureAsPng(const std::string& name) {

@@ -1,6 +1,7 @@
 // Fonts and pictures by name, drawn into the atlas at the size they are shown.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     Picture* picture(const std::string& name);
 
     Atlas& atlas() const { return *atlas_; }
+    /// Counts up whenever a graphic that has not changed may draw differently: a picture came or was replaced under
+    /// its name, or the atlas let go of something.
+    std::uint64_t revision() const;
     /// Puts the pictures that workers have finished into the atlas.
     void collectDrawnPictures();
 
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<Atlas> atlas_;
     std::unordered_map<std::string, std::unique_ptr<Font>> fonts_;
     std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
+    std::uint64_t picturesAdded_ = 0;
 };
 
 }  // namespace engine

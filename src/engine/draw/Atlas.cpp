@@ -33,6 +33,7 @@ void Atlas::clear() {
 }
 
 void Atlas::dropPage(TextureId texture) {
+    ++revision_;
     pages_[texture] = {};
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.sprite.texture == texture; });
     std::erase_if(uploads_, [&](const Upload& upload) { return upload.texture == texture; });

@@ -61,6 +61,8 @@ public:
     void clear();
 
     const std::vector<Page>& pages() const { return pages_; }
+    /// Counts up whenever something is let go of, so that where a sprite was may now hold another.
+    std::uint64_t revision() const { return revision_; }
     std::vector<Upload> takeUploads();
 
 private:
@@ -91,7 +93,8 @@ private:
     Sprite white_;
     TextureId openPage_ = 0;
     int openPageUsed_ = 0;
-    int sharedPagesAllowed_ = 0;  ///< 0 until the first painting after a restart has shown what a screen needs.
+    int sharedPagesAllowed_ = 0;
+    std::uint64_t revision_ = 0;  ///< 0 until the first painting after a restart has shown what a screen needs.
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/draw/Damage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <tuple>
@@ -189,51 +190,69 @@ std::vector<Rect> Damage::update(const DrawList& list, const Rect& whole) {
     next_.clear();
     nextBands_.clear();
     const bool valid = std::exchange(valid_, true);
+    // What the list copied counts only if it copied it from the list seen last.
+    const bool reuses = list.previousSerial != 0 && list.previousSerial == seenSerial_ &&
+                        std::ranges::all_of(list.reused, [&](const Reused& reused) {
+                            return reused.previousFirstPiece >= 0 && reused.pieces > 0 &&
+                                   reused.previousFirstPiece + reused.pieces <= static_cast<int>(seen_.size()) &&
+                                   reused.firstPiece + reused.pieces <= static_cast<int>(list.pieces.size());
+                        });
+    findLeftOver(list, reuses);
     PieceReader reader(list);
-    int lastOrder = -1;
-    for (std::size_t i = 0; i < list.pieces.size(); ++i) {
+    lastOrder_ = -1;
+    std::size_t nextReused = 0;
+    next_.reserve(list.pieces.size());
+    for (std::size_t i = 0; i < list.pieces.size();) {
+        if (reuses && nextReused < list.reused.size() && list.reused[nextReused].firstPiece == static_cast<int>(i)) {
+            const Reused& reused = list.reused[nextReused++];
+            takeReused(reused, valid);
+            i += static_cast<std::size_t>(reused.pieces);
+            continue;
+        }
         Drawn drawn = reader.read(i, false);
         const void* source = list.pieces[i].source;
-        const int order = static_cast<int>(i);
+        int before = -1;
+        if (const auto found = leftOver_.find(source); found != leftOver_.end()) {
+            // A second piece of the same source counts as new.
+            before = std::exchange(found->second, -1);
+        }
         const auto firstBand = static_cast<int>(nextBands_.size());
-        const auto before = seen_.find(source);
         Seen now;
-        if (before != seen_.end() && before->second.hash == drawn.hash) {
+        if (before >= 0 && seen_[static_cast<std::size_t>(before)].hash == drawn.hash) {
             // Drawn as before, where it was before.
-            now = before->second;
-            now.order = order;
+            now = seen_[static_cast<std::size_t>(before)];
             now.firstBand = firstBand;
-            const auto bands = std::span(bands_).subspan(static_cast<std::size_t>(before->second.firstBand),
-                                                         static_cast<std::size_t>(before->second.bandCount));
+            const auto bands = std::span(bands_).subspan(static_cast<std::size_t>(seen_[before].firstBand),
+                                                         static_cast<std::size_t>(now.bandCount));
             nextBands_.insert(nextBands_.end(), bands.begin(), bands.end());
         } else {
             drawn = reader.read(i, true);
             reader.band(drawn, nextBands_);
-            now = {drawn.hash, drawn.bounds, order, firstBand, static_cast<int>(nextBands_.size()) - firstBand};
+            now = {source, drawn.hash, drawn.bounds, firstBand, static_cast<int>(nextBands_.size()) - firstBand};
         }
-        if (auto [twice, inserted] = next_.try_emplace(source, now); !inserted) {
-            // One source drawn twice: changed if either part did, and told by its bounds.
-            twice->second.hash = mixValue(twice->second.hash, drawn.hash);
-            twice->second.bounds = unite(twice->second.bounds, now.bounds);
-            twice->second.bandCount = 0;
-        }
+        next_.push_back(now);
+        ++i;
+        if (before >= 0) taken_[static_cast<std::size_t>(before)] = 1;
         if (!valid) continue;
-        if (before == seen_.end()) {
+        if (before < 0) {
             addPlace(now, nextBands_);
             continue;
         }
         // What now comes before something that it used to follow may cover it differently.
-        if (before->second.hash != drawn.hash || before->second.order < lastOrder) {
-            addPlace(before->second, bands_);
+        const Seen& was = seen_[static_cast<std::size_t>(before)];
+        if (was.hash != drawn.hash || before < lastOrder_) {
+            addPlace(was, bands_);
             addPlace(now, nextBands_);
         } else {
-            lastOrder = before->second.order;
+            lastOrder_ = before;
         }
-        seen_.erase(before);
     }
-    for (const auto& [source, gone] : seen_) addPlace(gone, bands_);
+    for (std::size_t i = 0; valid && i < seen_.size(); ++i) {
+        if (!taken_[i]) addPlace(seen_[i], bands_);
+    }
     seen_.swap(next_);
     bands_.swap(nextBands_);
+    seenSerial_ = list.serial;
 
     if (!valid) return {whole};
     float damaged = 0;
@@ -244,6 +263,40 @@ std::vector<Rect> Damage::update(const DrawList& list, const Rect& whole) {
     std::erase_if(regions_, [](const Rect& region) { return region.empty(); });
     if (damaged > kWholeShare * area(whole)) return {whole};
     return regions_;
+}
+
+void Damage::findLeftOver(const DrawList& list, bool reuses) {
+    taken_.assign(seen_.size(), 0);
+    for (const Reused& reused : reuses ? list.reused : std::vector<Reused>{}) {
+        std::fill_n(taken_.begin() + reused.previousFirstPiece, reused.pieces, 1);
+    }
+    leftOver_.clear();
+    for (std::size_t i = 0; i < seen_.size(); ++i) {
+        if (taken_[i]) continue;
+        if (auto [found, added] = leftOver_.try_emplace(seen_[i].source, static_cast<int>(i)); !added) {
+            // Drawn twice: each of its pieces counts as changed.
+            found->second = -1;
+        }
+    }
+}
+
+void Damage::takeReused(const Reused& reused, bool valid) {
+    const auto first = static_cast<std::size_t>(reused.previousFirstPiece);
+    const auto count = static_cast<std::size_t>(reused.pieces);
+    // What now comes before something that it used to follow may cover it differently; the stretch keeps its order.
+    const bool moved = reused.previousFirstPiece < lastOrder_;
+    const Seen& last = seen_[first + count - 1];
+    const auto bandsFrom = static_cast<std::size_t>(seen_[first].firstBand);
+    const auto bandsTo = static_cast<std::size_t>(last.firstBand + last.bandCount);
+    const int shift = static_cast<int>(nextBands_.size()) - seen_[first].firstBand;
+    nextBands_.insert(nextBands_.end(), bands_.begin() + static_cast<std::ptrdiff_t>(bandsFrom),
+                      bands_.begin() + static_cast<std::ptrdiff_t>(bandsTo));
+    for (std::size_t i = first; i < first + count; ++i) {
+        Seen& now = next_.emplace_back(seen_[i]);
+        now.firstBand += shift;
+        if (valid && moved) addPlace(now, nextBands_);
+    }
+    if (!moved) lastOrder_ = reused.previousFirstPiece + reused.pieces - 1;
 }
 
 void Damage::addPlace(const Seen& seen, const std::vector<Rect>& bands) {

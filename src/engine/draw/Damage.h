@@ -22,15 +22,20 @@ public:
     void forget() { valid_ = false; }
 
 private:
+    /// What a piece of the list drew, and where.
     struct Seen {
+        const void* source = nullptr;
         std::uint64_t hash = 0;
         Rect bounds;
-        int order = 0;
         /// Where it was drawn told more closely, as rows of `bands_`: none when its bounds say it well enough.
         int firstBand = 0;
         int bandCount = 0;
     };
 
+    /// The last list's pieces that the new one has not copied whole, by source; -1 for a source drawn twice.
+    void findLeftOver(const DrawList& list, bool reuses);
+    /// Copies what it knows of a stretch of pieces that the new list took whole from the last.
+    void takeReused(const Reused& reused, bool valid);
     /// Where a piece that was drawn is: its bands where it has them, else its bounds.
     void addPlace(const Seen& seen, const std::vector<Rect>& bands);
     /// `widenRows` is false for a band whose top and bottom already lie on whole rows.
@@ -38,8 +43,13 @@ private:
     /// Joins a region of whole pixels to those that it overlaps, or that it is worth joining.
     void place(Rect region);
 
-    std::unordered_map<const void*, Seen> seen_;
-    std::unordered_map<const void*, Seen> next_;
+    /// Of the last list's pieces and of the new one's, in order.
+    std::vector<Seen> seen_;
+    std::vector<Seen> next_;
+    std::uint64_t seenSerial_ = 0;
+    std::vector<char> taken_;
+    std::unordered_map<const void*, int> leftOver_;
+    int lastOrder_ = -1;
     std::vector<Rect> bands_;
     std::vector<Rect> nextBands_;
     std::vector<Rect> regions_;

@@ -37,6 +37,28 @@ struct Cover {
     int firstIndex = 0;
 };
 
+/// Pieces copied whole, in the same order, from the list painted before (`DrawList::previousSerial`).
+struct Reused {
+    int firstPiece = 0;
+    int previousFirstPiece = 0;
+    int pieces = 0;
+};
+
+/// A place in a draw list, or a length: so many vertices, indices, pieces and covers.
+struct ListPlace {
+    int vertices = 0;
+    int indices = 0;
+    int pieces = 0;
+    int covers = 0;
+
+    ListPlace operator+(const ListPlace& other) const {
+        return {vertices + other.vertices, indices + other.indices, pieces + other.pieces, covers + other.covers};
+    }
+    ListPlace operator-(const ListPlace& other) const {
+        return {vertices - other.vertices, indices - other.indices, pieces - other.pieces, covers - other.covers};
+    }
+};
+
 struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
@@ -44,6 +66,16 @@ struct DrawList {
     std::vector<Piece> pieces;
     /// In the order drawn.
     std::vector<Cover> covers;
+    /// Names this list; `reused` tells of the one named `previousSerial`. 0 for a list painted on its own.
+    std::uint64_t serial = 0;
+    std::uint64_t previousSerial = 0;
+    /// In the order of their pieces.
+    std::vector<Reused> reused;
+
+    ListPlace end() const {
+        return {static_cast<int>(vertices.size()), static_cast<int>(indices.size()), static_cast<int>(pieces.size()),
+                static_cast<int>(covers.size())};
+    }
 };
 
 /// A part of a texture. `uv.min` is its top left corner.

@@ -1,16 +1,24 @@
 #include "engine/draw/PaintScene.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/draw/Assets.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Painter.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Walk.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFaintestAlpha = 0.003f;
+
+/// Over all painters, so that one never takes another's record for its own.
+std::uint64_t lastStamp = 0;
 
 bool hidesAll(const Placed& placed, const Rect& screen) {
     const bool upright = placed.transform.xAxis.y == 0 && placed.transform.yAxis.x == 0;
@@ -18,34 +26,235 @@ bool hidesAll(const Placed& placed, const Rect& screen) {
            placed.node->graphic()->isOpaque();
 }
 
-/// What lies under a full screen is left out, so that its glyphs and pictures need not even be rendered.
-std::vector<Placed> graphicsInView(Scene& scene) {
-    const Rect screen = scene.canvas().rect();
-    std::vector<Placed> graphics;
-    walkScene(scene.canvas(), [&](const Placed& placed) {
-        const Graphic* graphic = placed.node->graphic();
-        if (!graphic || !graphic->visible() || placed.alpha < kFaintestAlpha) return;
-        if (hidesAll(placed, screen)) graphics.clear();
-        graphics.push_back(placed);
-    });
-    return graphics;
+bool liesAsBefore(const PaintRecord& record, const Placed& placed) {
+    return record.rect == placed.rect && record.clip == placed.clip && record.alpha == placed.alpha &&
+           record.transform.xAxis == placed.transform.xAxis && record.transform.yAxis == placed.transform.yAxis &&
+           record.transform.origin == placed.transform.origin;
 }
 
-void paintOnce(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts) {
-    Atlas& atlas = scene.assets().atlas();
-    const float scale = viewport.width() / scene.canvasSize().x;
-    const Transform toScreen{{scale, 0}, {0, -scale}, {viewport.min.x, viewport.max.y}};
-    Painter painter(list, atlas.white(), scale);
-    painter.allowsDrafts = drafts == Drafts::allowed;
-    for (const Placed& placed : graphicsInView(scene)) {
-        Graphic* graphic = placed.node->graphic();
-        painter.setTransform(toScreen * placed.transform);
-        painter.setClip(toScreen.bounds(placed.clip));
-        painter.setAlpha(placed.alpha);
-        painter.beginPiece(graphic);
-        // Hidden after a failure, or the same error would be logged every frame.
-        if (!log::guarded("drawing", [&] { graphic->draw(painter, placed.rect); })) graphic->setVisible(false);
+/// One step of painting, in the order drawn.
+struct Step {
+    enum class Kind { enter, graphic, reuse, leave };
+    Kind kind = Kind::graphic;
+    Placed placed;
+    /// To reuse: where it lies in the list before.
+    ListPlace before;
+    /// To enter: what it paints hides everything painted before. To leave: it may not be reused.
+    bool flag = false;
+};
+
+/// Walks the scene for what is to be painted, leaving out what lies under a full screen, and what is to be copied
+/// from the list before. What is drawn later may still hide all before it: the steps are painted once all are known.
+class Steps final : public WalkGuide {
+public:
+    /// Without `before` everything is painted afresh; without `records` the nodes are left as they are.
+    Steps(std::vector<Step>& steps, const DrawList* before, std::uint64_t trustedFrom, bool records, const Rect& screen)
+        : steps_(steps), before_(before), trustedFrom_(trustedFrom), records_(records), screen_(screen) {}
+
+    /// A subtree was left for a layer of its own: then nothing of this painting can be reused.
+    bool sawLayer() const { return sawLayer_; }
+
+    bool enter(const Placed& placed) override {
+        Node& node = *placed.node;
+        if (layered_ || (open_.empty() && rootLeft_)) {
+            layered_ = true;
+            open_.push_back({placed, std::nullopt, true});
+            addGraphic(placed);
+            return true;
+        }
+        const std::optional<ListPlace> before = whereBefore(node);
+        if (before && !node.needsRepaint() && liesAsBefore(node.paintRecord(), placed)) {
+            if (node.paintRecord().hidesBefore) hideBefore();
+            steps_.push_back({Step::Kind::reuse, placed, *before});
+            return false;
+        }
+        if (records_) node.clearRepaint();
+        open_.push_back({placed, before, false});
+        steps_.push_back({Step::Kind::enter, placed});
+        addGraphic(placed);
+        return true;
     }
+
+    void leave(const Placed& placed) override {
+        const Open open = open_.back();
+        open_.pop_back();
+        rootLeft_ = rootLeft_ || open_.empty();
+        if (!layered_) steps_.push_back({Step::Kind::leave, placed, {}, open.hasLayer});
+        if (open_.empty()) layered_ = false;
+    }
+
+    void passOver(Node& child, bool later) override {
+        if (!later) {
+            // It is not in this list, and next time it cannot be found there.
+            if (records_) child.paintRecord().stamp = 0;
+            return;
+        }
+        sawLayer_ = true;
+        for (Open& open : open_) open.hasLayer = true;
+    }
+
+private:
+    struct Open {
+        Placed placed;
+        /// Where it began in the list before, if it is there.
+        std::optional<ListPlace> before;
+        bool hasLayer = false;
+    };
+
+    /// Where the node's last painting lies in the list before, if that painting is there.
+    std::optional<ListPlace> whereBefore(Node& node) const {
+        const PaintRecord& record = node.paintRecord();
+        if (!before_ || record.stamp == 0 || record.stamp < trustedFrom_) return std::nullopt;
+        if (open_.empty()) return record.parentStamp == 0 ? std::optional(record.offset) : std::nullopt;
+        const Open& parent = open_.back();
+        if (!parent.before || record.parentStamp != parent.placed.node->paintRecord().stamp) return std::nullopt;
+        return *parent.before + record.offset;
+    }
+
+    void addGraphic(const Placed& placed) {
+        const Graphic* graphic = placed.node->graphic();
+        if (!graphic || !graphic->visible() || placed.alpha < kFaintestAlpha) return;
+        if (hidesAll(placed, screen_)) hideBefore();
+        steps_.push_back({Step::Kind::graphic, placed});
+    }
+
+    /// What lies under a full screen is left out, so that its glyphs and pictures need not even be rendered.
+    void hideBefore() {
+        steps_.clear();
+        if (layered_) return;
+        for (const Open& open : open_) steps_.push_back({Step::Kind::enter, open.placed, {}, true});
+    }
+
+    std::vector<Step>& steps_;
+    const DrawList* before_;
+    std::uint64_t trustedFrom_;
+    bool records_;
+    Rect screen_;
+    std::vector<Open> open_;
+    bool rootLeft_ = false;
+    bool layered_ = false;
+    bool sawLayer_ = false;
+};
+
+/// Paints the steps, and records where each subtree that was entered lies in the list.
+class Steps2List {
+public:
+    Steps2List(Painter& painter, DrawList& list, const DrawList* before)
+        : painter_(painter), list_(list), before_(before) {}
+
+    void enter(const Step& step) { open_.push_back({step.placed.node, list_.end(), ++lastStamp, step.flag}); }
+
+    void draw(Graphic& graphic, const Rect& rect) {
+        const int clears = painter_.clears();
+        // Hidden after a failure, or the same error would be logged every frame.
+        if (!log::guarded("drawing", [&] { graphic.draw(painter_, rect); })) graphic.setVisible(false);
+        if (painter_.clears() != clears) restartOpen();
+    }
+
+    void reuse(const Step& step) {
+        PaintRecord& record = step.placed.node->paintRecord();
+        if (record.hidesBefore) {
+            painter_.clear();
+            restartOpen();
+        }
+        const ListPlace at = list_.end();
+        painter_.append(*before_, step.before, record.count);
+        if (record.count.pieces > 0) {
+            list_.reused.push_back({at.pieces, step.before.pieces, record.count.pieces});
+        }
+        place(record, step.placed, at);
+    }
+
+    void leave(const Step& step) {
+        const Open open = open_.back();
+        open_.pop_back();
+        PaintRecord& record = step.placed.node->paintRecord();
+        if (step.flag) {
+            record.stamp = 0;
+            return;
+        }
+        record.stamp = open.stamp;
+        record.hidesBefore = open.hidesBefore;
+        record.count = list_.end() - open.start;
+        place(record, step.placed, open.start);
+    }
+
+private:
+    struct Open {
+        Node* node;
+        ListPlace start;
+        std::uint64_t stamp;
+        bool hidesBefore;
+    };
+
+    void place(PaintRecord& record, const Placed& placed, const ListPlace& start) const {
+        record.rect = placed.rect;
+        record.transform = placed.transform;
+        record.clip = placed.clip;
+        record.alpha = placed.alpha;
+        record.parentStamp = open_.empty() ? 0 : open_.back().stamp;
+        record.offset = start - (open_.empty() ? ListPlace{} : open_.back().start);
+    }
+
+    /// The list was emptied: what is open starts again from its beginning, and what it held before is gone, so the
+    /// records made within it so far lie in no list.
+    void restartOpen() {
+        for (Open& open : open_) open = {open.node, {}, ++lastStamp, true};
+    }
+
+    Painter& painter_;
+    DrawList& list_;
+    const DrawList* before_;
+    std::vector<Open> open_;
+};
+
+struct Painting {
+    Scene& scene;
+    const Rect& viewport;
+    Drafts drafts;
+};
+
+/// Returns whether a layer was seen.
+bool paintOnce(const Painting& painting, DrawList& list, const DrawList* before, std::uint64_t trustedFrom,
+               ScenePainter::Work* work) {
+    Scene& scene = painting.scene;
+    Atlas& atlas = scene.assets().atlas();
+    const float scale = painting.viewport.width() / scene.canvasSize().x;
+    const Transform toScreen{{scale, 0}, {0, -scale}, {painting.viewport.min.x, painting.viewport.max.y}};
+    std::vector<Step> steps;
+    const bool records = work != nullptr;
+    Steps walk(steps, before, trustedFrom, records, scene.canvas().rect());
+    walkScene(scene.canvas(), walk);
+
+    Painter painter(list, atlas.white(), scale);
+    painter.allowsDrafts = painting.drafts == Drafts::allowed;
+    Steps2List record(painter, list, before);
+    for (const Step& step : steps) {
+        switch (step.kind) {
+            case Step::Kind::enter:
+                if (records) record.enter(step);
+                break;
+            case Step::Kind::leave:
+                if (records) record.leave(step);
+                break;
+            case Step::Kind::reuse:
+                record.reuse(step);
+                if (work) ++work->reused;
+                break;
+            case Step::Kind::graphic: {
+                const Placed& placed = step.placed;
+                Graphic* graphic = placed.node->graphic();
+                painter.setTransform(toScreen * placed.transform);
+                painter.setClip(toScreen.bounds(placed.clip));
+                painter.setAlpha(placed.alpha);
+                painter.beginPiece(graphic);
+                record.draw(*graphic, placed.rect);
+                if (work) ++work->drawn;
+                break;
+            }
+        }
+    }
+    return walk.sawLayer();
 }
 
 }  // namespace
@@ -53,8 +262,40 @@ void paintOnce(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts
 void paintScene(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts) {
     scene.assets().collectDrawnPictures();
     do {
-        paintOnce(scene, viewport, list, drafts);
+        paintOnce({scene, viewport, drafts}, list, nullptr, 0, nullptr);
     } while (scene.assets().atlas().trim(list));
+    list.serial = 0;
+    list.previousSerial = 0;
+}
+
+const DrawList& ScenePainter::paint(Scene& scene, const Rect& viewport, Drafts drafts) {
+    scene.assets().collectDrawnPictures();
+    const DrawList& before = lists_[current_];
+    current_ = 1 - current_;
+    DrawList& list = lists_[current_];
+    work_ = {};
+    // What changes how everything is drawn; and another painter's records, which lie in its own lists.
+    const bool viewMoved = std::exchange(viewport_, viewport) != viewport;
+    const bool draftsChanged = std::exchange(drafts_, drafts) != drafts;
+    const std::uint64_t revision = scene.assets().revision();
+    const bool assetsChanged = std::exchange(assetsRevision_, revision) != revision;
+    if (viewMoved || draftsChanged || assetsChanged || lastStamp != stampAfterLast_ || before.serial == 0) {
+        trustedFrom_ = lastStamp + 1;
+    }
+    bool layered = paintOnce({scene, viewport, drafts}, list, &before, trustedFrom_, &work_);
+    while (scene.assets().atlas().trim(list)) {
+        // Its pictures and glyphs were moved: nothing painted before can be copied.
+        trustedFrom_ = lastStamp + 1;
+        assetsRevision_ = scene.assets().revision();
+        work_ = {};
+        layered = paintOnce({scene, viewport, drafts}, list, nullptr, trustedFrom_, &work_);
+    }
+    // A layer is painted after all else, so that nothing it lies in is in one piece of the list.
+    if (layered) trustedFrom_ = lastStamp + 1;
+    list.previousSerial = list.reused.empty() ? 0 : before.serial;
+    list.serial = ++lastStamp;
+    stampAfterLast_ = lastStamp;
+    return list;
 }
 
 }  // namespace engine

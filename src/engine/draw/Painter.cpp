@@ -1,5 +1,6 @@
 #include "engine/draw/Painter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -43,13 +44,60 @@ Painter::Painter(DrawList& list, Sprite white, float pixelsPerUnit)
 
 void Painter::clearList() {
     const void* source = list_.pieces.empty() ? nullptr : list_.pieces.back().source;
+    clear();
+    // The piece in progress goes on from the start.
+    if (source) list_.pieces.push_back({source, 0, 0});
+}
+
+void Painter::clear() {
     list_.vertices.clear();
     list_.indices.clear();
     list_.batches.clear();
     list_.pieces.clear();
     list_.covers.clear();
-    // The piece in progress goes on from the start.
-    if (source) list_.pieces.push_back({source, 0, 0});
+    list_.reused.clear();
+    ++clears_;
+}
+
+void Painter::append(const DrawList& from, const ListPlace& first, const ListPlace& count) {
+    const ListPlace at = list_.end();
+    const ListPlace end = first + count;
+    for (int p = first.pieces; p < end.pieces; ++p) {
+        const Piece& piece = from.pieces[static_cast<std::size_t>(p)];
+        list_.pieces.push_back({piece.source, piece.firstVertex - first.vertices + at.vertices,
+                                piece.firstIndex - first.indices + at.indices});
+    }
+    for (int c = first.covers; c < end.covers; ++c) {
+        const Cover& cover = from.covers[static_cast<std::size_t>(c)];
+        list_.covers.push_back({cover.rect, cover.firstIndex - first.indices + at.indices});
+    }
+    if (count.vertices == 0 && count.indices == 0) return;
+    // Batch by batch, joined to the one in progress where a shape drawn afresh would be.
+    const Rect clip = clip_;
+    const auto batchCount = static_cast<int>(from.batches.size());
+    int b = static_cast<int>(std::ranges::upper_bound(from.batches, first.vertices, {}, &Batch::firstVertex) -
+                             from.batches.begin()) -
+            1;
+    for (b = std::max(b, 0); b < batchCount; ++b) {
+        const Batch& batch = from.batches[static_cast<std::size_t>(b)];
+        if (batch.firstVertex >= end.vertices && batch.firstIndex >= end.indices) break;
+        const bool last = b + 1 == batchCount;
+        const int batchEndVertex = last ? static_cast<int>(from.vertices.size()) : from.batches[b + 1].firstVertex;
+        const int batchEndIndex = last ? static_cast<int>(from.indices.size()) : from.batches[b + 1].firstIndex;
+        const int fromVertex = std::max(batch.firstVertex, first.vertices);
+        const int toVertex = std::min(batchEndVertex, end.vertices);
+        const int fromIndex = std::max(batch.firstIndex, first.indices);
+        const int toIndex = std::min(batchEndIndex, end.indices);
+        if (fromVertex >= toVertex && fromIndex >= toIndex) continue;
+        clip_ = batch.clip;
+        // An index counts from its batch's first vertex, there and here.
+        const int shift = begin(batch.texture) + batch.firstVertex - fromVertex;
+        list_.vertices.insert(list_.vertices.end(), from.vertices.begin() + fromVertex,
+                              from.vertices.begin() + std::max(toVertex, fromVertex));
+        for (int i = fromIndex; i < toIndex; ++i)
+            list_.indices.push_back(from.indices[static_cast<std::size_t>(i)] + shift);
+    }
+    clip_ = clip;
 }
 
 void Painter::beginPiece(const void* source) {

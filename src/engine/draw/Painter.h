@@ -58,6 +58,13 @@ public:
     /// What is drawn from now on is `source`'s, until the next piece.
     void beginPiece(const void* source);
 
+    /// Draws again what `from` holds from `first` on, `count` of it, as it was: its pieces, covers and batches.
+    void append(const DrawList& from, const ListPlace& first, const ListPlace& count);
+    /// Empties the list: what comes next hides all that was drawn.
+    void clear();
+    /// How often the list was emptied, by `clear` or by a shape that hides all that was drawn before it.
+    int clears() const { return clears_; }
+
     /// Whether a large picture may be blurred until a worker has drawn it.
     bool allowsDrafts = false;
 
@@ -90,6 +97,7 @@ private:
     float pixel_ = 1;  ///< The size of a screen pixel in the space drawn in.
     float alpha_ = 1;
     Rect clip_;
+    int clears_ = 0;
 };
 
 }  // namespace engine

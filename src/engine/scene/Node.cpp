@@ -215,7 +215,13 @@ bool Node::ambientInHierarchy() const {
     return false;
 }
 
+void Node::markRepaint() {
+    for (Node* node = this; node; node = node->parent_) node->needsRepaint_ = true;
+}
+
+// Marked even while hidden: a subtree that is hidden and shown again between two paintings must not look unchanged.
 void Node::changed() {
+    markRepaint();
     if (!activeInHierarchy_) return;
     ambientInHierarchy() ? scene().markAmbientChange() : scene().markChanged();
 }

@@ -1,6 +1,7 @@
 // A rectangle in the scene tree: it has a place in its parent, children, and behaviours that give it a look and a job.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Transform.h"
+#include "engine/draw/DrawList.h"
 
 namespace engine {
 
@@ -40,6 +42,24 @@ struct LayoutHints {
 };
 
 enum class Born { active, inactive };
+
+/// Where a node and everything below it lay in the draw list last painted, kept by the painter so that a subtree in
+/// which nothing changed is copied from there instead of being walked and drawn again.
+struct PaintRecord {
+    /// Its place when painted.
+    Rect rect;
+    Transform transform;
+    Rect clip;
+    float alpha = 0;
+    /// Of this painting, and of its parent's that it lies in; 0 when there is none to reuse.
+    std::uint64_t stamp = 0;
+    std::uint64_t parentStamp = 0;
+    /// What it painted hides everything painted before it.
+    bool hidesBefore = false;
+    /// From its parent's start in the list; and how much it painted.
+    ListPlace offset;
+    ListPlace count;
+};
 
 /// All measures are canvas units with y up. A node's own space has its origin at the pivot.
 class Node : public Lifetime {
@@ -225,6 +245,13 @@ public:
     bool ambientInHierarchy() const;
     /// Something of it that can be seen has changed.
     void changed();
+    /// What it or something below it draws may differ from when it was last painted. Each change of what a node
+    /// draws or of where it lies (`changed`, `markLayoutDirty`) says so, and so do its ancestors.
+    bool needsRepaint() const { return needsRepaint_; }
+    void markRepaint();
+    /// Painted: until it or something below it changes again.
+    void clearRepaint() { needsRepaint_ = false; }
+    PaintRecord& paintRecord() { return paintRecord_; }
 
     /// Whether a press in this rectangle stops here. Buttons and scroll views set it; text and pictures do not.
     bool blocks() const { return blocks_; }
@@ -299,7 +326,9 @@ private:
     bool blocks_ = false;
     bool ambient_ = false;
     bool layoutDirty_ = true;
+    bool needsRepaint_ = true;
     bool destroyed_ = false;
+    PaintRecord paintRecord_;
 };
 
 }  // namespace engine

@@ -107,6 +107,7 @@ void Node::markLayoutDirty() {
     scene().markChanged();
     for (Node* node = this; node; node = node->parent_) {
         node->layoutDirty_ = true;
+        node->needsRepaint_ = true;
         node->measuredWidth_.reset();
         node->measuredHeight_.reset();
     }
@@ -114,6 +115,7 @@ void Node::markLayoutDirty() {
 
 void Node::layoutNow() {
     layoutDirty_ = true;
+    markRepaint();
     arrange(parent_ ? parent_->size() : Vec2{});
     scene().markChanged();
 }
@@ -132,6 +134,8 @@ void Node::arrange(Vec2 parentSize) {
     const Vec2 size = sizeIn(parentSize);
     const bool resized = std::exchange(arrangedSize_, size) != size;
     if (!std::exchange(layoutDirty_, false) && !resized) return;
+    // What it holds may move: it is painted again, and so are its ancestors, which are being arranged too.
+    needsRepaint_ = true;
     // By index: a callback may add behaviours or children.
     for (std::size_t i = 0; resized && i < behaviours_.size(); ++i) behaviours_[i]->notify(&Behaviour::onResize);
     if (layoutGroup_) layoutGroup_->arrange(size);

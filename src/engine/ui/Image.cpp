@@ -101,7 +101,11 @@ void Image::drawPicture(Painter& painter, const Rect& rect, Paint paint) const {
     const Vec2 whole{shown.x / crop_.width(), shown.y / crop_.height()};
     Atlas& atlas = scene().assets().atlas();
     const bool isDraft = painter.allowsDrafts && !picture->prepare(atlas, whole, grayscale_);
-    if (isDraft) scene().markChanged();
+    if (isDraft) {
+        // Drawn again once the picture is ready.
+        node().markRepaint();
+        scene().markChanged();
+    }
     const Vec2 drawn = isDraft ? whole * (kDraftSide / std::max(whole.x, whole.y)) : whole;
     const Sprite sprite = picture->sprite(atlas, drawn, grayscale_);
     if (slice_ > 0) return drawSliced(painter, rect, sprite, natural, slice_, color());

@@ -87,6 +87,41 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
     }
 }
 
+// Stretches that the list says it copied from the one before are taken as they were, unread, and must come to what
+// reading them would: what changed around them, and a stretch that now comes before what it used to follow.
+TEST(Damage, StretchesCopiedFromTheListBeforeAreTakenAsTheyWere) {
+    const std::vector<Square> start{{0, {10, 10}}, {1, {100, 100}}, {2, {300, 300}}, {3, {200, 20}}};
+    struct Case {
+        const char* what;
+        std::vector<Square> next;
+        std::vector<Reused> reused;
+    };
+    const Case cases[] = {
+        {"one moved before a copied stretch",
+         {{0, {50, 10}}, {1, {100, 100}}, {2, {300, 300}}, {3, {200, 20}}},
+         {{1, 1, 3}}},
+        {"one gone between two", {{0, {10, 10}}, {1, {100, 100}}, {3, {200, 20}}}, {{0, 0, 2}, {2, 3, 1}}},
+        {"a stretch now first",
+         {{2, {300, 300}}, {3, {200, 20}}, {0, {10, 10}}, {1, {100, 100}}},
+         {{0, 2, 2}, {2, 0, 2}}},
+    };
+    for (const Case& test : cases) {
+        Damage reading;
+        Damage taking;
+        DrawList before = listOf(start);
+        reading.update(before, kWhole);
+        before.serial = 7;
+        taking.update(before, kWhole);
+        DrawList next = listOf(test.next);
+        const std::vector<Rect> read = reading.update(next, kWhole);
+        next.serial = 8;
+        next.previousSerial = 7;
+        next.reused = test.reused;
+        EXPECT_EQ(taking.update(next, kWhole), read) << test.what;
+        EXPECT_FALSE(read.empty()) << test.what;
+    }
+}
+
 TEST(Damage, ManyChangesOrALostPictureDrawTheWhole) {
     std::vector<Square> scattered;
     std::vector<Square> moved;

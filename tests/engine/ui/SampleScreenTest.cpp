@@ -8,6 +8,8 @@
 #include "drive/Protocol.h"
 #include "engine/app/Window.h"
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/PaintScene.h"
+#include "engine/draw/Painter.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -20,6 +22,42 @@
 #include "support/VirtualDisplay.h"
 
 using namespace engine;
+
+namespace {
+
+/// A graphic that counts how often it is drawn.
+class Counted : public Graphic {
+public:
+    void draw(Painter& painter, const Rect& rect) override {
+        ++draws;
+        painter.box(rect, Corners::round(), {color()});
+    }
+    int draws = 0;
+};
+
+/// Where two lists differ, or empty when they draw the same thing the same way.
+std::string differenceOf(const DrawList& a, const DrawList& b) {
+    const auto vertexBytes = [](const DrawList& list) {
+        std::string bytes;
+        for (const Vertex& vertex : list.vertices) {
+            bytes.append(reinterpret_cast<const char*>(&vertex.position), sizeof vertex.position);
+            bytes.append(reinterpret_cast<const char*>(vertex.color), sizeof vertex.color);
+            bytes.append(reinterpret_cast<const char*>(&vertex.uv), sizeof vertex.uv);
+        }
+        return bytes;
+    };
+    if (vertexBytes(a) != vertexBytes(b)) return "vertices";
+    if (a.indices != b.indices) return "indices";
+    const auto batch = [](const Batch& x) { return std::tuple(x.texture, x.clip, x.firstVertex, x.firstIndex); };
+    if (!std::ranges::equal(a.batches, b.batches, {}, batch, batch)) return "batches";
+    const auto piece = [](const Piece& x) { return std::tuple(x.source, x.firstVertex, x.firstIndex); };
+    if (!std::ranges::equal(a.pieces, b.pieces, {}, piece, piece)) return "pieces";
+    const auto cover = [](const Cover& x) { return std::tuple(x.rect, x.firstIndex); };
+    if (!std::ranges::equal(a.covers, b.covers, {}, cover, cover)) return "covers";
+    return "";
+}
+
+}  // namespace
 
 class SampleScreen : public GameTest {
 protected:
@@ -160,6 +198,68 @@ TEST_F(SampleScreen, ARealWindowShowsTheSameAsACapture) {
         EXPECT_NO_THROW(comesToShow(shots[i + 1])) << "step " << i;
         if (i == 0) window.capture(scene());
     }
+}
+
+// A painting that copies what did not change must come to what a painting afresh gives, whatever changed and however
+// deep, and must not even draw what did not change.
+TEST_F(SampleScreen, APaintingCopiesOnlyWhatDidNotChangeAndComesToTheSame) {
+    Node& card = root->find("tiles").child(4);
+    Counted& counted = card.addChild("counted").add<Counted>();
+    counted.setColor(Color::white().withAlpha(0.5f));
+    Node& deep = card.addChild("outer").addChild("inner");
+    Counted& deepCounted = deep.add<Counted>();
+    wait(0.1);
+    const Rect viewport{{}, scene().screenSize()};
+    ScenePainter painter;
+    DrawList fresh;
+    const auto paintsTheSame = [&](const std::string& what) {
+        const DrawList& painted = painter.paint(scene(), viewport);
+        paintScene(scene(), viewport, fresh);
+        EXPECT_EQ(differenceOf(painted, fresh), "") << what;
+    };
+    paintsTheSame("the first painting");
+    painter.paint(scene(), viewport);
+    EXPECT_EQ(painter.work().drawn, 0) << "nothing changed";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a colour deep in a card", [&] { deepCounted.setColor(Color::black()); }},
+        {"a text in a card", [&] { root->find<Text>("long/label").setText("Ωραία ώρα"); }},
+        {"a node moved within a card",
+         [&] {
+             deep.setPosition({12, -7});
+         }},
+        {"a card hidden", [&] { card.setActive(false); }},
+        {"a text changed while hidden, and the card shown",
+         [&] {
+             root->find<Text>("dice/label").setText("Hidden");
+             card.find<Text>("label").setText("Changed unseen");
+             card.setActive(true);
+         }},
+        {"a card moved to the front", [&] { card.moveToFront(); }},
+        {"the list scrolled",
+         [&] {
+             root->find<ScrollView>("list").content().setPosition({0, 300});
+         }},
+        {"the wipe over all", [&] { root->find<CircleWipe>("wipe").setRadius(0.4f); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        wait(0.1);
+        paintsTheSame(what);
+    }
+
+    // Untouched, the card's subtree is neither walked nor drawn: a change elsewhere is drawn alone.
+    const int draws = counted.draws + deepCounted.draws;
+    root->find<CircleWipe>("wipe").setRadius(0.2f);
+    wait(0.1);
+    painter.paint(scene(), viewport);
+    EXPECT_EQ(counted.draws + deepCounted.draws, draws) << "an unchanged card was drawn again";
+    EXPECT_EQ(painter.work().drawn, 2) << "the wipe, and the ground of the screen that holds it";
+    paintScene(scene(), viewport, fresh);
+    EXPECT_EQ(differenceOf(painter.list(), fresh), "");
 }
 
 TEST_F(SampleScreen, TheProtocolAnswersEveryLine) {
