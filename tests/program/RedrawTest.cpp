@@ -11,12 +11,32 @@
 #include "drive/RoundCommand.h"
 #include "engine/app/Window.h"
 #include "engine/draw/Bitmap.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "support/GameTest.h"
+#include "support/RealWindow.h"
 #include "support/VirtualDisplay.h"
 
 using namespace std::chrono_literals;
 using engine::Bitmap;
+
+namespace {
+
+/// A corner of the screen that changes colour at every frame.
+class Flicker : public engine::Behaviour {
+protected:
+    void onUpdate() override {
+        dark_ = !dark_;
+        image_.setColor(dark_ ? engine::Color::black() : engine::Color::white());
+    }
+
+private:
+    engine::Image& image_ = node().require<engine::Image>();
+    bool dark_ = false;
+};
+
+}  // namespace
 
 class RedrawTest : public GameTest {
 protected:
@@ -101,4 +121,34 @@ TEST_F(RedrawTest, WhatTheWindowDrawsAgainComesToTheWholeFrame) {
     back();
     wait(0.5);
     expectTheSameAsWhole("the pause over the board");
+}
+
+// While the pointer moves, a frame is shown for a move and no more often: what changes between moves waits for the
+// next one, as it would when a loaded machine delays them. Here something changes at every frame and the moves come
+// three frames apart.
+TEST_F(RedrawTest, WhileThePointerMovesAFrameIsShownOnlyForAMove) {
+    constexpr int kMoves = 40;
+    /// Frames around the drag, while the pointer rests: the press, the release and the time that xdotool ends in.
+    constexpr long kBesides = 10;
+    enterLobby();
+    startRound(PuzzleMode::classic, Difficulty::beginner);
+    engine::Node& corner = engine::scene().canvas().addChild("flicker");
+    corner.setAnchors({0, 0}, {0.1f, 0.05f});
+    corner.add<engine::Image>();
+    corner.add<Flicker>();
+    RealWindow real(*this);
+    real.run(0.5);
+
+    const drive::Vec2 middle = real.onDisplay(engine::scene().screenSize() / 2);
+    const auto at = [](float value) { return std::to_string(std::lround(value)); };
+    std::vector<std::string> steps{"mousemove", at(middle.x), at(middle.y), "mousedown", "1"};
+    for (int move = 1; move <= kMoves; ++move) {
+        const float angle = 0.3f * static_cast<float>(move);
+        const drive::Vec2 to = middle + drive::Vec2{std::cos(angle), std::sin(angle)} * 60.f;
+        steps.insert(steps.end(), {"sleep", "0.05", "mousemove", at(to.x), at(to.y)});
+    }
+    steps.insert(steps.end(), {"mouseup", "1"});
+    const long before = real.window().shown().frames;
+    real.xdotool(steps);
+    EXPECT_LE(real.window().shown().frames - before, kMoves + kBesides);
 }

@@ -80,8 +80,12 @@ public:
         const Seconds ambientFrame(1.0 / std::max(scene_.ambientFrameRate, 1));
         const Seconds ambientPace = ambientSeen_ ? ambientFrame : Seconds(kStillerFrameSeconds);
         bool shown = false;
-        if (changed || (ambientMoved && now - lastShown_ >= ambientPace)) {
+        // While the pointer moves, each frame shown answers a move of it: what else changes is shown with the next
+        // move, or once the pointer rests, so that a move that comes late is not shown after a frame of its own.
+        const bool awaitsMove = inputFlows(now) && !movedSinceShown_;
+        if (!awaitsMove && (changed || (ambientMoved && now - lastShown_ >= ambientPace))) {
             shown = window_.present(scene_);
+            movedSinceShown_ = false;
             if (shown && shownFrameSeconds) shownFrameSeconds->push_back(Seconds(SteadyClock::now() - start).count());
             if (!changed) ambientSeen_ = shown;
             shownRevision_ = scene_.revision();
@@ -155,6 +159,7 @@ private:
         if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERMOTION ||
             event.type == SDL_FINGERDOWN) {
             lastPointerEvent_ = SteadyClock::now();
+            movedSinceShown_ = true;
         }
         switch (event.type) {
             case SDL_QUIT: return scene_.requestQuit();
@@ -239,6 +244,7 @@ private:
     SteadyClock::time_point lastPointerEvent_;
     std::optional<SteadyClock::time_point> foretoldAt_;
     bool ambientSeen_ = true;
+    bool movedSinceShown_ = false;
     int stillFrames_ = 0;
     bool paused_ = false;
     bool typing_ = false;

@@ -10,8 +10,8 @@ class Scene;
 class Window;
 
 /// A frame is shown only when something in it changed. While input flows, as in a drag, frames wait for it: each event
-/// that comes is shown at once, and at most once a display frame, and between events the screen moves on at half that
-/// rate.
+/// that comes is shown at once, and at most once a display frame; what changes between events is shown with the next
+/// one, or once the pointer has rested for a moment.
 class MainLoop {
 public:
     MainLoop(Scene& scene, Window& window);
