@@ -245,6 +245,8 @@ private:
     void makeWords(bool longestFirst);
     void fitClassic();
     void fitLeftColumn();
+    /// Lays the column out where it shows the whole list, or, when `scrolls`, where it shows the most of it.
+    bool fitLeftColumn(bool scrolls);
     bool fitLeftLines(float width, float height, std::size_t shownInColumn);
     /// The width of the card under the grid.
     float boardCardWidth() const;

@@ -53,6 +53,10 @@ public:
     /// changed.
     virtual bool fitListRoom(float /*contentHeight*/, float /*pitch*/) { return false; }
 
+    /// The column beside the grid, which ends with it, runs on down beside the hint, for a list that it cannot show
+    /// whole.
+    virtual void lengthenColumn() {}
+
     /// A list longer than its view scrolls, and shows whole lines all the same: the view of this round's list takes
     /// as many lines of `pitch` as fit its room, centred in it, so that none is cut through its letters.
     void showWholeLines(float pitch, float contentHeight);

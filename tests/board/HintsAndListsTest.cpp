@@ -185,6 +185,7 @@ TEST_F(WordListTest, ATabletListShowsEveryWordWhereItFits) {
         }
         const engine::Rect card = board().bs.cells.imgBoardCellsBackground.node().canvasRect();
         EXPECT_NEAR(board().bs.find("btnHint").canvasRect().center().x, card.center().x, 2);
+        if (whole) EXPECT_NEAR(view.center().y, card.center().y, 2) << "a whole list stands beside the grid";
     }
 }
 

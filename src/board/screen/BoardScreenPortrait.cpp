@@ -90,19 +90,27 @@ void BoardScreenPortrait::showBars(const Puzzle& puzzle) {
     for (const char* button : {"btnHint", "btnHintEvent"}) find<Image>(button).setColor(option.theme->color);
 }
 
-// The column beside the grid runs on past it, down beside the hint, and the count of found words goes to the other
+// The column beside the grid may run on past it, down beside the hint, so the count of found words goes to the other
 // side of the hint, under the grid.
 void BoardScreenPortrait::besideTheGrid(bool column, float boardShift) {
-    float under = 0;
+    columnReach_ = 0;
     for (const Node* bar : {&trConLowerSpace, &trConLowerHelp, &trConLowerHelpEvent}) {
-        if (column && bar->activeSelf()) under += bar->size().y;
+        if (column && bar->activeSelf()) columnReach_ += bar->size().y;
     }
-    trConWordListLeft.setOffsets({trConWordListLeft.offsetMin().x, -under}, {trConWordListLeft.offsetMax().x, 0});
+    trConWordListLeft.setOffsets({trConWordListLeft.offsetMin().x, 0}, {trConWordListLeft.offsetMax().x, 0});
 
     const float side = column ? 1 : 0;
     wordCount.setAnchors({side, wordCount.anchorMin().y}, {side, wordCount.anchorMax().y});
     wordCount.setPivot({side, wordCount.pivot().y});
     wordCount.setPosition({column ? -kWordCountInset - boardShift : kWordCountInset, wordCount.position().y});
+}
+
+void BoardScreenPortrait::lengthenColumn() {
+    if (scroll != &scrollWordListLeft || columnReach_ < 1) return;
+    trConWordListLeft.setOffsets({trConWordListLeft.offsetMin().x, -columnReach_},
+                                 {trConWordListLeft.offsetMax().x, 0});
+    trConWordListLeft.layoutNow();
+    restoreListView();
 }
 
 bool BoardScreenPortrait::listInMatchHeader() const {

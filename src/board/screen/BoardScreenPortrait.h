@@ -8,6 +8,7 @@ public:
     Ivec2 setBoardSize(const Puzzle& puzzle, Ivec2 boardSizeSuggested) override;
     void SetForcedBoardSize(const Puzzle& puzzle, Ivec2 boardSize) override;
     bool fitListRoom(float contentHeight, float pitch) override;
+    void lengthenColumn() override;
 
 private:
     /// Returns the room that is left for the grid. `squareBoard` gives the list what a square grid does not need.
@@ -39,4 +40,6 @@ private:
     bool squareBoard_ = false;
     /// Room above the list, where a compact list and its grid stand in the middle.
     float centring_ = 0;
+    /// How far the column beside the grid may run on below it, beside the hint.
+    float columnReach_ = 0;
 };

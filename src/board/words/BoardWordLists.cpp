@@ -132,8 +132,15 @@ float Board::boardCardWidth() const {
     return bs.cells.imgBoardCellsBackground.node().size().x;
 }
 
+// A list that fits beside the grid stands in the middle of it; a longer one runs on down beside the hint.
 void Board::fitLeftColumn() {
     makeEntries(bs.scroll->content());
+    if (fitLeftColumn(false)) return;
+    bs.lengthenColumn();
+    fitLeftColumn(true);
+}
+
+bool Board::fitLeftColumn(bool scrolls) {
     const float height = bs.maxScrollSize.y;
     const float width = bs.maxScrollSize.x - kLeftColumnMargin - kLeftColumnEdge;
     const auto layOut = [&](std::size_t columns) {
@@ -155,9 +162,12 @@ void Board::fitLeftColumn() {
         if (auto two = layOut(2); std::get<3>(two)) std::tie(lines, perColumn, columnWidth, fits) = two;
     }
     if (lines.height > height) {
-        const std::size_t shownInColumn =
-            wordLayout::wordsInView(std::vector(words.size(), width), {width, height}, {0, kWordHeight, kLineGap});
-        if (fitLeftLines(width, height, shownInColumn)) return;
+        // Until the list scrolls anyway, lines count only where they show it all.
+        const std::size_t shownInColumn = scrolls ? wordLayout::wordsInView(std::vector(words.size(), width),
+                                                                            {width, height}, {0, kWordHeight, kLineGap})
+                                                  : words.size();
+        if (fitLeftLines(width, height, shownInColumn)) return true;
+        if (!scrolls) return false;
     }
     bs.showWholeLines(kWordHeight + kLineGap, lines.height);
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -166,6 +176,7 @@ void Board::fitLeftColumn() {
         words[i].listed->make({left, line.min.y, left + columnWidth, line.max.y}, 1);
     }
     setContentHeight(*bs.scroll, lines.height);
+    return true;
 }
 
 // Words of any length, side by side in centred lines across the column, as the list above a board has them. Only
