@@ -81,6 +81,10 @@ TEST_F(DailyTabLive, TwoPlayersShareEachGridEarnTheirPointsAndPostTheirSumOnce) 
     EXPECT_THAT(textsOf("txtPosition"), ElementsAre("1.", "2."));
     EXPECT_TRUE(seesText("You are among the first to finish this day. Come back later to see who joins you."));
     EXPECT_FALSE(see("txtPlayerPosition"));
+    // It takes the rest of the screen, which would otherwise be left empty under two rows.
+    const Node& frame = FrameBase::frameTop()->node();
+    const engine::Rect list = frame.find("ladderScroll").canvasRect();
+    EXPECT_LT(frame.find("fewPlayers").canvasRect().min.y, list.min.y + 250);
 }
 
 TEST_F(DailyTabLive, ASumThatFailsAtAnyStepIsNeitherPostedShortNorGivenUp) {

@@ -172,10 +172,12 @@ private:
         content.setPivot({horizontal ? 0 : 0.5f, horizontal ? 0.5f : 1});
         addLayout(content, attributes_.text("layout", horizontal ? "row" : "column"));
         if (content.layoutGroup()) (horizontal ? content.editHints().fitWidth : content.editHints().fitHeight) = true;
-        // A list shorter than its view may stand in its middle, where a tall screen would leave its lower part empty.
-        if (!horizontal && content.layoutGroup() && attributes_.flag("centre", false)) {
+        // A list shorter than its view may stand in its middle, or have its flexible children take the rest of the
+        // view, where a tall screen would leave its lower part empty.
+        const bool centre = attributes_.flag("centre", false);
+        if (!horizontal && content.layoutGroup() && (centre || attributes_.flag("fill", false))) {
             content.editHints().fillParentHeight = true;
-            content.layoutGroup()->setAlign({content.layoutGroup()->align().x, 0.5f});
+            if (centre) content.layoutGroup()->setAlign({content.layoutGroup()->align().x, 0.5f});
         }
         if (!attributes_.flag("custom", false)) node.add<ScrollView>();
         return content;
