@@ -94,20 +94,27 @@ TEST_F(StatsScreenTest, EachTabShowsTheCurrentLanguageOrItsEmptyState) {
 }
 
 // A tab's page begins under its strip, however short it is, so that it reads as the tab's and stays where it is
-// from one tab to the next.
+// from one tab to the next; a tab with nothing to show says so in the middle of the room.
 TEST_F(StatsScreenTest, EveryTabsPageBeginsRightUnderTheTabStrip) {
     for (const engine::DeviceClass device : {engine::DeviceClass::Phone, engine::DeviceClass::Tablet}) {
         options.platform.deviceClass = device;
         enterLobby();
+        Stats2::countRound(me().stats2.byCurrentLanguage(),
+                           {.mode = PuzzleMode::classic, .subCategory = "FRUIT", .difficulty = Difficulty::easy});
         tap("tabGroup/Stats");
         for (const char* tab : {"classic", "story", "multiplayer", "overview"}) {
             tap(std::string("hscrollTabs/") + tab);
             wait(1);
+            const std::string where = std::string(tab) + (device == engine::DeviceClass::Tablet ? ", tablet" : "");
             const engine::Rect strip = lobby().find("hscrollTabs").canvasRect();
-            const Node& page = lobby().find("vscrollMain").require<engine::ScrollView>().content();
+            const Node& view = lobby().find("vscrollMain");
+            const Node& page = view.require<engine::ScrollView>().content();
             const auto first = std::ranges::find_if(page.children(), &Node::activeSelf);
-            ASSERT_NE(first, page.children().end()) << tab;
-            EXPECT_LT(strip.min.y - (*first)->canvasRect().max.y, 60) << tab << " on the " << static_cast<int>(device);
+            ASSERT_NE(first, page.children().end()) << where;
+            EXPECT_LT(strip.min.y - (*first)->canvasRect().max.y, 60) << where;
+            if (const Node* empty = page.findOptional("txtEmpty"); empty && empty->activeInHierarchy()) {
+                EXPECT_NEAR(empty->canvasRect().center().y, view.canvasRect().center().y, 200) << where;
+            }
         }
     }
 }
