@@ -37,10 +37,13 @@ constexpr std::size_t kJournalLength = 40;
 
 /// Game seconds.
 constexpr float kLongestEndOfMatch = 5;
-/// Real seconds: more than the search lasts before the bot plays.
-constexpr double kLongestSearch = 50;
+/// Real seconds: more than the search lasts before the bot plays, and the handshake and the launch after it.
+constexpr double kLongestSearch = 60;
 /// Ten seconds.
 constexpr int kFramesToConnect = 600;
+
+/// Two that share a server meet in the matchmaking channel of this language.
+constexpr const char* kPairsLanguage = "en";
 
 constexpr int kMostRoundsPlayed = 400;
 constexpr int kMostCoins = 3000;
@@ -174,32 +177,45 @@ void Monkey::step() {
     }
 }
 
-/// On the match screen, once it is connected, a search; elsewhere, now and then the way there.
+/// On the match screen, once it is connected, a search; elsewhere, now and then the way there. Each language has a
+/// channel of its own, so the two search in English, and change back to it from the lobby first.
 bool Monkey::lookForTheOther() {
-    if (screen_ != "MultiplayerScreen") return chance(0.3) && tapNamed("multiplayer");
+    if (screen_ != "MultiplayerScreen") {
+        if (Ext::languageCode() == kPairsLanguage) return chance(0.3) && tapNamed("multiplayer");
+        if (!inLobby()) return false;
+        switchLanguage(kPairsLanguage);
+        return true;
+    }
+    if (Ext::languageCode() != kPairsLanguage) return false;
     for (int frame = 0; frame < kFramesToConnect && !MonoBehave::hierarchy().multiplayer->isReady(); ++frame) {
         pass(drive::Driver::kFrameSeconds);
         std::this_thread::sleep_for(std::chrono::duration<double>(drive::Driver::kFrameSeconds));
     }
+    // Each lists only candidates whose records are recent by its own clock, and this clock runs ahead of the wall's
+    // and sleeps for days. The search's record, and the time of its first invitation, are to be on the wall's clock.
+    using std::chrono::system_clock;
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch());
+    engine::platform().clock().setDate(engine::DateTime::fromEpochMilliseconds(sinceEpoch.count()));
     if (!tapNamed("btnChallangeRandom")) return false;
     note("look for the other");
     return true;
 }
 
-/// Searches in real time, so that the other's search, in another process, can overlap it.
+/// Searches in real time, so that the other's search, in another process, can overlap it; and once the two have met,
+/// waits for the match's board, since a tap meanwhile would most likely cancel the match.
 void Monkey::waitInSearch() {
     const Multiplayer& session = *MonoBehave::hierarchy().multiplayer;
-    if (session.state() != MPState::mmRandom) return;
-    // Each lists only candidates whose records are recent by its own clock, and this clock runs ahead of the wall's
-    // and sleeps for days.
-    using std::chrono::system_clock;
-    const auto sinceEpoch =
-        std::chrono::duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch());
-    engine::platform().clock().setDate(engine::DateTime::fromEpochMilliseconds(sinceEpoch.count()));
+    const auto arranging = [&] {
+        const bool boardUp = MonoBehave::hierarchy().board->isFrameTop();
+        return session.state() == MPState::mmRandom || session.state() == MPState::engaged ||
+               (session.state() == MPState::playing && !session.bot && !boardUp);
+    };
+    // The tap that started the search may have run the frames in which an invitation came.
+    if (!arranging()) return;
     note("wait in the search");
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kLongestSearch);
-    while (session.state() == MPState::mmRandom && std::chrono::steady_clock::now() < end &&
-           !player_->driver().quitRequested()) {
+    while (arranging() && std::chrono::steady_clock::now() < end && !player_->driver().quitRequested()) {
         const auto frameEnd =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(drive::Driver::kFrameSeconds);
         engine::scene().runFrame(drive::Driver::kFrameSeconds);

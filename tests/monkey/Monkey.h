@@ -80,6 +80,8 @@ private:
     void findWord();
     void finishRound();
     void changeLanguage();
+    /// Through the side menu, which the lobby shows.
+    void switchLanguage(const std::string& code);
     void suspend();
     void switchNetwork();
     void restart();

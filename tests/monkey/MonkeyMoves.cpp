@@ -1,8 +1,11 @@
 // What the random player can do.
 #include <fmt/core.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "core/Hierarchy.h"
 #include "core/settings/Conf.h"
 #include "drive/RoundCommand.h"
 #include "engine/platform/Clock.h"
@@ -12,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "monkey/Monkey.h"
+#include "multiplayer/Multiplayer.h"
 #include "support/LiveServices.h"
 #include "support/Player.h"
 
@@ -199,7 +203,10 @@ bool Monkey::tapNamed(const std::string& name) {
 /// Through the menus, as far as they go from here.
 void Monkey::changeLanguage() {
     const std::vector<std::string> codes = Conf::supportedLanguages();
-    const std::string& code = codes[below(codes.size())];
+    switchLanguage(codes[below(codes.size())]);
+}
+
+void Monkey::switchLanguage(const std::string& code) {
     note("change the language to " + code);
     for (const std::string name : {"btnSideMenu", "btnSettings", "optLanguage", code.c_str()}) tapNamed(name);
 }
@@ -236,7 +243,15 @@ void Monkey::answerLoginPage() {
     if (std::exchange(pagesSeen_, pages.size()) == pages.size()) return;
     if (pages.back().find("code_challenge") == std::string::npos || chance(0.2)) return;
     constexpr std::array kAccounts{"1001", "1002", "1003", "1004", "none"};
-    const std::string account = kAccounts[below(kAccounts.size())];
+    // The relay keeps one connection for each id, so two that share a server take accounts of their own: the phone
+    // the odd ones, the tablet the even ones. Either may also decline.
+    const auto pick = [this, &kAccounts] {
+        if (!paired()) return kAccounts[below(kAccounts.size())];
+        const std::size_t half = (kAccounts.size() - 1) / 2;
+        const std::size_t drawn = below(half + 1);
+        return drawn == half ? kAccounts.back() : kAccounts[2 * drawn + (options_.tablet ? 1 : 0)];
+    };
+    const std::string account = pick();
     note("log in as " + account);
     try {
         LiveServices::pickSocialAccount(account);
@@ -245,13 +260,18 @@ void Monkey::answerLoginPage() {
     }
 }
 
-/// In frames of uneven length, as on a slow machine.
+/// In frames of uneven length, as on a slow machine. Two that share a server keep to the wall's pace while connected
+/// to the relay: their clocks would otherwise send a match's moves and the heartbeat faster than any player does, and
+/// the relay closes a client that sends too much.
 void Monkey::pass(double seconds) {
+    const Multiplayer& session = *MonoBehave::hierarchy().multiplayer;
     for (double left = seconds; left > 0 && !player_->driver().quitRequested();) {
         const double frame = between(drive::Driver::kFrameSeconds, kSlowFrame);
+        const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(frame);
         engine::scene().runFrame(frame);
         left -= frame;
         if (online() && engine::platform().busy()) engine::platform().settle(kServerPatience);
+        if (paired() && (session.isReady() || session.isConnecting())) std::this_thread::sleep_until(frameEnd);
     }
 }
 

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     app.add_option("--settings", options.settingsFile, "As scripts/serve writes it")->check(CLI::ExistingFile);
     app.add_option("--shot", options.screenshotFile, "Where to write the screen after a fault")->type_name("FILE");
     app.add_option("--ledger", options.ledgerFile,
-                   "Shared by two that play on one server: they wait in the search to meet, and write down each match")
+                   "Shared by a phone and a tablet that play on one server: they wait in the search to meet, and write "
+                   "down each match")
         ->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
     options.tablet = device == "tablet";
