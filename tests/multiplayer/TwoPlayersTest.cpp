@@ -359,8 +359,11 @@ std::pair<std::uint32_t, std::uint32_t> matchesBooked(GameProcess& game) {
     return {matches.numPlayed, matches.numWins};
 }
 
-/// Both boards have stopped, and both results say why the match ended and that it counts for neither.
+/// Both boards have stopped, and both results say why the match ended and that it counts for neither, and show from
+/// the first the scores that the board's header had then.
 void expectCutOff(GameProcess& game, const std::string& why) {
+    EXPECT_THAT(game.texts("txtScoreMid"),
+                ElementsAre(fmt::format("{} – {}", scoreOf(game, "local"), scoreOf(game, "other"))));
     EXPECT_THAT(game.texts("txtInfoUpper"), ElementsAre(why));
     EXPECT_TRUE(game.seesText("This match does not count"));
     EXPECT_FALSE(game.seesText("Your opponent left the match"));
@@ -386,6 +389,9 @@ TEST_F(TwoPlayersLive, ARelayOutageEndsTheMatchOnBothDevicesWithNoResult) {
     untilTop(tablet, "PopupGameResultMulti");
     proxy.loss(0);
     for (GameProcess* game : {&phone, &tablet}) expectCutOff(*game, "Connection lost");
+    // Both had heard of both finds, so their scores mirror each other.
+    EXPECT_EQ(scoreOf(phone, "local"), scoreOf(tablet, "other"));
+    EXPECT_EQ(scoreOf(phone, "other"), scoreOf(tablet, "local"));
 
     // The way back leads to a new connection, and another match can be sought.
     for (GameProcess* game : {&phone, &tablet}) tap(*game, "btnClose");

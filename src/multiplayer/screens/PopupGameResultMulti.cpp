@@ -94,7 +94,11 @@ void PopupGameResultMulti::load(const Puzzle& puzzle, int scoreLocal, int scoreO
 
     showAnimated();
     progressXP.animFromZero(left_.xpBefore, kPhaseSeconds);
-    start(corCountUp(scoreLocal, scoreOther));
+    if (cutOff) {
+        showScores(scoreLocal, scoreOther);
+    } else {
+        start(corCountUp(scoreLocal, scoreOther));
+    }
     if (coins > 0) payCoins(coins);
 }
 
@@ -114,6 +118,15 @@ void PopupGameResultMulti::payCoins(int coinRewardAmount) {
     hierarchy().earnCoin().managedLoad(find("trCoinSpawn"), &find("actions"), coinRewardAmount, Main::syncCoinDisplay,
                                        false);
     EarnCoin::report(coinRewardAmount, "Multiplayer");
+}
+
+void PopupGameResultMulti::showScores(int scoreLocal, int scoreOther) {
+    // Nothing was won, so nothing counts up: the line stands as the board's header had it when the match stopped,
+    // and the bars as they were.
+    txtScoreMid.setText(fmtScore(scoreLocal, scoreOther));
+    left_.riseTo(1);
+    right_.riseTo(1);
+    btnClose.setActive(true);
 }
 
 Routine PopupGameResultMulti::corCountUp(int scoreLocal, int scoreOther) {

@@ -46,6 +46,8 @@ private:
 
     void showOutcome(const char* key, const char* picture, int leaderPoints);
     void payCoins(int coinRewardAmount);
+    /// The scores of a match that was cut off, at once.
+    void showScores(int scoreLocal, int scoreOther);
     Routine corCountUp(int scoreLocal, int scoreOther);
     Routine countPhase(int from, int to, int scoreOther, float shareBefore);
 
