@@ -30,7 +30,13 @@ void BoardHeader::onCreate() {
 }
 
 void BoardHeader::onDisable() {
-    imgBonus.setActive(false);
+    showBonus(false);
+}
+
+void BoardHeader::showBonus(bool yes) {
+    imgBonus.setActive(yes);
+    // The pill stands over the clock, whose time would peek out beside it.
+    for (Node* face : {&imgClock.node(), &txtTimer.node()}) face->setAlpha(yes ? 0 : 1);
 }
 
 void BoardHeader::timerVisibility(bool yes) {
@@ -86,10 +92,10 @@ void BoardHeader::animateBonusSeconds(Board& /*board*/, int millis, float dur) {
         imgBonus.setScale(kBonusScale * Twe::oelastic(k));
         setBonus(static_cast<int>(std::ceil(static_cast<float>(millis) * k)));
     };
-    imgBonus.setActive(true);
+    showBonus(true);
     bonus_.stop();
     bonus_ = start(Util::coruLoop(
-        step, [this] { imgBonus.setActive(false); }, dur));
+        step, [this] { showBonus(false); }, dur));
 }
 
 void BoardHeader::fontSize() {

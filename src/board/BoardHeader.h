@@ -46,6 +46,7 @@ protected:
 private:
     void setTimer(int millis);
     void setBonus(int millis);
+    void showBonus(bool yes);
     static void fontSize();
 
     Text& txtBonus = find<Text>("txtBonus");
