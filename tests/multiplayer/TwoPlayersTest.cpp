@@ -118,6 +118,7 @@ protected:
     /// A phone and a tablet search, trade emotes and find every word between them.
     void playRandomMatch();
     void expectFriendsFindEachOther(GameProcess& ada, GameProcess& ben);
+    void expectCutOff(GameProcess& game, const std::string& why);
     /// More than the least time in which the backend believes that a daily's words were found.
     static constexpr double kDailyFindingSeconds = 15;
     /// Lets the same time pass in every game.
@@ -361,9 +362,11 @@ std::pair<std::uint32_t, std::uint32_t> matchesBooked(GameProcess& game) {
 
 /// Both boards have stopped, and both results say why the match ended and that it counts for neither, and show from
 /// the first the scores that the board's header had then.
-void expectCutOff(GameProcess& game, const std::string& why) {
-    EXPECT_THAT(game.texts("txtScoreMid"),
-                ElementsAre(fmt::format("{} – {}", scoreOf(game, "local"), scoreOf(game, "other"))));
+void TwoPlayersLive::expectCutOff(GameProcess& game, const std::string& why) {
+    // The dialog comes up from below, and its score line may be out of sight for a moment.
+    std::vector<std::string> line;
+    until("the score line", [&] { return !(line = game.texts("txtScoreMid")).empty(); });
+    EXPECT_THAT(line, ElementsAre(fmt::format("{} – {}", scoreOf(game, "local"), scoreOf(game, "other"))));
     EXPECT_THAT(game.texts("txtInfoUpper"), ElementsAre(why));
     EXPECT_TRUE(game.seesText("This match does not count"));
     EXPECT_FALSE(game.seesText("Your opponent left the match"));
