@@ -1,5 +1,6 @@
 // The side menu and what it leads to: profile, settings, pickers and help.
 #include <array>
+#include <limits>
 
 #include "backend/DBParse.h"
 #include "core/look/Colors.h"
@@ -147,6 +148,55 @@ TEST_F(MenusTest, ANewLanguageClearsSavedRoundsAndRussianResetsTheFont) {
     tap("optFont");
     tap("Lato");
     EXPECT_EQ(Prefs::getInt(Colors::keyPreferredFont), 3);
+}
+
+// "200" and "1 000" end on one edge, however long the language writes a figure and whatever the row has instead.
+TEST_F(MenusTest, TheAchievementsRewardsAndSharesEndOnOneEdge) {
+    enterLobby();
+    const Node& list = screens().profile().find("scrollTabAchievement/content");
+    // Where the letters of each shown label of that name end, not its box: the nearest and the farthest.
+    const auto rightOfLetters = [&list](const std::string& name) {
+        std::pair edges{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (const Node* item : list.children()) {
+            const Node& label = item->find(name);
+            if (!label.activeInHierarchy()) continue;
+            const Text& text = label.require<Text>();
+            const engine::Rect box = label.rect();
+            const engine::Vec2 corner = box.min + (box.size() - text.textSize()) * text.align();
+            const float right = label.toCanvas().bounds({corner, corner + text.textSize()}).max.x;
+            edges = {std::min(edges.first, right), std::max(edges.second, right)};
+        }
+        return edges;
+    };
+    // Each with the way it writes the longest kind of reward.
+    for (const auto& [language, thousand] : {std::pair{"en", "1,000"}, {"de", "1.000"}, {"ru", "1\u00A0000"}}) {
+        SCOPED_TRACE(language);
+        openFromMenu("btnSettings");
+        pickLanguage(language);
+        back();
+        wait(1);
+        openFromMenu("btnProfile");
+        tap("btnAchievement");
+        std::set<std::string> rewards;
+        std::set<float> sizes;
+        for (const Node* item : list.children()) {
+            const Node& reward = item->find("txtReward");
+            if (!reward.activeInHierarchy()) continue;
+            rewards.insert(reward.require<Text>().plainText());
+            sizes.insert(reward.require<Text>().fittedSize());
+        }
+        EXPECT_EQ(sizes.size(), 1U) << "a long figure shrinks: " << testing::PrintToString(sizes);
+        ASSERT_TRUE(rewards.contains(thousand)) << testing::PrintToString(rewards);
+        const auto [nearest, farthest] = rightOfLetters("txtReward");
+        EXPECT_NEAR(nearest, farthest, 1) << testing::PrintToString(rewards);
+        const auto [shareNearest, shareFarthest] = rightOfLetters("txtProgress");
+        EXPECT_NEAR(shareNearest, nearest, 1);
+        EXPECT_NEAR(shareFarthest, nearest, 1);
+        back();
+        wait(1);
+        back();
+        wait(1);
+    }
 }
 
 TEST_F(MenusTest, ALanguageSwitchLeavesNoOldTextOnTheScreensThatAreKept) {
