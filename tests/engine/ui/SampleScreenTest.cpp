@@ -244,6 +244,10 @@ TEST_F(SampleScreen, APaintingCopiesOnlyWhatDidNotChangeAndComesToTheSame) {
              root->find<ScrollView>("list").content().setPosition({0, 300});
          }},
         {"the wipe over all", [&] { root->find<CircleWipe>("wipe").setRadius(0.4f); }},
+        {"an opaque screen over all",
+         [&] { scene().canvas().addChild("screen").add<Image>().setColor(Color::white()); }},
+        {"a text under it", [&] { root->find<Text>("title").setText("Unseen"); }},
+        {"the screen gone", [&] { scene().canvas().find("screen").setActive(false); }},
     };
     for (const auto& [what, change] : changes) {
         change();
