@@ -15,6 +15,9 @@
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
 #include "engine/base/Unicode.h"
+#include "engine/draw/Assets.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/Picture.h"
 #include "engine/platform/Content.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -358,6 +361,42 @@ TEST_F(MatchScreensTest, WithoutAServiceTheScreenSaysSoAndOffersNoMatch) {
     EXPECT_FALSE(see("btnChallangeRandom").value_or(drive::SeenNode{}).tappable);
     tap("btnHeaderBack");
     waitFor("newLobby");
+}
+
+/// How much of its square a picture's drawing spans across and down, each from 0 to 1.
+std::pair<double, double> spanOf(const std::string& picture) {
+    constexpr int kSide = 64;
+    constexpr std::uint8_t kSeen = 64;
+    const engine::Picture* found = engine::scene().assets().picture(picture);
+    if (!found) return {0, 0};
+    const engine::Bitmap drawn = found->bitmap({kSide, kSide});
+    int left = drawn.width, right = -1, top = drawn.height, bottom = -1;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            if (drawn.at(x, y)[engine::Bitmap::kChannels - 1] < kSeen) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return {std::max(0, right - left + 1) / static_cast<double>(drawn.width),
+            std::max(0, bottom - top + 1) / static_cast<double>(drawn.height)};
+}
+
+// Every outcome's picture stands in the same disc, so each must fill it as the trophy does: a narrow one looks lost
+// in it.
+TEST_F(MatchScreensTest, EveryOutcomePictureFillsItsDiscLikeTheOthers) {
+    constexpr double kLeastSpan = 0.7;
+    enterLobby();
+    const Node& dialog = registry().popup->popupGameResultMulti().node();
+    for (const char* outcome : {"won", "lost", "tie", "cutOff"}) {
+        const std::string picture(dialog.data(outcome));
+        SCOPED_TRACE(outcome + (" " + picture));
+        const auto [across, down] = spanOf(picture);
+        EXPECT_GE(across, kLeastSpan);
+        EXPECT_GE(down, kLeastSpan);
+    }
 }
 
 TEST_F(MatchScreensTest, TheScoresDecideTheOutcomeAndItsRewards) {
