@@ -4,6 +4,7 @@
 #include "board/BoardTest.h"
 #include "board/words/WordLayout.h"
 #include "board/words/WordListWord.h"
+#include "board/words/WordListWordByLetter.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
 #include "engine/ui/ScrollView.h"
@@ -224,7 +225,8 @@ TEST_F(WordListTest, ATabletsLongListRunsBesideTheHintWithShortWordsSideBySide) 
 }
 
 // Beside a grid of fixed size, a tablet's list shows at least as many lines as a phone's, taken from the grid while
-// its cells stay as large as the phone has them; the phone's own layout stays as it was.
+// its cells stay as large as the phone has them; the phone's own layout stays as it was. The rows of letter boxes
+// keep to the width of the board that the grid ends up with.
 TEST_F(WordListTest, BesideAFixedGridATabletShowsAsMuchOfTheListAsAPhone) {
     Words rows;
     std::vector<PuzzleGen::Item> items;
@@ -238,21 +240,30 @@ TEST_F(WordListTest, BesideAFixedGridATabletShowsAsMuchOfTheListAsAPhone) {
         float lines = 0;
         float cell = 0;
     };
-    std::map<engine::DeviceClass, Shown> shown;
-    for (const engine::DeviceClass device : {engine::DeviceClass::Phone, engine::DeviceClass::Tablet}) {
-        options.platform.deviceClass = device;
-        rounds::launch(*this);
-        rounds::play(challange, rows, items);
-        wait(0.1);
-        const engine::ScrollView& scroll = *board().bs.scroll;
-        ASSERT_GT(scroll.content().size().y, scroll.node().size().y) << "the list scrolls";
-        shown[device] = {std::floor(scroll.node().size().y / 90), view().imgBoardCellsBackground.node().size().y};
+    for (const PuzzleMode mode : {challange, mosaic}) {
+        SCOPED_TRACE(nameOf(mode));
+        std::map<engine::DeviceClass, Shown> shown;
+        for (const engine::DeviceClass device : {engine::DeviceClass::Phone, engine::DeviceClass::Tablet}) {
+            options.platform.deviceClass = device;
+            rounds::launch(*this);
+            rounds::play(mode, rows, items);
+            wait(0.1);
+            const engine::ScrollView& scroll = *board().bs.scroll;
+            ASSERT_GT(scroll.content().size().y, scroll.node().size().y) << "the list scrolls";
+            const engine::Rect card = view().imgBoardCellsBackground.node().canvasRect();
+            for (const Board::Word& word : board().words) {
+                const engine::Rect row = word.listedFixedWidth->node().canvasRect();
+                EXPECT_TRUE(row.min.x >= card.min.x - 1 && row.max.x <= card.max.x + 1)
+                    << word.upper() << " stands out of the board's width";
+            }
+            shown[device] = {std::floor(scroll.node().size().y / 90), card.size().y};
+        }
+        const Shown phone = shown[engine::DeviceClass::Phone];
+        const Shown tablet = shown[engine::DeviceClass::Tablet];
+        EXPECT_EQ(phone.lines, 5) << "the phone's list keeps its room";
+        EXPECT_GE(tablet.lines, phone.lines);
+        EXPECT_GE(tablet.cell, phone.cell);
     }
-    const Shown phone = shown[engine::DeviceClass::Phone];
-    const Shown tablet = shown[engine::DeviceClass::Tablet];
-    EXPECT_EQ(phone.lines, 5) << "the phone's list keeps its room";
-    EXPECT_GE(tablet.lines, phone.lines);
-    EXPECT_GE(tablet.cell, phone.cell);
 }
 
 TEST_F(WordListTest, AStoryKeepsItsTextAsItsWordsAreFound) {

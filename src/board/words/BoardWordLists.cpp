@@ -20,6 +20,8 @@ constexpr float challangeLetterSpace = 6;
 constexpr float kLineGap = 10;
 constexpr float kWordHeight = 60;
 constexpr Vec2 kLetterBox{60, 80};
+/// How often a list beside a fixed grid asks it for room again after its lines were broken for the narrower board.
+constexpr int kListRoomPasses = 3;
 
 constexpr float kColumnGap = 16;
 constexpr float kSqueezable = 1.15f;
@@ -108,19 +110,21 @@ void Board::fitGeneric(const std::function<float(const Word&)>& size, float line
     widths.reserve(words.size());
     for (const Word& word : words) widths.push_back(size(word));
     // The list of a reveal round lies on a card, which has a margin of its own. Rows of letter tiles keep to the
-    // board's margins.
-    float side = wordListHalfMarginHorizontal * (mode() == PuzzleMode::reveal ? 2 : 1);
-    if (mode() == PuzzleMode::challange || mode() == PuzzleMode::mosaic) {
-        side = std::max(side, (bs.maxScrollSize.x - boardCardWidth()) / 2);
-    }
-    // Measured before the grid gives the list room: the lines keep the width they were broken for.
-    const Vec2 margin{side, 0};
+    // board's card, which is narrower once the grid gives the list room, so the lines are broken again for it.
+    const bool tiles = mode() == PuzzleMode::challange || mode() == PuzzleMode::mosaic;
+    Vec2 margin;
     const auto fit = [&] {
+        float side = wordListHalfMarginHorizontal * (mode() == PuzzleMode::reveal ? 2 : 1);
+        if (tiles) side = std::max(side, (bs.maxScrollSize.x - boardCardWidth()) / 2);
+        margin = {side, 0};
         return wordLayout::fitWordsByLines(widths, bs.maxScrollSize - margin * 2,
                                            {challangeWordSpace, lineHeight, kLineGap});
     };
     wordLayout::Lines lines = fit();
-    if (bs.fitListRoom(lines.height, lineHeight + kLineGap)) lines = fit();
+    // Narrower lines may need one more of them, which the grid gives as long as its cells keep a phone's size.
+    for (int pass = 0; pass < kListRoomPasses && bs.fitListRoom(lines.height, lineHeight + kLineGap); ++pass) {
+        lines = fit();
+    }
     bs.showWholeLines(lineHeight + kLineGap, lines.height);
     for (std::size_t i = 0; i < words.size(); ++i) {
         place(words[i], {lines.places[i].min + margin, lines.places[i].max + margin});
