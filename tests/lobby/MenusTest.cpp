@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/help/MmHelp.h"
 #include "lobby/menu/MainMenu.h"
 #include "lobby/menu/MainProfile.h"
 #include "lobby/settings/MainSettings.h"
@@ -284,6 +285,38 @@ TEST_F(MenusTest, EveryHelpTopicHasItsTextAndTheBackKeyGoesOneStep) {
     EXPECT_TRUE(engine::platform().device().openedUrls().front().starts_with("mailto:"));
     back();
     waitFor("newLobby");
+}
+
+// On a tablet a help topic shorter than the room under the header stands in its middle, with or without a picture,
+// and a longer one begins at its top.
+TEST_F(MenusTest, ATabletsHelpTopicStandsInTheMiddleOfItsRoom) {
+    constexpr float kPadding = 48;
+    options.platform.deviceClass = engine::DeviceClass::Tablet;
+    for (const char* language : {"German", "Russian"}) {
+        options.platform.systemLanguage = language;
+        enterLobby();
+        openFromMenu("btnHelp");
+        for (const std::string topic : {"Classic", "Story", "Marathon", "Blitz", "FreeDraw", "Multiplayer", "Challange",
+                                        "Arcade", "Adventure", "Mosaic", "Zen", "Reveal", "Tips", "Terms"}) {
+            tap("btn" + topic);
+            wait(1);
+            const std::string where = std::string(language) + ", " + topic;
+            const Node& view = screens().help().find("scrollHowTo");
+            const Node& page = view.require<engine::ScrollView>().content();
+            // The canvas counts upwards.
+            engine::Rect shown{{0, std::numeric_limits<float>::max()}, {0, std::numeric_limits<float>::lowest()}};
+            for (const Node* part : page.children()) {
+                if (!part->activeSelf()) continue;
+                shown.min.y = std::min(shown.min.y, part->canvasRect().min.y);
+                shown.max.y = std::max(shown.max.y, part->canvasRect().max.y);
+            }
+            ASSERT_LT(shown.min.y, shown.max.y) << where;
+            const engine::Rect room = view.canvasRect();
+            const float margin = std::max(kPadding, (room.height() - shown.height()) / 2);
+            EXPECT_NEAR(room.max.y - shown.max.y, margin, 1) << where;
+            back();
+        }
+    }
 }
 
 TEST_F(MenusTest, APicturesSignWritesItsNumbersAsTheLanguageDoesAndAgainAfterASwitch) {
