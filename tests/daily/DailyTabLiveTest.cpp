@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "board/Board.h"
 #include "core/settings/Prefs.h"
 #include "daily/DailyLive.h"
 #include "daily/rules/DailyRules.h"
+#include "daily/tab/TotalPlayerFakeCountAnimator.h"
 #include "drive/RoundCommand.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/ScrollView.h"
@@ -185,6 +189,54 @@ TEST_F(DailyTabLive, TheTabIsBuiltAgainAfterAFailureAtMidnightAndInAnotherLangua
 
     MonoBehave::main().setLanguage("de", true);
     EXPECT_THAT(playersOnReopening(), ElementsAre("3"));
+}
+
+// A day's players creep up one at a time, each new figure rolling in from below; at rest it shows whole. So does every
+// count that a day may reach, in each way of writing it, at a readable size and beside the player's rank among them.
+TEST_F(DailyTabLive, ACardsPlayerCountShowsWholeAtRestWhateverItReaches) {
+    const std::string count = "classic/backgroundImage/column/row/totalPlayerCountImage/node/totalPlayerCount";
+    live.addRivals("DailyPuzzleClassic", "en", kToday, 99);
+    for (const engine::DeviceClass device : {engine::DeviceClass::Phone, engine::DeviceClass::Tablet}) {
+        SCOPED_TRACE(device == engine::DeviceClass::Tablet ? "tablet" : "phone");
+        options.platform.deviceClass = device;
+        openTab("Ada");
+        settle();
+        std::set<std::string> cut;
+        int rolls = 0;
+        everyFrame = [&] {
+            const std::optional<drive::SeenNode> seen = see(count);
+            if (!seen) return;
+            if (seen->node->require<TotalPlayerFakeCountAnimator>().rolling()) {
+                ++rolls;
+            } else if (seen->cut) {
+                cut.insert(seen->text);
+            }
+        };
+        wait(12);
+        everyFrame = {};
+        EXPECT_GT(rolls, 0) << "the count was seen to rise";
+        EXPECT_EQ(cut, std::set<std::string>());
+
+        Text& shown = see(count)->node->require<Text>();
+        // The row of the count's pill and the rank's.
+        Node& stats = *shown.node().parent()->parent()->parent();
+        Node& rank = stats.find("playerRankObject");
+        for (const char* language : {"en", "de", "ru"}) {
+            MonoBehave::main().setLanguage(language, true);
+            for (const auto& [players, place] :
+                 {std::pair{7, 7}, {95, 63}, {999, 999}, {1'000, 1'000}, {12'345, 9'999}, {123'456, 9'999}}) {
+                shown.setText(Ext::grouped(players));
+                rank.setActive(true);
+                rank.find<Text>("playerRank").setText(Ext::withOrdinal(place));
+                const std::optional<drive::SeenNode> seen = see(count);
+                ASSERT_TRUE(seen);
+                EXPECT_FALSE(seen->cut || seen->overflow) << language << " " << seen->text;
+                EXPECT_GE(shown.fittedSize(), 30) << language << " " << seen->text;
+                EXPECT_LE(rank.canvasRect().max.x, stats.canvasRect().max.x + 1) << language << " " << seen->text;
+            }
+        }
+        MonoBehave::main().setLanguage("en", true);
+    }
 }
 
 TEST_F(DailyTabLive, TheCardRankingNeedsFivePlayersAndPinsTheOwnRowUntilItIsReached) {

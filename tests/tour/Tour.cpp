@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include "backend/progression/PopupAchievement.h"
 #include "core/Hierarchy.h"
+#include "core/anim/TextAnimator.h"
 #include "core/records/FatUser.h"
 #include "drive/RoundCommand.h"
 #include "engine/base/Unicode.h"
@@ -127,6 +128,15 @@ bool scrollsIntoView(const drive::SeenNode& seen) {
         return fadedOver(part);
     }
     return false;
+}
+
+/// A figure that rolls in from below passes its window's edge while it moves; at rest it is judged as any text.
+bool isRolling(const drive::SeenNode& seen) {
+    const Node* window = seen.node->parent();
+    return window && std::ranges::any_of(window->children(), [](const Node* text) {
+               const auto* roll = text->get<TextAnimator>();
+               return roll && roll->rolling();
+           });
 }
 
 /// Decoration may pass under an edge: nobody reads it.
@@ -417,7 +427,7 @@ void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopNa
     if (label.lacksGlyphs()) report(seen, stopName, "has a character that no font has");
     if (seen.overflow) {
         report(seen, stopName, "does not fit");
-    } else if (seen.cut && !scrollsIntoView(seen) && !isDecoration(seen)) {
+    } else if (seen.cut && !scrollsIntoView(seen) && !isDecoration(seen) && !isRolling(seen)) {
         report(seen, stopName, "is cut off");
     } else if (label.fittedSize() < kSmallestText) {
         report(seen, stopName, fmt::format("is only {:.0f} high", label.fittedSize()));

@@ -20,6 +20,8 @@ public:
     /// A count that is not above `currentCount` is shown at once.
     virtual void IncreaseNumberFast(int count);
     virtual void StartSmoothAnim(const std::string& nextText);
+    /// A new text is rolling in, and the two are partly out of their window.
+    bool rolling() const { return sliding_; }
 
 protected:
     /// Completes a slide that was under way.
