@@ -68,8 +68,9 @@ public:
     /// Clears all three line pools and whatever the last round left running.
     void resetRoundState();
     void stopDelayedCalls();
-    /// Plays the effects of a win or a loss, shows a level reached, then opens the result dialog.
-    void endOfRound(bool win, int millisElapsed, int rewardCoins, float dxp0, float dxp1, float delay);
+    /// Plays the effects of a win or a loss (none for a match that does not count), shows a level reached, then opens
+    /// the result dialog.
+    void endOfRound(const RoundEnd& end, float delay);
     /// The grid on show is that of `puzzle`.
     bool showsRound() const;
     /// The round is over and its result is still to come.

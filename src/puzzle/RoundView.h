@@ -39,6 +39,8 @@ struct RoundMove {
 /// What the board shows of the end of a round.
 struct RoundEnd {
     bool win = false;
+    /// False for a match that was cut off: no counter moves, and it sounds neither as a win nor as a loss.
+    bool counts = true;
     int millisElapsed = 0;
     int rewardCoins = 0;
     /// How much of the level bar the round fills for each side.

@@ -18,6 +18,7 @@
 #include "engine/draw/Assets.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Picture.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Content.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -240,6 +241,42 @@ TEST_F(MatchSessionLive, AnOpponentWhoLeavesMidMatchLeavesAWinWhateverTheScores)
         tap("btnRetry");
         until("the match screen", [] { return drive::frameName() == "MultiplayerScreen" && !drive::dialogName(); });
     }
+}
+
+// An opponent whose connection ends mid-match leaves a match that counts for nobody: no counter of the record moves,
+// no past game is added, it sounds as neither a win nor a loss, and its result offers nothing to share.
+TEST_F(MatchSessionLive, AMatchThatTheOpponentsConnectionCutOffMovesNothing) {
+    // The relay reports as gone only a peer that has said it is online.
+    peer->client.setOnlineStatus(2);
+    beInvited();
+    say(specGame, GameSpec::forMatch(7).toStr());
+    until("the board", [] { return registry().board->puzzle && registry().board->acceptsTouches(); });
+    findWord();
+    hear(specMove);
+
+    const auto counters = [] {
+        const auto& matches = me().stats2.byCurrentLanguage().find(PuzzleMode::multiplayer);
+        const CachedState saved = CachedState::fromJson(Prefs::getStr(Prefs::key_cached_state));
+        return std::tuple(me().gameCount(), matches.numPlayed, matches.numWins, me().numCoins(), me().xp(),
+                          Prefs::globalLDPoint(), saved.lastPlayed.size());
+    };
+    const auto before = counters();
+    std::vector<std::string> heard;
+    const engine::Lifetime owner;
+    engine::platform().audio().played.connect(owner, [&heard](const std::string& clip, float volume) {
+        if (volume > 0) heard.push_back(clip);
+    });
+
+    peer->client.disconnect();
+    peer.reset();
+    waitUntil([] { return drive::dialogName() == "PopupGameResultMulti"; }, "the result", 30);
+    wait(8);
+    EXPECT_EQ(textOf("txtInfoUpper"), "Opponent disconnected");
+    EXPECT_EQ(counters(), before);
+    EXPECT_THAT(heard, testing::Not(testing::Contains("sfxMultiplayerLose")));
+    EXPECT_FALSE(see("btnShare"));
+    tap("btnClose");
+    waitUntil([] { return drive::frameName() == "MultiplayerScreen" && !drive::dialogName(); }, "the match screen");
 }
 
 TEST_F(MatchSessionLive, AHostilePeerGainsNothing) {

@@ -118,7 +118,7 @@ protected:
     /// A phone and a tablet search, trade emotes and find every word between them.
     void playRandomMatch();
     void expectFriendsFindEachOther(GameProcess& ada, GameProcess& ben);
-    void expectCutOff(GameProcess& game, const std::string& why);
+    void expectCutOff(GameProcess& game, const std::string& why, std::uint32_t roundsBefore);
     /// More than the least time in which the backend believes that a daily's words were found.
     static constexpr double kDailyFindingSeconds = 15;
     /// Lets the same time pass in every game.
@@ -352,17 +352,35 @@ TEST_F(TwoPlayersLive, AMatchSurvivesATenthOfThePacketsLost) {
     EXPECT_GT(proxy.dropped(), 0);
 }
 
+/// The player's record, as the game has saved it.
+FatUser savedRecord(GameProcess& game) {
+    const Json prefs = game.run({{"do", "prefs"}})["prefs"];
+    return FatUser::parse(prefs.value(Prefs::key_user, "")).value();
+}
+
 /// The matches that the record has booked, played and won.
 std::pair<std::uint32_t, std::uint32_t> matchesBooked(GameProcess& game) {
-    const Json prefs = game.run({{"do", "prefs"}})["prefs"];
-    FatUser me = FatUser::parse(prefs.value(Prefs::key_user, "")).value();
+    FatUser me = savedRecord(game);
     const Stats2::Slot& matches = me.stats2.byLanguage("en", false).find(PuzzleMode::multiplayer);
     return {matches.numPlayed, matches.numWins};
 }
 
+/// The rounds that the record has counted, of every mode; layout group G's level follows them.
+std::uint32_t roundsCounted(GameProcess& game) {
+    return savedRecord(game).gameCount();
+}
+
+/// A node of that name is on show and takes taps.
+bool offers(GameProcess& game, const std::string& name) {
+    const Json screen = game.run({{"do", "look"}});
+    return std::ranges::any_of(screen["nodes"], [&](const Json& node) {
+        return node["tappable"] == true && node["path"].get<std::string>().ends_with('/' + name);
+    });
+}
+
 /// Both boards have stopped, and both results say why the match ended and that it counts for neither, and show from
-/// the first the scores that the board's header had then.
-void TwoPlayersLive::expectCutOff(GameProcess& game, const std::string& why) {
+/// the first the scores that the board's header had then; it has moved no count of rounds, and offers nothing to share.
+void TwoPlayersLive::expectCutOff(GameProcess& game, const std::string& why, std::uint32_t roundsBefore) {
     // The dialog comes up from below, and its score line may be out of sight for a moment.
     std::vector<std::string> line;
     until("the score line", [&] { return !(line = game.texts("txtScoreMid")).empty(); });
@@ -373,6 +391,10 @@ void TwoPlayersLive::expectCutOff(GameProcess& game, const std::string& why) {
     EXPECT_THAT(game.texts("txtCoinsWon"), testing::IsEmpty());
     EXPECT_FALSE(game.round()["accepting"].get<bool>());
     EXPECT_EQ(matchesBooked(game), std::pair(0U, 0U));
+    EXPECT_EQ(roundsCounted(game), roundsBefore);
+    // Until the dialog has come to rest, it takes no taps.
+    until("the way back", [&] { return offers(game, "btnClose"); });
+    EXPECT_FALSE(offers(game, "btnShare"));
 }
 
 // Neither side can know which of its last finds reached the other, so neither books a result; and no board goes on
@@ -386,12 +408,15 @@ TEST_F(TwoPlayersLive, ARelayOutageEndsTheMatchOnBothDevicesWithNoResult) {
     findWord(phone, wordsOf(phone, false).front());
     findWord(tablet, wordsOf(tablet, false).back());
     until("both to hear of it", [&] { return wordsOf(phone, true).size() == 2 && wordsOf(tablet, true).size() == 2; });
+    const std::uint32_t phoneRounds = roundsCounted(phone);
+    const std::uint32_t tabletRounds = roundsCounted(tablet);
 
     proxy.loss(1);
     untilTop(phone, "PopupGameResultMulti");
     untilTop(tablet, "PopupGameResultMulti");
     proxy.loss(0);
-    for (GameProcess* game : {&phone, &tablet}) expectCutOff(*game, "Connection lost");
+    expectCutOff(phone, "Connection lost", phoneRounds);
+    expectCutOff(tablet, "Connection lost", tabletRounds);
     // Both had heard of both finds, so their scores mirror each other.
     EXPECT_EQ(scoreOf(phone, "local"), scoreOf(tablet, "other"));
     EXPECT_EQ(scoreOf(phone, "other"), scoreOf(tablet, "local"));
@@ -409,6 +434,7 @@ TEST_F(TwoPlayersLive, AKilledOpponentIsNoticedAndTheMatchEndsWithNoResult) {
     meetAtRandom(phone, tablet);
     findWord(phone, wordsOf(phone, false).front());
     until("the tablet to hear of it", [&] { return wordsOf(tablet, true).size() == 1; });
+    const std::uint32_t rounds = roundsCounted(phone);
 
     // The relay takes a game that has stopped answering for gone after a few seconds (its own tests hold that limit
     // to the moment), so the survivor hears of it well within the ten seconds that a player may be kept waiting.
@@ -417,7 +443,7 @@ TEST_F(TwoPlayersLive, AKilledOpponentIsNoticedAndTheMatchEndsWithNoResult) {
     untilTop(phone, "PopupGameResultMulti");
     const std::chrono::duration<double> noticedAfter = std::chrono::steady_clock::now() - killedAt;
     EXPECT_LT(noticedAfter.count(), 10);
-    expectCutOff(phone, "Opponent disconnected");
+    expectCutOff(phone, "Opponent disconnected", rounds);
 }
 
 TEST_F(TwoPlayersLive, AMatchPlaysToTheSameResultOnBothSidesWhileTheRelayIsAttacked) {

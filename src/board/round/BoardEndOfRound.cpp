@@ -24,24 +24,23 @@ constexpr float kAdmireSeconds = 1;
 
 }  // namespace
 
-void Board::endOfRound(bool win, int millisElapsed, int rewardCoins, float dxp0, float dxp1, float delay) {
+void Board::endOfRound(const RoundEnd& end, float delay) {
     if (lineAccum.inProgress()) bs.cells.wordTrain({});
     stopDelayedCalls();
     menu.closeAtOnce();
     ending_ = true;
-    if (win) {
+    if (end.win) {
         if (main().AbTest->checkDailyQuest()) {
             PopupDailyQuest& quests = hierarchy().dailyQuest();
             quests.setRemoteValues();
             quests.afterGameQuest(mode(), puzzle->difficultySpec->mode);
         }
         delay = celebrate(delay);
-    } else {
+    } else if (end.counts) {
         hierarchy().sfx->lose();
     }
-    main().me->increasePlayedGameCount();
 
-    const Outcome outcome{win, millisElapsed, rewardCoins, dxp0, dxp1};
+    const Outcome outcome{end.win, end.millisElapsed, end.rewardCoins, end.dxp0, end.dxp1};
     after(delay, levelUpBefore(guard([this, outcome] {
               ending_ = false;
               showResult(outcome);

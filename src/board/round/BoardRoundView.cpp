@@ -109,7 +109,7 @@ void Board::showMove(const RoundMove& move) {
 }
 
 void Board::showEnd(const RoundEnd& end, float delay) {
-    endOfRound(end.win, end.millisElapsed, end.rewardCoins, end.dxp0, end.dxp1, delay);
+    endOfRound(end, delay);
 }
 
 Color Board::moveColor(bool local) const {

@@ -70,9 +70,11 @@ void Main::onPuzzleEnd(const Puzzle& p, int numWords, int score, bool isWin, int
 
 RoundEnd Main::bookRound(Puzzle& round, const RoundOutcome& result) {
     // A match that was cut off counts for neither side, so that the two devices never book opposite results.
-    if (!result.counts) return {.millisElapsed = result.millisElapsed};
+    if (!result.counts) return {.counts = false, .millisElapsed = result.millisElapsed};
     const int foundLocal = round.numWordsFoundLocal();
     onPuzzleEnd(round, foundLocal, round.scoreLocal(), result.isWin, result.millisElapsed);
+    // Layout group G's game level counts booked rounds, so it moves here and nowhere else.
+    me->increasePlayedGameCount();
     const PuzzleGen::Cache& grid = *round.state.cache;
     RoundEnd end{.win = result.isWin, .millisElapsed = result.millisElapsed, .rewardCoins = grid.coinReward};
     if (const int coins = RoundScore::coinsForRound(grid, result.isWin); coins > 0) {

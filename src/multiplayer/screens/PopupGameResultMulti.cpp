@@ -90,6 +90,8 @@ void PopupGameResultMulti::load(const Puzzle& puzzle, int scoreLocal, int scoreO
     find<Text>("txtLevel").setText(Ext::tr("NOS#LEVEL {0}", local.level()));
     fshareImage.setPicture(fsharedefault);
     btnShare.setInteractable(true);
+    // A match that does not count has nothing to show off.
+    btnShare.setActive(!cutOff);
     btnClose.setActive(false);
 
     showAnimated();
