@@ -4,15 +4,19 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "core/GameScene.h"
 #include "engine/app/Window.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Capture.h"
+#include "engine/draw/PaintScene.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Walk.h"
+#include "engine/ui/Graphic.h"
 
 namespace drive {
 
@@ -34,6 +38,10 @@ struct Driver::ErrorLog {
 };
 
 Driver::Driver(Options options) : errors_(std::make_unique<ErrorLog>()), realtime_(options.realtime) {
+    if (options.checksPainting) {
+        painter_ = std::make_unique<engine::ScenePainter>();
+        fresh_ = std::make_unique<engine::DrawList>();
+    }
     engine::log::listen(errors_->lifetime, [errors = errors_.get()](const engine::log::Entry& entry) {
         if (entry.level < engine::log::Level::Error) return;
         const std::lock_guard lock(errors->mutex);
@@ -51,7 +59,40 @@ Driver::~Driver() = default;
 void Driver::frame() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrameSeconds);
     scene_->runFrame(kFrameSeconds);
+    if (painter_) checkPainting();
     if (realtime_) std::this_thread::sleep_until(end);
+}
+
+void Driver::checkPainting() {
+    // A window or a test that paints this scene itself: painting beside it would make it paint everything afresh.
+    if (painter_->othersPaintedSince()) {
+        painter_.reset();
+        return;
+    }
+    const engine::Rect viewport{{}, scene_->screenSize()};
+    // Without drafts: a large picture that a worker finishes between the two paintings would show as a draft in
+    // one and whole in the other.
+    const engine::DrawList& copying = painter_->paint(*scene_, viewport, engine::Drafts::never);
+    engine::paintScene(*scene_, viewport, *fresh_, engine::Drafts::never);
+    const std::optional<std::size_t> piece = engine::firstDifference(copying, *fresh_);
+    // Said once, when they begin to part.
+    if (std::exchange(parted_, piece.has_value()) || !piece) return;
+    // Named through the scene, since a piece copied from before may come from a graphic that is gone.
+    std::unordered_map<const void*, std::string> drawnBy;
+    engine::walkScene(scene_->canvas(), [&](const engine::Placed& placed) {
+        if (const engine::Graphic* graphic = placed.node->graphic()) drawnBy.emplace(graphic, placed.node->path());
+    });
+    const auto by = [&](const engine::DrawList& list) -> std::string {
+        if (*piece >= list.pieces.size()) return "nothing";
+        const auto found = drawnBy.find(list.pieces[*piece].source);
+        return found == drawnBy.end() ? "a graphic no longer in the scene" : found->second;
+    };
+    const std::optional<std::string> dialog = dialogName();
+    engine::log::error(
+        "{}{}: painting from the frame before parts from painting afresh at piece {} of {}, drawn by {} "
+        "there and by {} afresh",
+        frameName().value_or("no frame"), dialog ? " under " + *dialog : "", *piece, fresh_->pieces.size(), by(copying),
+        by(*fresh_));
 }
 
 void Driver::wait(double seconds) {

@@ -15,7 +15,9 @@ namespace engine {
 class Node;
 class Platform;
 class Scene;
+class ScenePainter;
 class Window;
+struct DrawList;
 }  // namespace engine
 
 namespace drive {
@@ -64,6 +66,10 @@ public:
         bool realtime = false;
         /// Builds the scene; the game's own unless set.
         std::function<void()> load;
+        /// Paints every frame as a window does, copying from the frame before what did not change, and afresh, and
+        /// logs an error naming the screen and the first piece where the two part: a change that forgot to say so
+        /// would show players a stale screen.
+        bool checksPainting = false;
     };
 
     /// Loads the scene and runs no frame yet.
@@ -93,11 +99,17 @@ public:
 private:
     struct ErrorLog;
 
+    void checkPainting();
+
     std::unique_ptr<ErrorLog> errors_;
     std::unique_ptr<engine::Platform> platform_;
     std::unique_ptr<engine::Window> window_;  ///< Opened by the first screenshot.
     std::unique_ptr<engine::Scene> scene_;
     bool realtime_;
+    std::unique_ptr<engine::ScenePainter> painter_;
+    std::unique_ptr<engine::DrawList> fresh_;
+    /// The two paintings part now, and this was said when they began to.
+    bool parted_ = false;
 };
 
 }  // namespace drive

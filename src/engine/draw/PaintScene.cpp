@@ -1,6 +1,8 @@
 #include "engine/draw/PaintScene.h"
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -257,7 +259,62 @@ bool paintOnce(const Painting& painting, DrawList& list, const DrawList* before,
     return walk.sawLayer();
 }
 
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && std::ranges::equal(a.color, b.color) && a.uv == b.uv;
+}
+
+/// Where a piece's vertices and indices end: at the next piece's, or at the list's end.
+ListPlace pieceEnd(const DrawList& list, std::size_t piece) {
+    if (piece + 1 < list.pieces.size()) {
+        const Piece& next = list.pieces[piece + 1];
+        return {next.firstVertex, next.firstIndex};
+    }
+    return list.end();
+}
+
+/// The piece that holds the index.
+std::size_t pieceAt(const DrawList& list, int index) {
+    const auto after = std::ranges::upper_bound(list.pieces, index, {}, &Piece::firstIndex);
+    return after == list.pieces.begin() ? 0 : static_cast<std::size_t>(after - list.pieces.begin() - 1);
+}
+
 }  // namespace
+
+std::optional<std::size_t> firstDifference(const DrawList& a, const DrawList& b) {
+    const std::size_t common = std::min(a.pieces.size(), b.pieces.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const Piece& x = a.pieces[i];
+        const Piece& y = b.pieces[i];
+        const ListPlace xEnd = pieceEnd(a, i);
+        const ListPlace yEnd = pieceEnd(b, i);
+        if (x.source != y.source || x.firstVertex != y.firstVertex || x.firstIndex != y.firstIndex ||
+            xEnd.vertices != yEnd.vertices || xEnd.indices != yEnd.indices ||
+            !std::equal(a.vertices.begin() + x.firstVertex, a.vertices.begin() + xEnd.vertices,
+                        b.vertices.begin() + y.firstVertex, sameVertex) ||
+            !std::equal(a.indices.begin() + x.firstIndex, a.indices.begin() + xEnd.indices,
+                        b.indices.begin() + y.firstIndex)) {
+            return i;
+        }
+    }
+    std::optional<std::size_t> first;
+    if (a.pieces.size() != b.pieces.size() || a.vertices.size() != b.vertices.size() ||
+        a.indices.size() != b.indices.size()) {
+        first = common;
+    }
+    const auto earliest = [&](int index) {
+        const std::size_t piece = pieceAt(a, index);
+        if (!first || piece < *first) first = piece;
+    };
+    const auto batch = [](const Batch& x) { return std::tuple(x.texture, x.clip, x.firstVertex, x.firstIndex); };
+    const auto batchPart = std::ranges::mismatch(a.batches, b.batches, {}, batch, batch);
+    if (batchPart.in1 != a.batches.end()) earliest(batchPart.in1->firstIndex);
+    if (batchPart.in1 == a.batches.end() && batchPart.in2 != b.batches.end()) earliest(batchPart.in2->firstIndex);
+    const auto cover = [](const Cover& x) { return std::tuple(x.rect, x.firstIndex); };
+    const auto coverPart = std::ranges::mismatch(a.covers, b.covers, {}, cover, cover);
+    if (coverPart.in1 != a.covers.end()) earliest(coverPart.in1->firstIndex);
+    if (coverPart.in1 == a.covers.end() && coverPart.in2 != b.covers.end()) earliest(coverPart.in2->firstIndex);
+    return first;
+}
 
 void paintScene(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts) {
     scene.assets().collectDrawnPictures();
@@ -266,6 +323,10 @@ void paintScene(Scene& scene, const Rect& viewport, DrawList& list, Drafts draft
     } while (scene.assets().atlas().trim(list));
     list.serial = 0;
     list.previousSerial = 0;
+}
+
+std::uint64_t ScenePainter::latestStamp() {
+    return lastStamp;
 }
 
 const DrawList& ScenePainter::paint(Scene& scene, const Rect& viewport, Drafts drafts) {

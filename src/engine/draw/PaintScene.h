@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/draw/DrawList.h"
 
@@ -14,6 +15,11 @@ enum class Drafts { allowed, never };
 
 /// `viewport` is where the canvas goes, in pixels from the top left of the target; it has the canvas's shape.
 void paintScene(Scene& scene, const Rect& viewport, DrawList& list, Drafts drafts = Drafts::allowed);
+
+/// The first piece at which two lists stop drawing the same thing the same way: where their pieces, or the batches
+/// or covers that begin within a piece, part. When one list only goes on past the other, the first piece it has
+/// more. None when they are alike.
+std::optional<std::size_t> firstDifference(const DrawList& a, const DrawList& b);
 
 /// Paints one scene frame after frame. A subtree in which nothing has changed (`Node::needsRepaint`) and that lies
 /// where it lay is neither walked nor drawn again: what it drew is copied from the list before, and the list says so
@@ -29,6 +35,13 @@ public:
         int reused = 0;
     };
     Work work() const { return work_; }
+
+    /// Another painter has painted since this one last did. The nodes keep the records of one painter only, so each
+    /// painting by one makes the other's next painting start afresh.
+    bool othersPaintedSince() const { return stampAfterLast_ != 0 && stampAfterLast_ != latestStamp(); }
+
+    /// The stamp last given out, by any painter.
+    static std::uint64_t latestStamp();
 
 private:
     DrawList lists_[2];

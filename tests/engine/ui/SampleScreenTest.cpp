@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <gmock/gmock.h>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -33,6 +34,13 @@ public:
         painter.box(rect, Corners::round(), {color()});
     }
     int draws = 0;
+};
+
+/// A graphic whose shade changes without a word, as one that forgot to call `redraw` would.
+class Forgetful : public Graphic {
+public:
+    void draw(Painter& painter, const Rect& rect) override { painter.box(rect, Corners::round(), {shade}); }
+    Color shade = Color::white();
 };
 
 /// Where two lists differ, or empty when they draw the same thing the same way.
@@ -264,6 +272,28 @@ TEST_F(SampleScreen, APaintingCopiesOnlyWhatDidNotChangeAndComesToTheSame) {
     EXPECT_EQ(painter.work().drawn, 2) << "the wipe, and the ground of the screen that holds it";
     paintScene(scene(), viewport, fresh);
     EXPECT_EQ(differenceOf(painter.list(), fresh), "");
+}
+
+// Every frame under test is painted both ways: a graphic that changes what it draws without saying so is caught at the
+// frame it happens, by its node, and said once for as long as it stays stale.
+TEST_F(SampleScreen, AFrameThatCopiesWhatChangedUnsaidIsAnError) {
+    Node& node = root->addChild("forgetful");
+    node.setSize({100, 100});
+    Forgetful& forgetful = node.add<Forgetful>();
+    wait(0.1);
+    ASSERT_EQ(driver().takeErrors(), std::vector<std::string>());
+
+    for (const Color shade : {Color::black(), Color::white()}) {
+        forgetful.shade = shade;
+        wait(0.5);
+        const std::vector<std::string> errors = driver().takeErrors();
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_THAT(errors[0], testing::HasSubstr("drawn by Sample/forgetful there and by Sample/forgetful afresh"));
+        // Said, it is painted again and the two agree.
+        forgetful.setColor(shade);
+        wait(0.1);
+        EXPECT_EQ(driver().takeErrors(), std::vector<std::string>());
+    }
 }
 
 TEST_F(SampleScreen, TheProtocolAnswersEveryLine) {
