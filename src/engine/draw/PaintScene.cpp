@@ -53,8 +53,8 @@ public:
     Steps(std::vector<Step>& steps, const DrawList* before, std::uint64_t trustedFrom, bool records, const Rect& screen)
         : steps_(steps), before_(before), trustedFrom_(trustedFrom), records_(records), screen_(screen) {}
 
-    /// A subtree was left for a layer of its own: then nothing of this painting can be reused.
-    bool sawLayer() const { return sawLayer_; }
+    /// A layer hid everything painted before it, whose records then tell of no list.
+    bool layerHidAll() const { return layerHidAll_; }
 
     bool enter(const Placed& placed) override {
         Node& node = *placed.node;
@@ -65,7 +65,7 @@ public:
             return true;
         }
         const std::optional<ListPlace> before = whereBefore(node);
-        if (before && !node.needsRepaint() && liesAsBefore(node.paintRecord(), placed)) {
+        if (before && !node.needsRepaint() && !node.paintRecord().split && liesAsBefore(node.paintRecord(), placed)) {
             if (node.paintRecord().hidesBefore) hideBefore();
             steps_.push_back({Step::Kind::reuse, placed, *before});
             return false;
@@ -91,7 +91,6 @@ public:
             if (records_) child.paintRecord().stamp = 0;
             return;
         }
-        sawLayer_ = true;
         for (Open& open : open_) open.hasLayer = true;
     }
 
@@ -123,7 +122,10 @@ private:
     /// What lies under a full screen is left out, so that its glyphs and pictures need not even be rendered.
     void hideBefore() {
         steps_.clear();
-        if (layered_) return;
+        if (layered_) {
+            layerHidAll_ = true;
+            return;
+        }
         for (const Open& open : open_) steps_.push_back({Step::Kind::enter, open.placed, {}, true});
     }
 
@@ -135,7 +137,7 @@ private:
     std::vector<Open> open_;
     bool rootLeft_ = false;
     bool layered_ = false;
-    bool sawLayer_ = false;
+    bool layerHidAll_ = false;
 };
 
 /// Paints the steps, and records where each subtree that was entered lies in the list.
@@ -150,8 +152,14 @@ public:
         const int clears = painter_.clears();
         // Hidden after a failure, or the same error would be logged every frame.
         if (!log::guarded("drawing", [&] { graphic.draw(painter_, rect); })) graphic.setVisible(false);
-        if (painter_.clears() != clears) restartOpen();
+        if (painter_.clears() == clears) return;
+        // Outside every subtree recorded: on a layer, after the records of all else were made.
+        clearedOutside_ = clearedOutside_ || open_.empty();
+        restartOpen();
     }
+
+    /// The list was emptied where no open subtree could start again, so that records made before tell of nothing.
+    bool clearedOutside() const { return clearedOutside_; }
 
     void reuse(const Step& step) {
         PaintRecord& record = step.placed.node->paintRecord();
@@ -171,10 +179,7 @@ public:
         const Open open = open_.back();
         open_.pop_back();
         PaintRecord& record = step.placed.node->paintRecord();
-        if (step.flag) {
-            record.stamp = 0;
-            return;
-        }
+        record.split = step.flag;
         record.stamp = open.stamp;
         record.hidesBefore = open.hidesBefore;
         record.count = list_.end() - open.start;
@@ -208,6 +213,7 @@ private:
     DrawList& list_;
     const DrawList* before_;
     std::vector<Open> open_;
+    bool clearedOutside_ = false;
 };
 
 struct Painting {
@@ -216,7 +222,7 @@ struct Painting {
     Drafts drafts;
 };
 
-/// Returns whether a layer was seen.
+/// Returns whether a layer hid all before it, so that the records of what lay under it tell of no list.
 bool paintOnce(const Painting& painting, DrawList& list, const DrawList* before, std::uint64_t trustedFrom,
                ScenePainter::Work* work) {
     Scene& scene = painting.scene;
@@ -256,7 +262,7 @@ bool paintOnce(const Painting& painting, DrawList& list, const DrawList* before,
             }
         }
     }
-    return walk.sawLayer();
+    return walk.layerHidAll() || record.clearedOutside();
 }
 
 bool sameVertex(const Vertex& a, const Vertex& b) {
@@ -343,16 +349,16 @@ const DrawList& ScenePainter::paint(Scene& scene, const Rect& viewport, Drafts d
     if (viewMoved || draftsChanged || assetsChanged || lastStamp != stampAfterLast_ || before.serial == 0) {
         trustedFrom_ = lastStamp + 1;
     }
-    bool layered = paintOnce({scene, viewport, drafts}, list, &before, trustedFrom_, &work_);
+    bool layerHidAll = paintOnce({scene, viewport, drafts}, list, &before, trustedFrom_, &work_);
     while (scene.assets().atlas().trim(list)) {
         // Its pictures and glyphs were moved: nothing painted before can be copied.
         trustedFrom_ = lastStamp + 1;
         assetsRevision_ = scene.assets().revision();
         work_ = {};
-        layered = paintOnce({scene, viewport, drafts}, list, nullptr, trustedFrom_, &work_);
+        layerHidAll = paintOnce({scene, viewport, drafts}, list, nullptr, trustedFrom_, &work_);
     }
-    // A layer is painted after all else, so that nothing it lies in is in one piece of the list.
-    if (layered) trustedFrom_ = lastStamp + 1;
+    // What lay under it was walked but left out of the list: its records tell of a painting that is not there.
+    if (layerHidAll) trustedFrom_ = lastStamp + 1;
     list.previousSerial = list.reused.empty() ? 0 : before.serial;
     list.serial = ++lastStamp;
     stampAfterLast_ = lastStamp;

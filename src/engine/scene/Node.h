@@ -56,6 +56,9 @@ struct PaintRecord {
     std::uint64_t parentStamp = 0;
     /// What it painted hides everything painted before it.
     bool hidesBefore = false;
+    /// A layer of its own lay within it and was painted after all else: what it painted is not in one piece, so it is
+    /// never copied whole, though what lies in it may be.
+    bool split = false;
     /// From its parent's start in the list; and how much it painted.
     ListPlace offset;
     ListPlace count;
