@@ -19,6 +19,7 @@
 #endif
 #endif
 
+#ifdef LUMIGRID_CHECKS_LEAKS
 namespace {
 
 constexpr std::uintptr_t kPage = 4096;
@@ -44,6 +45,7 @@ bool makeBlockAtOldHeadersPlace(std::uintptr_t (*block)(), std::size_t size) {
 }
 
 }  // namespace
+#endif
 
 // Clang 16's runtime takes a thread-local block that starts 16 bytes into a page for one laid out by glibc before
 // 2.25, reads the allocator's record in front of it as the block's bounds and crashes on them ("Tracer caught signal
