@@ -1,14 +1,28 @@
 #include "daily/quests/PopupDailyQuest.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "core/Hierarchy.h"
 #include "core/Main.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
 namespace {
+
+/// Where the letters of a label end on the canvas, not its box.
+float lettersEnd(const Node& label) {
+    const auto& text = label.require<Text>();
+    const engine::Rect box = label.rect();
+    const float end = box.min.x + (box.size().x - text.textSize().x) * text.align().x + text.textSize().x;
+    return label.toCanvas().bounds({{end, box.min.y}, {end, box.max.y}}).max.x;
+}
 
 class PopupDailyQuestTest : public GameTest {
 protected:
@@ -42,6 +56,25 @@ TEST_F(PopupDailyQuestTest, AClaimHoldsWhenTheScreenIsLeftOrTheGameKilledAtOnce)
     EXPECT_EQ(coins(), before + 150 + 75);
     EXPECT_EQ(Prefs::dailyQuestCount(), 3);
     EXPECT_EQ(Prefs::globalLanguagePoint(), 40 + 20);
+}
+
+// "75" and "225" end where "+ 20 LP" and "+ 60 LP" do, down the list, as the profile's achievement rewards do.
+TEST_F(PopupDailyQuestTest, EveryQuestsCoinsAndPointsEndOnOneEdge) {
+    enterLobby();
+    openQuests();
+    const Node& screen = MonoBehave::hierarchy().dailyQuest().node();
+    std::set<std::string> prizes;
+    std::vector<float> ends;
+    for (const char* quest : {"classic", "story", "blitz", "marathon", "anyMode"}) {
+        const Node& coins = screen.find(std::string(quest) + "/txtCoin");
+        ASSERT_TRUE(coins.activeInHierarchy()) << quest;
+        prizes.insert(coins.require<Text>().plainText());
+        ends.push_back(lettersEnd(coins));
+        ends.push_back(lettersEnd(screen.find(std::string(quest) + "/txtGlobalPoint")));
+    }
+    ASSERT_GE(prizes.size(), 3U) << "figures of one length prove nothing";
+    const auto [nearest, farthest] = std::ranges::minmax(ends);
+    EXPECT_NEAR(nearest, farthest, 1) << testing::PrintToString(prizes);
 }
 
 TEST_F(PopupDailyQuestTest, TheLastClaimLeavesTheClosingTextUntilTomorrow) {
