@@ -1,4 +1,6 @@
 // The statistics screen and the arithmetic of its charts.
+#include <fmt/core.h>
+
 #include "core/records/CachedState.h"
 #include "core/util/Util.h"
 #include "daily/stats/ChartShares.h"
@@ -115,6 +117,51 @@ TEST_F(StatsScreenTest, EveryTabsPageBeginsRightUnderTheTabStrip) {
             if (const Node* empty = page.findOptional("txtEmpty"); empty && empty->activeInHierarchy()) {
                 EXPECT_NEAR(empty->canvasRect().center().y, view.canvasRect().center().y, 200) << where;
             }
+        }
+    }
+}
+
+// A page with a category or two fills its view: the counters grow up to square cards with larger figures, and the
+// categories' card reaches the foot of the view, its rows in its middle; a page that scrolls keeps its counters.
+TEST_F(StatsScreenTest, AShortPageUsesTheRoomUnderItsFigures) {
+    struct Case {
+        engine::DeviceClass device;
+        int categories;
+        bool fills;
+    };
+    for (const Case& each : {Case{engine::DeviceClass::Tablet, 1, true}, Case{engine::DeviceClass::Phone, 2, true},
+                             Case{engine::DeviceClass::Tablet, 14, false}}) {
+        options.platform.deviceClass = each.device;
+        enterLobby();
+        const std::vector<PuzzleSourcePtr>& categories = language().subCats();
+        ASSERT_GE(categories.size(), static_cast<std::size_t>(each.categories));
+        for (int i = 0; i < each.categories; ++i) {
+            Stats2::countRound(me().stats2.byCurrentLanguage(), {.mode = PuzzleMode::classic,
+                                                                 .subCategory = categories[i]->categoryType(),
+                                                                 .difficulty = Difficulty::easy});
+        }
+        tap("tabGroup/Stats");
+        tap("hscrollTabs/classic");
+        wait(1);
+        const std::string where = fmt::format("{} categories{}", each.categories,
+                                              each.device == engine::DeviceClass::Tablet ? ", tablet" : "");
+        const engine::Rect view = lobby().find("vscrollMain").canvasRect();
+        const Node& card = lobby().find("vscrollMain/counters").child(0);
+        const engine::Rect face = card.find("face").canvasRect();
+        const Node& rows = lobby().find("vscrollMain/rows");
+        const engine::Rect listed{rows.child(each.categories - 1).canvasRect().min, rows.child(0).canvasRect().max};
+        EXPECT_EQ(card.canvasRect().grown(1).intersection(face), face) << where << ": the face passes its card";
+        if (!each.fills) {
+            EXPECT_FLOAT_EQ(card.size().y, 300) << where;
+            EXPECT_FLOAT_EQ(card.find("face").scale().x, 1) << where;
+            continue;
+        }
+        // The view's padding lies under the card; y is up.
+        EXPECT_NEAR(rows.parent()->canvasRect().min.y, view.min.y + 48, 2) << where << ": the card ends high";
+        EXPECT_NEAR(listed.center().y, rows.canvasRect().center().y, 2) << where;
+        if (each.device == engine::DeviceClass::Tablet) {
+            EXPECT_NEAR(card.size().y, card.size().x, 1) << where;
+            EXPECT_GT(face.height(), 400) << where;
         }
     }
 }

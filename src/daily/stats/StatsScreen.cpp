@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
 #include <optional>
 
 #include "core/Hierarchy.h"
@@ -45,6 +46,9 @@ constexpr const char* sprWins = "stat-wins";
 constexpr const char* sprLosts = "stat-losses";
 constexpr const char* sprTotalTime = "stat-time";
 constexpr const char* sprStories = "stat-stories";
+
+/// The height of a counter card on a full page; on a short one it grows up to a square, its face with it.
+constexpr float kCounterHeight = 300;
 
 struct Category {
     std::string key;
@@ -180,6 +184,58 @@ Node& StatsScreen::push(const std::string& block) {
 void StatsScreen::push3stats(std::initializer_list<StatGridItem::Counter> counters) {
     Node& row = push("Grid3");
     for (const auto& each : counters) row.make<StatGridItem>("daily/StatsScreen#Cell").load(each);
+    useRoom();
+}
+
+void StatsScreen::useRoom() {
+    Node& page = vscrollMain.content();
+    std::vector<Node*> counters;
+    // Of the categories' card: its head and its rows, each with a face of its natural height.
+    std::map<Node*, float> parts;
+    for (Node* block : page.children()) {
+        if (!block->activeSelf()) continue;
+        if (block->name() == "counters") counters.push_back(block);
+        if (const Node* listed = block->findOptional("rows")) {
+            for (Node* part : listed->children()) parts[part] = 0;
+            parts[&block->find("head")] = 0;
+        }
+    }
+    if (counters.empty()) return;
+    const auto setHeight = [](Node& row, float height) {
+        row.editHints().height = height;
+        for (Node* card : row.children()) card->editHints().height = height;
+    };
+    for (Node* row : counters) setHeight(*row, kCounterHeight);
+    float partsHeight = 0;
+    for (auto& [part, height] : parts) {
+        height = part->find("face").sizeDelta().y;
+        part->editHints().height = height;
+        partsHeight += height;
+    }
+    page.layoutNow();
+    float spare = vscrollMain.node().size().y - page.preferredHeight(page.size().x);
+
+    const float side = counters.front()->child(0).size().x;
+    const float grown =
+        std::clamp(spare / static_cast<float>(counters.size()), 0.f, std::max(side - kCounterHeight, 0.f));
+    const float scale = (kCounterHeight + grown) / kCounterHeight;
+    for (Node* row : counters) setHeight(*row, kCounterHeight + grown);
+    spare -= grown * static_cast<float>(counters.size());
+    // The categories' figures as large as the counters', as far as the room goes.
+    const float partScale = parts.empty() ? 1 : std::clamp(1 + spare / partsHeight, 1.f, scale);
+    for (auto& [part, height] : parts) part->editHints().height = height * partScale;
+    page.layoutNow();
+
+    // A face grows with its box, narrowed first so that it stays inside it.
+    const auto growFace = [](Node& box, float by) {
+        Node& face = box.find("face");
+        face.setSizeDelta({box.size().x / by - box.size().x, face.sizeDelta().y});
+        face.setScale(by);
+    };
+    for (Node* row : counters) {
+        for (Node* card : row->children()) growFace(*card, scale);
+    }
+    for (auto& [part, height] : parts) growFace(*part, partScale);
 }
 
 Routine StatsScreen::pushBestTime(PuzzleMode mode) {
@@ -187,8 +243,9 @@ Routine StatsScreen::pushBestTime(PuzzleMode mode) {
     for (const Category& category : categoriesOf(mode)) {
         Stats2::BySubCat& stats = languageNode().find(mode).find(category.key);
         if (stats.numPlayed == 0) continue;
-        if (!block) block = &push("BestTime");
+        if (!block) block = &push("BestTime").find("rows");
         block->make<StatBestTimeItem>("daily/StatsScreen#BestTimeItem").load(category.name, stats);
+        useRoom();
         co_await engine::nextFrame();
     }
 }
@@ -199,6 +256,7 @@ Routine StatsScreen::pushLastGames() {
     int number = 0;
     for (auto game = games.rbegin(); game != games.rend(); ++game) {
         block.make<LastGameItem>(LastGameItem::kTemplate).load(*game, ++number);
+        useRoom();
         co_await engine::nextFrame();
     }
 }

@@ -29,6 +29,9 @@ private:
     Routine loadMode(const PuzzleOption& po);
     Routine loadMultiplayer();
     void push3stats(std::initializer_list<StatGridItem::Counter> counters);
+    /// A page shorter than its view grows its counters up to square cards, figures and all, and lets its last card
+    /// take what they leave; a page that scrolls keeps them as they are.
+    void useRoom();
     Routine pushBestTime(PuzzleMode mode);
     Routine pushLastGames();
     void pushEmptyState(const PuzzleOption& po, const char* textKey);
