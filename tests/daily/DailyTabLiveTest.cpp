@@ -275,6 +275,47 @@ TEST_F(DailyTabLive, TheCardRankingNeedsFivePlayersAndPinsTheOwnRowUntilItIsReac
     }
 }
 
+// Five to seven players leave the list short: its panel comes down to it, and the podium stands on the panel, so
+// that no empty foot is left under the list, while a long list keeps the panel where it is.
+TEST_F(DailyTabLive, AShortCardRankingBringsItsPanelDownToItsList) {
+    live.addRivals("DailyPuzzleClassic", "en", kToday, 99);
+    live.addRivals("DailyPuzzleBlitz", "en", kToday, 4);
+    live.addRivals("DailyPuzzleFreeDraw", "en", kToday, 5);
+    for (const engine::DeviceClass device : {engine::DeviceClass::Phone, engine::DeviceClass::Tablet}) {
+        options.platform.deviceClass = device;
+        const std::string player = device == engine::DeviceClass::Tablet ? "Bea" : "Ada";
+        arrive(player);
+        for (const char* table : {"Classic", "Blitz", "FreeDraw"}) plant(table, 68'500);
+        openTab(player);
+        for (const auto& [card, short_] : {std::pair{"blitz", true}, {"freedraw", true}, {"classic", false}}) {
+            const std::string where = std::string(card) + (device == engine::DeviceClass::Tablet ? ", tablet" : "");
+            tap(std::string(card) + "/actionButton");
+            settle();
+            wait(2);
+            const Node& frame = FrameBase::frameTop()->node();
+            const engine::Rect list = frame.find("ladderScroll").canvasRect();
+            const engine::Rect panel = frame.find("imgMaskPanel").canvasRect();
+            const Node& rows = frame.find<engine::ScrollView>("ladderScroll").content();
+            ASSERT_GT(rows.childCount(), 1) << where;
+            // y is up.
+            const float foot = rows.child(rows.childCount() - 1).canvasRect().min.y;
+            const float pinned = see("txtPlayerPosition") ? frame.find("userSelf").canvasRect().max.y : list.min.y;
+            if (short_) {
+                EXPECT_NEAR(foot, pinned + 48, 2) << where << ": the panel's foot is empty";
+            } else {
+                EXPECT_LT(foot, pinned) << where;
+                EXPECT_NEAR(panel.max.y, 1920 - 780, 1) << where;
+            }
+            EXPECT_NEAR(frame.find("podium").canvasRect().min.y, panel.max.y, 1) << where;
+            EXPECT_GT(frame.find("place3/imgAvatar").canvasRect().min.y, panel.max.y) << where;
+            EXPECT_LT(frame.find("place1/imgCrown").canvasRect().max.y, frame.find("header").canvasRect().min.y)
+                << where;
+            tap("btnBack");
+            wait(1);
+        }
+    }
+}
+
 TEST_F(DailyTabLive, GroupGLocksTheTabBelowLevelFour) {
     arrive("Ada", "GroupG");
     tap("Daily");

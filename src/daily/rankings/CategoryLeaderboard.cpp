@@ -1,5 +1,7 @@
 #include "daily/rankings/CategoryLeaderboard.h"
 
+#include <algorithm>
+
 #include "core/util/Ext.h"
 #include "daily/DailyServices.h"
 #include "daily/rankings/CategoryLeaderboardLadderItem.h"
@@ -10,12 +12,24 @@ namespace {
 using Item = CategoryLeaderboardLadderItem;
 
 constexpr std::size_t kFewestPlayers = 5;
+/// The most that a step of the podium grows by; the podium comes down the rest of the way.
+constexpr float kLongestGrowth = 240;
+
+std::array<float, 3> stepHeights(const std::array<Item*, 3>& places) {
+    std::array<float, 3> heights{};
+    for (std::size_t i = 0; i < places.size(); ++i) heights[i] = *places[i]->find("imgBG").hints().height;
+    return heights;
+}
 
 }  // namespace
 
 CategoryLeaderboard::CategoryLeaderboard()
     : RankingFrame("btnBack"),
-      firstThreeUserInLadder{&attach<Item>("place1"), &attach<Item>("place2"), &attach<Item>("place3")} {
+      firstThreeUserInLadder{&attach<Item>("place1"), &attach<Item>("place2"), &attach<Item>("place3")},
+      atRest_{{{&podium, podium.offsetMin(), podium.offsetMax()},
+               {&imgMaskPanel.node(), imgMaskPanel.node().offsetMin(), imgMaskPanel.node().offsetMax()},
+               {&ladderScroll.node(), ladderScroll.node().offsetMin(), ladderScroll.node().offsetMax()}}},
+      stepHeights_(stepHeights(firstThreeUserInLadder)) {
     ladderScroll.scrolled.connect(*this, [this](float /*position*/) { OnScrollValueChanged(); });
 }
 
@@ -40,6 +54,7 @@ void CategoryLeaderboard::reload() {
     imgMaskPanel.setActive(true);
     if (!enough) {
         for (Item* place : firstThreeUserInLadder) place->vacate();
+        fitPanel();
         return;
     }
 
@@ -48,8 +63,33 @@ void CategoryLeaderboard::reload() {
         Item& item = addRow(i, isMe);
         if (isMe) userSelfItem = &item.node();
     }
-    node().layoutNow();
+    fitPanel();
     OnScrollValueChanged();
+}
+
+void CategoryLeaderboard::fitPanel() {
+    for (const Placed& each : atRest_) each.node->setOffsets(each.offsetMin, each.offsetMax);
+    for (std::size_t i = 0; i < stepHeights_.size(); ++i) {
+        firstThreeUserInLadder.at(i)->find("imgBG").editHints().height = stepHeights_.at(i);
+    }
+    node().layoutNow();
+    if (layLadder.childCount() == 0) return;
+    // A list that holds the player's row shows it whole, so the pinned row is away; else it covers the list's foot.
+    const float pinned = userSelfItem ? 0 : userSelf.node().size().y;
+    const float room = ladderScroll.node().size().y - pinned - layLadder.preferredHeight(layLadder.size().x);
+    if (room <= 0) return;
+    const float growth = std::min(room, kLongestGrowth);
+    for (const Placed& each : atRest_) {
+        // y is up: the podium's foot comes down all the way, its head as far as its steps do not grow.
+        const bool isPodium = each.node == &podium;
+        const Vec2 down{0, room};
+        each.node->setOffsets(isPodium ? each.offsetMin - down : each.offsetMin,
+                              each.offsetMax - (isPodium ? Vec2{0, room - growth} : down));
+    }
+    for (std::size_t i = 0; i < stepHeights_.size(); ++i) {
+        firstThreeUserInLadder.at(i)->find("imgBG").editHints().height = stepHeights_.at(i) + growth;
+    }
+    node().layoutNow();
 }
 
 Item& CategoryLeaderboard::addRow(std::size_t index, bool isMe) {
