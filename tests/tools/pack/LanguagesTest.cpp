@@ -42,6 +42,8 @@ TEST_F(PackLanguages, RefusesBadContentByFileAndLine) {
         {"interface/main.txt", "MAIN#Hello {0}. = {0, plural, one {Merhaba} other {Merhaba}",
          "tr/interface/main.txt:1: MAIN#Hello {0}.: a plural field cannot be read"},
         {"interface/main.txt", "", "en/interface/main.txt:1: the key MAIN#Hello {0}. is missing in \"tr\""},
+        {"interface/main.txt", "MAIN#Hello {0}. = Merhaba {0}’e.\nMAIN#Hi = İzmir'e",
+         "tr/interface/main.txt:2: MAIN#Hi: an apostrophe"},
     };
     for (const auto& bad : cases) {
         write(std::string("tr/") + bad.file, bad.text);
@@ -79,6 +81,25 @@ TEST_F(PackLanguages, RefusesACategoryThatALanguageOrThePicturesLack) {
                                        testing::HasSubstr("pictures.txt: there is no line for wordCategory-BIRDS-icon"),
                                        testing::HasSubstr("pictures.txt: there is no line for sc-FABLES-icon")}));
     EXPECT_THAT(job.faults(), testing::Not(testing::Contains(testing::HasSubstr("MISCELLANEOUS"))));
+}
+
+TEST_F(PackLanguages, FrenchSetsItsPunctuationANarrowNoBreakSpaceFromItsWords) {
+    write("en/interface/main.txt", "MAIN#Hello {0}. = Hello {0}!");
+    write("fr/interface/main.txt", "MAIN#Hello {0}. = « Salut {0} ! » Ça va ? Oui : très ; merci.");
+    write("tr/interface/main.txt", "MAIN#Hello {0}. = Merhaba {0} ! Nasılsın ?");
+    write("fr/language.txt", "alphabet = ABCEILOQRSTU\nmale = Luc\nfemale = Léa\nsurnames = Roux");
+    write("fr/stories.txt", "[FABLES] Fables\n# Le coq\nLe *coq* crie :\n« *Ciel* ! »");
+    pack::Job job(root.path(), root.path("out"));
+    const auto shown = [&](const char* code) {
+        return readTranslation(pack::InterfaceTexts(job, code).toJson()).data["MAIN#Hello {0}."];
+    };
+    EXPECT_EQ(shown("fr"), "«\u202FSalut {0}\u202F!\u202F» Ça va\u202F? Oui\u202F: très\u202F; merci.");
+    EXPECT_EQ(shown("tr"), "Merhaba {0} ! Nasılsın ?") << "only French sets its marks so";
+    // Across the story's lines too, and its marked words keep their places.
+    const PuzzleSourceStory story = pack::LanguageSource(job, "fr").stories().data.at(0)->stories.at(0);
+    EXPECT_EQ(story.content, "Le coq crie\u202F: «\u202FCiel\u202F!\u202F»");
+    EXPECT_EQ(story.offsets, (std::vector<int>{3, 16}));
+    EXPECT_EQ(job.faults(), std::vector<std::string>());
 }
 
 TEST_F(PackLanguages, EscapesLetAKeyEndInABlank) {

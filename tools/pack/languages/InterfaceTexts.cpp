@@ -1,5 +1,6 @@
 #include "pack/languages/InterfaceTexts.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -7,7 +8,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Unicode.h"
+#include "engine/base/Utf8.h"
 #include "pack/Job.h"
+#include "pack/languages/Typesetting.h"
 
 namespace pack {
 namespace {
@@ -23,6 +26,18 @@ std::string unescape(std::string_view raw) {
         }
     }
     return text;
+}
+
+/// Whether a straight apostrophe stands between two letters, as in "n'a", where a typeset text has ’.
+bool hasStraightApostrophe(std::string_view text) {
+    const std::u32string characters = engine::utf8::decode(text);
+    for (std::size_t i = 1; i + 1 < characters.size(); ++i) {
+        if (characters[i] == U'\'' && engine::unicode::isLetter(characters[i - 1]) &&
+            engine::unicode::isLetter(characters[i + 1])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The arguments that a text uses. A plural field counts as its "other" form, so that a language may count in a plural
@@ -49,7 +64,7 @@ InterfaceTexts::InterfaceTexts(Job& job, std::string code) : code_(std::move(cod
                 continue;
             }
             add(job, unescape(line.text.substr(0, at)),
-                {unescape(line.text.substr(at + kSeparator.size())), file, line.number});
+                {typeset(unescape(line.text.substr(at + kSeparator.size())), code_), file, line.number});
         }
     }
 }
@@ -66,7 +81,14 @@ void InterfaceTexts::add(Job& job, const std::string& key, Entry entry) {
 }
 
 void InterfaceTexts::checkAgainst(Job& job, const InterfaceTexts& english, const std::string& culture) const {
+    // A language writes its apostrophe one way: where one text has the typeset ’, none has the typewriter's '.
+    const bool typesetApostrophe = std::ranges::any_of(
+        entries_, [](const auto& entry) { return entry.second.text.find("’") != std::string::npos; });
     for (const auto& [key, entry] : entries_) {
+        if (typesetApostrophe && hasStraightApostrophe(entry.text)) {
+            job.refuse(entry.file, entry.line,
+                       fmt::format("{}: an apostrophe ' where the language's texts write ’", key));
+        }
         if (const std::string problem = engine::numbers::pluralProblem(entry.text, culture); !problem.empty()) {
             job.refuse(entry.file, entry.line, fmt::format("{}: {}", key, problem));
         }

@@ -1,4 +1,5 @@
-// The interface texts of one language, from the `KEY = text` lines of content/languages/<code>/interface/.
+// The interface texts of one language, from the `KEY = text` lines of content/languages/<code>/interface/, set as the
+// language sets its punctuation.
 #pragma once
 
 #include <map>
@@ -14,8 +15,9 @@ public:
 
     const std::string& code() const { return code_; }
 
-    /// Refuses keys that only one of the two has, texts whose placeholders differ, and plural fields that lack a form
-    /// that the language's counts take (`culture` is its locale).
+    /// Refuses keys that only one of the two has, texts whose placeholders differ, plural fields that lack a form that
+    /// the language's counts take (`culture` is its locale), and a typewriter's apostrophe in a language whose texts
+    /// write the typeset one.
     void checkAgainst(Job& job, const InterfaceTexts& english, const std::string& culture) const;
 
     std::string toJson() const;

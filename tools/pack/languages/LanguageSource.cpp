@@ -6,6 +6,7 @@
 
 #include "engine/base/Unicode.h"
 #include "engine/base/Utf8.h"
+#include "pack/languages/Typesetting.h"
 #include "puzzle/rules/generator/Grid.h"
 
 namespace pack {
@@ -157,6 +158,7 @@ std::vector<PuzzleSourceStory> LanguageSource::storiesOf(const SourceFile& sourc
     }
     for (std::size_t i = 0; i < stories.size(); ++i) {
         if (stories[i].words.empty()) source.refuse(titleLines[i], "the story has no *marked* words");
+        stories[i].content = typeset(stories[i].content, code_);
     }
     return stories;
 }
