@@ -5,6 +5,7 @@ const crypto = require('node:crypto');
 const dgram = require('node:dgram');
 const fs = require('node:fs');
 const net = require('node:net');
+const os = require('node:os');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { once } = require('node:events');
@@ -22,6 +23,10 @@ const KEY_LENGTHS = {
 
 // Below the range that the kernel hands to outgoing connections, which could take a port before its service has.
 const PORT_RANGE = [15000, 32000];
+// A port handed to its service lies unbound until the service listens, which for the backend comes after the
+// database's first start and the migration: seconds on a busy machine. So each port that a folder chooses is also
+// locked here for as long as the process that chose it lives, and no other folder on this machine chooses it meanwhile.
+const PORT_LOCKS = path.join(os.tmpdir(), `lumigrid-ports-${process.getuid()}`);
 
 // Listens on the port of `host`, over TCP and UDP, until the answer is called; null when it is taken.
 async function hold(port, host) {
@@ -33,6 +38,16 @@ async function hold(port, host) {
   const release = () => Promise.all([tcp, udp].map((socket) => new Promise((resolve) => socket.close(resolve))));
   if (outcomes.every(({ status }) => status === 'fulfilled')) return release;
   await release();
+  return null;
+}
+
+// Locks the port for this process; null when another process has it. The lock goes with the descriptor.
+function lockPort(port) {
+  fs.mkdirSync(PORT_LOCKS, { recursive: true, mode: 0o700 });
+  const descriptor = fs.openSync(path.join(PORT_LOCKS, String(port)), 'a', 0o600);
+  const { status } = spawnSync('flock', ['--nonblock', '3'], { stdio: ['ignore', 'ignore', 'inherit', descriptor] });
+  if (status === 0) return descriptor;
+  fs.closeSync(descriptor);
   return null;
 }
 
@@ -52,6 +67,7 @@ class DataFolder {
   constructor(location) {
     this.path = location;
     this.held = new Map();
+    this.locks = new Map();
   }
 
   file(name) {
@@ -92,9 +108,9 @@ class DataFolder {
   }
 
   /** A free port for each name: the last run's where possible, because cloud saves are known by their address. */
-  // A port for each service, the one that it had before where that is free, held until `releasePort`. A port that
-  // was only seen to be free could be taken by another folder's service before this one's starts. Those named in
-  // `publicNames` are held on `publicHost`, the others on loopback.
+  // A port for each service, the one that it had before where that is free, held until `releasePort` and locked until
+  // `close`. A port that was only seen to be free could be taken by another folder's service before this one's starts.
+  // Those named in `publicNames` are held on `publicHost`, the others on loopback.
   async reservePorts(names, publicNames = [], publicHost = undefined) {
     const previous = this.readJson('ports.json');
     const ports = {};
@@ -102,7 +118,7 @@ class DataFolder {
       let port = previous[name] ?? crypto.randomInt(...PORT_RANGE);
       let release = null;
       const host = publicNames.includes(name) ? publicHost : '127.0.0.1';
-      while (Object.values(ports).includes(port) || !(release = await hold(port, host))) {
+      while (Object.values(ports).includes(port) || !(release = await this.#take(port, host))) {
         port = crypto.randomInt(...PORT_RANGE);
       }
       ports[name] = port;
@@ -110,6 +126,28 @@ class DataFolder {
     }
     this.writeJson('ports.json', ports);
     return ports;
+  }
+
+  // Locks the port, unless this folder has it already, and holds it; null when it is another's.
+  async #take(port, host) {
+    const locked = this.locks.has(port);
+    if (!locked) {
+      const descriptor = lockPort(port);
+      if (descriptor === null) return null;
+      this.locks.set(port, descriptor);
+    }
+    const release = await hold(port, host);
+    if (!release && !locked) {
+      fs.closeSync(this.locks.get(port));
+      this.locks.delete(port);
+    }
+    return release;
+  }
+
+  /** Lets every port go to other folders, as the end of this process does. */
+  close() {
+    for (const descriptor of this.locks.values()) fs.closeSync(descriptor);
+    this.locks.clear();
   }
 
   // Lets the service go on its port; once, and only for a port that is held.

@@ -508,20 +508,26 @@ describe('hosting', () => {
     assert.deepEqual([fs.statSync(file).size, fs.statSync(`${file}.1`).size], [500, 1000]);
   });
 
-  const portTest = 'a port that one folder holds for its service is handed to no other until let go';
+  const portTest = 'a port that one folder chose is handed to no other, though let go to its service, until it closes';
   test(portTest, { timeout: 10000 }, async () => {
     const first = new DataFolder(fs.mkdtempSync(`${services.folder}/ports-a-`));
     const second = new DataFolder(fs.mkdtempSync(`${services.folder}/ports-b-`));
     const { backend: port } = await first.reservePorts(['backend']);
-    second.writeJson('ports.json', { backend: port });
-    assert.notEqual((await second.ports(['backend'])).backend, port);
+    const secondChoice = async () => {
+      second.writeJson('ports.json', { backend: port });
+      return (await second.ports(['backend'])).backend;
+    };
+    assert.notEqual(await secondChoice(), port);
     // A client that knocks meanwhile, and stays, does not keep it held.
     const knock = net.connect(port, '127.0.0.1').on('error', () => {});
     await new Promise((resolve) => knock.once('connect', resolve).once('close', resolve));
     await first.releasePort('backend');
     knock.destroy();
-    second.writeJson('ports.json', { backend: port });
-    assert.equal((await second.ports(['backend'])).backend, port);
+    // Unbound until its service listens, as the backend's is while the database starts.
+    assert.notEqual(await secondChoice(), port);
+    first.close();
+    assert.equal(await secondChoice(), port);
+    second.close();
   });
 
   /** Starts one more backend on the same database, with at most `descriptors` open files, and answers its root. */
