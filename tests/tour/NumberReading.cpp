@@ -13,9 +13,20 @@
 namespace {
 
 const std::string kNoBreakSpace = "\u00A0";
+/// French sets its punctuation this far from a word, and newer locale data groups its digits with it too.
+const std::string kNarrowNoBreakSpace = "\u202F";
 /// A number with any separators between its digits; a time's hundredths come first, as a time.
 const std::regex kTime(R"((\d{1,2}:\d{2}(?::\d{2})?)([.,])(\d{2})(?!\d))");
-const std::regex kNumber("\\d+(?:(?:\\.|,|\u00A0)\\d+)*");
+const std::regex kNumber("\\d+(?:(?:\\.|,|\u00A0|\u202F)\\d+)*");
+
+/// Either no-break space groups digits alike.
+std::string withOneNoBreakSpace(std::string text) {
+    for (std::size_t at = text.find(kNarrowNoBreakSpace); at != std::string::npos;
+         at = text.find(kNarrowNoBreakSpace, at)) {
+        text.replace(at, kNarrowNoBreakSpace.size(), kNoBreakSpace);
+    }
+    return text;
+}
 
 bool isLetterByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -51,7 +62,7 @@ bool NumberReading::isNumber(std::string_view text) {
 }
 
 std::optional<std::string> NumberReading::find(std::string_view shown, std::string_view below) const {
-    std::string text(shown);
+    std::string text = withOneNoBreakSpace(std::string(shown));
     std::smatch time;
     for (std::string rest = text; std::regex_search(rest, time, kTime); rest = time.suffix()) {
         if (time[2] != decimalSeparator_) {
@@ -102,7 +113,7 @@ std::optional<std::string> NumberReading::checkWritten(std::string_view written)
     if (written == digits && digits.size() == 4 && (digits.starts_with("19") || digits.starts_with("20"))) {
         return std::nullopt;
     }
-    const std::string expected = engine::numbers::grouped(std::stoll(digits), culture_);
+    const std::string expected = withOneNoBreakSpace(engine::numbers::grouped(std::stoll(digits), culture_));
     if (expected == parsed.whole) return std::nullopt;
     return fmt::format("writes {} where the language writes {}", written,
                        expected + (parsed.fraction.empty() ? "" : decimalSeparator_ + parsed.fraction));
@@ -115,7 +126,9 @@ std::optional<std::string> NumberReading::checkNoun(std::string_view written, st
     const std::pair<const std::string, std::set<std::string>>* form = nullptr;
     for (const auto& entry : forms_) {
         const std::string& noun = entry.first;
-        if (!rest.starts_with(noun) || (rest.size() > noun.size() && isLetterByte(rest[noun.size()]))) continue;
+        const std::string_view next = std::string_view(rest).substr(std::min(noun.size(), rest.size()));
+        const bool wordGoesOn = !next.empty() && isLetterByte(next[0]) && !next.starts_with(kNoBreakSpace);
+        if (!rest.starts_with(noun) || wordGoesOn) continue;
         if (!form || noun.size() > form->first.size()) form = &entry;
     }
     if (!form) return std::nullopt;
