@@ -7,7 +7,10 @@
 #include "board/words/WordListWordByLetter.h"
 #include "core/records/FatUser.h"
 #include "core/settings/Prefs.h"
+#include "core/util/Ext.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "puzzle/I18n.h"
 
 namespace {
 
@@ -92,6 +95,26 @@ TEST_F(HintTest, AHintTooDearForTheBalanceLooksItAndSaysWhyWhenTapped) {
     EXPECT_EQ(button.alpha(), 1);
     tap("btnHint");
     EXPECT_EQ(MonoBehave::main().me->numCoins(), 0U);
+}
+
+TEST_F(HintTest, EveryLanguageSaysWhyInAHintButtonThatKeepsToTheScreenAndClearOfTheCount) {
+    // The button says so only when tapped, which no walk through the screens does; it grows with its words.
+    for (const LangSpec& spec : I18n::langSpecs()) {
+        SCOPED_TRACE(spec.code);
+        MonoBehave::main().setLanguage(spec.code, false);
+        rounds::play(classic, {"CAT", "DOG"}, {{"CAT", 0, 1, 2, 1}, {"DOG", 0, 0, 2, 0}});
+        MonoBehave::main().me->numCoins(49);
+        tap("btnHint");
+        const std::optional<drive::SeenNode> label = see("btnHint/txtHint");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text, Ext::tr("NOS#HINT-TOO-FEW-COINS"));
+        EXPECT_FALSE(label->cut || label->overflow);
+        EXPECT_GE(label->node->require<engine::Text>().fittedSize(), 30);
+        const std::optional<drive::SeenNode> button = see("btnHint");
+        const std::optional<drive::SeenNode> count = see("txtWordCount");
+        ASSERT_TRUE(button && count);
+        EXPECT_TRUE(button->rect.intersection(count->rect).empty()) << "the button lies over the round's count";
+    }
 }
 
 TEST_F(WordListTest, ALimitedListShowsTwelveWordsAndAcceptsOnlyThose) {
