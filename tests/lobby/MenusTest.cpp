@@ -1,6 +1,10 @@
 // The side menu and what it leads to: profile, settings, pickers and help.
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
+#include <set>
+#include <sstream>
 
 #include "backend/DBParse.h"
 #include "core/look/Colors.h"
@@ -8,6 +12,7 @@
 #include "core/settings/Conf.h"
 #include "core/widgets/CustomToggle2.h"
 #include "core/widgets/WordPicture.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -344,6 +349,62 @@ TEST_F(MenusTest, APicturesSignWritesItsNumbersAsTheLanguageDoesAndAgainAfterASw
     MonoBehave::main().setLanguage("en", false);
     wait(1);
     for (std::size_t i = 0; i < signs.size(); ++i) EXPECT_EQ(signs[i]->text(), cases[i].english) << cases[i].form;
+}
+
+// Each help picture spells words of its own from the language's everyday words, where every German picture began
+// with "ACHT" over the same filling rows; and its filling letters are consonants, which spell no chance word of any
+// language.
+TEST_F(MenusTest, EveryHelpPictureSpellsWordsOfItsOwnOverConsonants) {
+    const std::array modes{"classic",   "story",  "marathon",  "blitz",  "freeDraw", "multiplayer",
+                           "challange", "arcade", "adventure", "mosaic", "zen",      "reveal"};
+    for (const auto& [language, vowels] :
+         {std::pair{"de", std::u32string(U"AEIOUYÄÖÜ")}, {"ru", U"АЕЁИОУЫЭЮЯ"}, {"en", U"AEIOUY"}}) {
+        if (!running()) enterLobby();
+        MonoBehave::main().setLanguage(language, false);
+        wait(1);
+        std::set<std::string> firstWords;
+        std::set<std::string> fillingRows;
+        int filling = 0;
+        for (const char* mode : modes) {
+            Node& picture = engine::scene().canvas().instantiate(std::string("lobby/MmHelp#") + mode);
+            wait(0.1);
+            std::set<std::size_t> worded;
+            std::string words(picture.data("words"));
+            std::replace(words.begin(), words.end(), ';', ' ');
+            std::istringstream cells(words);
+            for (std::size_t cell = 0; cells >> cell;) worded.insert(cell);
+            // The letters row by row, each row a node of its own.
+            std::size_t cell = 0;
+            std::string first;
+            const std::function<void(const Node&)> readRows = [&](const Node& row) {
+                if (row.childCount() != 4 || !row.child(0).get<Text>()) {
+                    for (const Node* child : row.children()) readRows(*child);
+                    return;
+                }
+                std::string letters;
+                bool wordless = true;
+                for (const Node* letter : row.children()) {
+                    letters += letter->require<Text>().text();
+                    wordless &= !worded.contains(cell++);
+                }
+                if (first.empty() && !wordless) first = letters;
+                if (!wordless) return;
+                ++filling;
+                fillingRows.insert(letters);
+                for (const char32_t letter : engine::utf8::decode(letters)) {
+                    EXPECT_EQ(vowels.find(letter), std::u32string::npos) << language << ", " << mode << ": " << letters;
+                }
+            };
+            readRows(picture);
+            ASSERT_EQ(cell, 16U) << language << ", " << mode;
+            firstWords.insert(first);
+            picture.destroy();
+        }
+        EXPECT_GE(firstWords.size(), 8U) << language << ": " << testing::PrintToString(firstWords);
+        // Each place in a picture had the same filling row in every picture: four at most.
+        EXPECT_GE(fillingRows.size(), 8U) << language << ": " << testing::PrintToString(fillingRows);
+        EXPECT_GE(filling, 20) << language;
+    }
 }
 
 class MenusLive : public MenusTest {

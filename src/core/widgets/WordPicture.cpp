@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "core/util/Util.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/base/Unicode.h"
 #include "engine/base/Utf8.h"
 #include "puzzle/I18n.h"
 
@@ -44,20 +46,64 @@ void collectLetters(Node& node, std::vector<Text*>& letters, Text*& sign) {
     for (Node* child : node.children()) collectLetters(*child, letters, sign);
 }
 
-/// The language's words, the mixed category's first: those are the everyday ones.
-std::vector<std::u32string> wordsOf(const LangItem& language) {
-    std::vector<std::u32string> words;
+struct Words {
+    std::vector<std::u32string> all;
+    /// The first of them, the mixed category's: the everyday ones, where a picture begins its search.
+    std::size_t everyday = 0;
+};
+
+Words wordsOf(const LangItem& language) {
+    Words words;
     std::set<std::u32string> seen;
     const auto add = [&](const PuzzleSourcePtr& category) {
         if (!category) return;
         for (const std::string& word : category->words) {
             std::u32string letters = engine::utf8::decode(word);
-            if (seen.insert(letters).second) words.push_back(std::move(letters));
+            if (seen.insert(letters).second) words.all.push_back(std::move(letters));
         }
     };
     add(language.mixSubCat);
+    words.everyday = words.all.size();
     for (const PuzzleSourcePtr& category : language.subCats()) add(category);
+    if (words.everyday == 0) words.everyday = words.all.size();
     return words;
+}
+
+/// Which picture this is, as a number: the same each time it is shown, and another for each picture.
+std::uint32_t identityOf(const Node& node) {
+    // FNV-1a, so that it is the same on every machine.
+    std::uint32_t hash = 2166136261U;
+    const std::string path = node.path();
+    for (const std::string_view part : {std::string_view(path), node.data("words"), node.data("sign")}) {
+        for (const char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+        hash = (hash ^ '|') * 16777619U;
+    }
+    return hash;
+}
+
+/// Every word of these languages has a vowel, so a row of filling letters with none reads as no word in any of them.
+bool isVowel(char32_t letter) {
+    static const std::u32string kVowels =
+        U"AEIOUYÀÁÂÃÄÅÆÈÉÊËÌÍÎÏÒÓÔÕÖØÙÚÛÜÝŸİIŒАЕЁИОУЫЭЮЯaeiouyàáâãäåæèéêëìíîïòóôõöøùúûüýÿıœаеёиоуыэюя";
+    return kVowels.find(letter) != std::u32string::npos;
+}
+
+/// The alphabet's consonants in its order, each a letter of its own.
+std::vector<std::u32string> consonantsOf(const std::string& alphabet) {
+    std::vector<std::u32string> consonants;
+    for (const char32_t letter : engine::utf8::decode(alphabet)) {
+        if (engine::unicode::isLetter(letter) && !isVowel(letter)) consonants.emplace_back(1, letter);
+    }
+    return consonants;
+}
+
+/// A step through `count` letters that visits each of them before it comes back, so that no letter stands twice in a
+/// row.
+std::size_t strideThrough(std::size_t count) {
+    for (const std::size_t stride : {7U, 11U, 13U, 5U, 3U}) {
+        if (std::gcd(stride, count) == 1) return stride;
+    }
+    return 1;
 }
 
 /// A sign of numbers, each written as the language writes them: "count 5 8" reads "5 / 8", "score 12 9" "12 : 9",
@@ -118,12 +164,14 @@ void WordPicture::fill() {
 
     std::vector<std::u32string> cells(letters.size());
     std::vector<std::u32string> placed;
-    const std::vector<std::u32string> words = wordsOf(language);
+    const Words vocabulary = wordsOf(language);
+    const std::vector<std::u32string>& words = vocabulary.all;
+    const std::uint32_t identity = identityOf(node());
     for (const Cells& slot : slotsOf(node().data("words"))) {
         const bool inside =
             std::all_of(slot.begin(), slot.end(), [&](std::size_t cell) { return cell < cells.size(); });
-        // A word that fits its cells and the letters that other words have put there; each slot starts its search
-        // somewhere else in the list, so that two slots of one length differ.
+        // A word that fits its cells and the letters that other words have put there; each picture, and each slot
+        // of it, starts its search somewhere else among the everyday words, so that two pictures differ.
         const auto fits = [&](const std::u32string& word) {
             if (word.size() != slot.size() || std::find(placed.begin(), placed.end(), word) != placed.end())
                 return false;
@@ -133,7 +181,7 @@ void WordPicture::fill() {
             }
             return true;
         };
-        const std::size_t start = words.empty() ? 0 : (placed.size() * 7) % words.size();
+        const std::size_t start = words.empty() ? 0 : (identity + placed.size() * 7) % vocabulary.everyday;
         const std::u32string* chosen = nullptr;
         for (std::size_t i = 0; inside && !chosen && i < words.size(); ++i) {
             const std::u32string& word = words[(start + i) % words.size()];
@@ -147,11 +195,12 @@ void WordPicture::fill() {
         placed.push_back(*chosen);
     }
 
-    const std::u32string alphabet = engine::utf8::decode(language.alphabet());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        // Spread over the alphabet in a fixed order, so that a picture looks the same each time it is shown.
-        constexpr std::size_t kStride = 7;
-        if (cells[i].empty() && !alphabet.empty()) cells[i] = alphabet.substr((i * kStride + 3) % alphabet.size(), 1);
+    // The filling letters are consonants, so that they spell no chance word of this language or another, spread
+    // over the alphabet from a place of the picture's own, so that it looks the same each time it is shown.
+    const std::vector<std::u32string> filling = consonantsOf(language.alphabet());
+    const std::size_t stride = strideThrough(filling.size());
+    for (std::size_t i = 0, next = identity; i < cells.size(); ++i) {
+        if (cells[i].empty() && !filling.empty()) cells[i] = filling[(next += stride) % filling.size()];
         letters[i]->setText(engine::utf8::encode(cells[i]));
     }
     const std::string form(node().data("sign"));
