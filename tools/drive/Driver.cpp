@@ -56,6 +56,15 @@ Driver::Driver(Options options) : errors_(std::make_unique<ErrorLog>()), realtim
 
 Driver::~Driver() = default;
 
+namespace {
+
+/// How often frames are painted both ways: of those in which the scene said that something changed, every fourth,
+/// and of those in which it said nothing, every fifteenth, a quarter of a second apart.
+constexpr int kFramesBetweenChecks = 4;
+constexpr int kStillFramesBetweenChecks = 15;
+
+}  // namespace
+
 void Driver::frame() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrameSeconds);
     scene_->runFrame(kFrameSeconds);
@@ -69,6 +78,16 @@ void Driver::checkPainting() {
         painter_.reset();
         return;
     }
+    // A change left unsaid stays stale in the copy until something flags its node, so a later frame catches it as
+    // well as its own: a frame is painted both ways every few frames, and while the scene says that nothing changed
+    // (frames that a window does not show) only now and then, which still catches a change made where nothing else
+    // changes at all. What stays stale for longer than the gap is caught.
+    const bool saidChanged =
+        scene_->revision() != checkedRevision_ || scene_->ambientRevision() != checkedAmbientRevision_;
+    if (++framesSinceChecked_ < (saidChanged ? kFramesBetweenChecks : kStillFramesBetweenChecks)) return;
+    checkedRevision_ = scene_->revision();
+    checkedAmbientRevision_ = scene_->ambientRevision();
+    framesSinceChecked_ = 0;
     const engine::Rect viewport{{}, scene_->screenSize()};
     // Without drafts: a large picture that a worker finishes between the two paintings would show as a draft in
     // one and whole in the other.

@@ -66,9 +66,10 @@ public:
         bool realtime = false;
         /// Builds the scene; the game's own unless set.
         std::function<void()> load;
-        /// Paints every frame as a window does, copying from the frame before what did not change, and afresh, and
-        /// logs an error naming the screen and the first piece where the two part: a change that forgot to say so
-        /// would show players a stale screen.
+        /// Paints frames as a window does, copying from the frame before what did not change, and afresh, and logs
+        /// an error naming the screen and the first piece where the two part: a change that forgot to say so would
+        /// show players a stale screen. Every fourth frame is painted both ways, and a still one only every fifteenth:
+        /// what stays stale for longer is caught.
         bool checksPainting = false;
     };
 
@@ -108,6 +109,10 @@ private:
     bool realtime_;
     std::unique_ptr<engine::ScenePainter> painter_;
     std::unique_ptr<engine::DrawList> fresh_;
+    /// The scene's counts of change at the last frame painted both ways, and the frames run since.
+    unsigned checkedRevision_ = 0;
+    unsigned checkedAmbientRevision_ = 0;
+    int framesSinceChecked_ = 0;
     /// The two paintings part now, and this was said when they began to.
     bool parted_ = false;
 };

@@ -43,6 +43,12 @@ public:
     Color shade = Color::white();
 };
 
+/// Changes its node in every frame, and says so.
+class Flickering : public Behaviour {
+public:
+    void onUpdate() override { node().setAlpha(node().alpha() == 1 ? 0.5f : 1); }
+};
+
 /// Where two lists differ, or empty when they draw the same thing the same way.
 std::string differenceOf(const DrawList& a, const DrawList& b) {
     const auto vertexBytes = [](const DrawList& list) {
@@ -274,25 +280,34 @@ TEST_F(SampleScreen, APaintingCopiesOnlyWhatDidNotChangeAndComesToTheSame) {
     EXPECT_EQ(differenceOf(painter.list(), fresh), "");
 }
 
-// Every frame under test is painted both ways: a graphic that changes what it draws without saying so is caught at the
-// frame it happens, by its node, and said once for as long as it stays stale.
+// Frames under test are painted both ways, often enough that a graphic that changes what it draws without saying so is
+// caught within a quarter of a second, by its node, and said once for as long as it stays stale: on a still screen,
+// whose frames a window would not show, and beside something that changes in every frame.
 TEST_F(SampleScreen, AFrameThatCopiesWhatChangedUnsaidIsAnError) {
     Node& node = root->addChild("forgetful");
     node.setSize({100, 100});
     Forgetful& forgetful = node.add<Forgetful>();
+    Node& flickering = root->addChild("flickering");
+    flickering.setSize({50, 50});
+    flickering.add<Counted>();
     wait(0.1);
     ASSERT_EQ(driver().takeErrors(), std::vector<std::string>());
 
-    for (const Color shade : {Color::black(), Color::white()}) {
-        forgetful.shade = shade;
-        wait(0.5);
-        const std::vector<std::string> errors = driver().takeErrors();
-        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
-        EXPECT_THAT(errors[0], testing::HasSubstr("drawn by Sample/forgetful there and by Sample/forgetful afresh"));
-        // Said, it is painted again and the two agree.
-        forgetful.setColor(shade);
+    for (const bool beside : {false, true}) {
+        if (beside) flickering.add<Flickering>();
         wait(0.1);
-        EXPECT_EQ(driver().takeErrors(), std::vector<std::string>());
+        for (const Color shade : {Color::black(), Color::white()}) {
+            forgetful.shade = shade;
+            wait(0.3);
+            const std::vector<std::string> errors = driver().takeErrors();
+            ASSERT_EQ(errors.size(), 1u) << "beside a change " << beside << testing::PrintToString(errors);
+            EXPECT_THAT(errors[0],
+                        testing::HasSubstr("drawn by Sample/forgetful there and by Sample/forgetful afresh"));
+            // Said, it is painted again and the two agree.
+            forgetful.setColor(shade);
+            wait(0.1);
+            EXPECT_EQ(driver().takeErrors(), std::vector<std::string>());
+        }
     }
 }
 
