@@ -58,9 +58,12 @@ private:
 
 /// Where to copy `regions` to the window: each lies within one of the rectangles returned, of which there are at most
 /// `kMostCopies`. Each copy costs about as much as this many pixels, so two are joined wherever what lies between them
-/// costs less than a copy of its own; what is copied but not drawn again is as it was.
+/// costs less than a copy of its own; what is copied but not drawn again is as it was. A copy waits for the X server to
+/// take it, and on a loaded machine that wait costs more than copying a phone's or a tablet's whole window: a second
+/// copy in a drag frame added 0.8 to 1.1 ms at the median, where the bare window copies its 477,000 pixels and clears
+/// them in 1.1 ms. So such a window is shown in one copy.
 inline constexpr std::size_t kMostCopies = 4;
-inline constexpr float kPixelsOfACopy = 128 * 128;
+inline constexpr float kPixelsOfACopy = 512 * 1024;
 std::vector<Rect> copiesToShow(std::vector<Rect> regions);
 
 }  // namespace engine

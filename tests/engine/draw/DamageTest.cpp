@@ -189,13 +189,20 @@ TEST(Damage, RegionsAreShownInFewCopies) {
     const Rect left{{0, 0}, {200, 200}};
     const Rect farRight{{1000, 800}, {1200, 1000}};
     const Rect smallNearLeft{{210, 0}, {220, 10}};
+    std::vector<Rect> acrossADesktop;
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 corner = Vec2{1, 1} * static_cast<float>(i) * 1000;
+        acrossADesktop.push_back({corner, corner + Vec2{100, 100}});
+    }
     struct Case {
         const char* what;
         std::vector<Rect> regions;
         std::size_t copies;
     };
     const Case cases[] = {
-        {"small ones in four rows far apart", scattered, 4},
+        {"small ones in four rows, within a phone's window", scattered, 1},
+        {"at the top and the foot of a phone's window", {{{0, 0}, {518, 40}}, {{0, 880}, {518, 922}}}, 1},
+        {"six far apart, down a large desktop", acrossADesktop, kMostCopies},
         {"two large ones far apart", {left, farRight}, 2},
         {"a small one beside a large one", {left, smallNearLeft, farRight}, 2},
         {"one", {left}, 1},
