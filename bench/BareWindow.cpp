@@ -1,12 +1,12 @@
 // The least a program with a window can cost: an SDL window drawn with the game's renderer, for the whole-process
 // benchmarks to measure the game beside.
 //
-//   lumigrid-bare-window WIDTH HEIGHT
+//   lumigrid-bare-window WIDTH HEIGHT [LEFT TOP]
 //
 // It clears the window to one colour and shows it, and does so again whenever the window is exposed or the mouse moves
 // over it, as a game redraws after each move of a drag. Closing the window ends it; it then writes how many frames it
 // showed for moves of the mouse, and the median and 99th percentile of the time each took from its event to its
-// showing, in ms: "shown N p50 X p99 Y".
+// showing, in ms: "shown N p50 X p99 Y". Without LEFT and TOP it stands in the middle of the display.
 #include <SDL.h>
 
 #include <algorithm>
@@ -19,8 +19,8 @@
 #include "engine/app/SoftwareOpenGL.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: lumigrid-bare-window WIDTH HEIGHT\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: lumigrid-bare-window WIDTH HEIGHT [LEFT TOP]\n");
         return 2;
     }
     // As few threads of Mesa's software OpenGL as the game takes for a window of this size.
@@ -31,9 +31,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumigrid-bare-window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::atoi(argv[1]), std::atoi(argv[2]), SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    const int left = argc == 5 ? std::atoi(argv[3]) : SDL_WINDOWPOS_CENTERED;
+    const int top = argc == 5 ? std::atoi(argv[4]) : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window =
+        SDL_CreateWindow("bare window", left, top, std::atoi(argv[1]), std::atoi(argv[2]), SDL_WINDOW_OPENGL);
+    // Shown at once, as the game shows a frame of a drag: its copies to the window wait for no display beat. Waiting
+    // for it would put a whole display frame into each frame that comes sooner than one after the last.
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "lumigrid-bare-window: %s\n", SDL_GetError());
         return 1;
@@ -45,12 +49,24 @@ int main(int argc, char** argv) {
     };
     show();
     std::vector<double> millis;
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    // As the game's loop does, what has come is taken whole and shown once.
+    for (SDL_Event event; SDL_WaitEvent(&event);) {
         const auto start = std::chrono::steady_clock::now();
-        if (event.type == SDL_WINDOWEVENT) show();
-        if (event.type != SDL_MOUSEMOTION) continue;
+        bool moved = false;
+        bool exposed = false;
+        bool quit = false;
+        do {
+            moved = moved || event.type == SDL_MOUSEMOTION;
+            exposed = exposed || event.type == SDL_WINDOWEVENT;
+            quit = quit || event.type == SDL_QUIT;
+        } while (SDL_PollEvent(&event));
+        if (quit) break;
+        if (!moved && !exposed) continue;
         show();
-        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (moved) {
+            millis.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
     }
     std::ranges::sort(millis);
     const auto at = [&](double share) {

@@ -12,7 +12,6 @@ namespace {
 
 using drive::Vec2;
 
-constexpr Vec2 kDisplay{1280, 1024};
 /// A finger moves about a third of a cell in a frame, and a move comes every frame.
 constexpr int kMovesPerStep = 3;
 constexpr double kMoveSeconds = 1.0 / 60;
@@ -25,7 +24,7 @@ std::string whole(float value) {
 
 }  // namespace
 
-RealWindow::RealWindow(Player& player) : player_(player), display_(kDisplay) {
+RealWindow::RealWindow(Player& player, Vec2 display) : player_(player), display_(display) {
     setenv("DISPLAY", display_.name().c_str(), 1);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     window_.emplace("Lumigrid", engine::scene().screenSize());

@@ -14,9 +14,11 @@
 
 class RealWindow : public Player::Hands {
 public:
-    /// Opens the window for the scene that the player runs, and plays it until the window goes. On this display a
-    /// phone's window is 518 × 922.
-    explicit RealWindow(Player& player);
+    static constexpr drive::Vec2 kDisplay{1280, 1024};
+
+    /// Opens the window for the scene that the player runs, and plays it until the window goes. On a display 1024
+    /// high a phone's window is 518 × 922.
+    explicit RealWindow(Player& player, drive::Vec2 display = kDisplay);
     ~RealWindow() override;
 
     void run(double seconds) override;
