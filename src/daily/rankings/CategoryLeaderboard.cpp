@@ -12,8 +12,11 @@ namespace {
 using Item = CategoryLeaderboardLadderItem;
 
 constexpr std::size_t kFewestPlayers = 5;
-/// The most that a step of the podium grows by; the podium comes down the rest of the way.
+/// The most that a step of the podium grows by; of the rest of the way, the podium grows by half, as far as the
+/// screen's width allows, and comes down the other half.
 constexpr float kLongestGrowth = 240;
+/// What the podium keeps free of the screen's edges when it grows.
+constexpr float kPodiumMargin = 48;
 
 std::array<float, 3> stepHeights(const std::array<Item*, 3>& places) {
     std::array<float, 3> heights{};
@@ -69,6 +72,7 @@ void CategoryLeaderboard::reload() {
 
 void CategoryLeaderboard::fitPanel() {
     for (const Placed& each : atRest_) each.node->setOffsets(each.offsetMin, each.offsetMax);
+    podium.setScale(1);
     for (std::size_t i = 0; i < stepHeights_.size(); ++i) {
         firstThreeUserInLadder.at(i)->find("imgBG").editHints().height = stepHeights_.at(i);
     }
@@ -79,17 +83,19 @@ void CategoryLeaderboard::fitPanel() {
     const float room = ladderScroll.node().size().y - pinned - layLadder.preferredHeight(layLadder.size().x);
     if (room <= 0) return;
     const float growth = std::min(room, kLongestGrowth);
-    for (const Placed& each : atRest_) {
-        // y is up: the podium's foot comes down all the way, its head as far as its steps do not grow.
-        const bool isPodium = each.node == &podium;
-        const Vec2 down{0, room};
-        each.node->setOffsets(isPodium ? each.offsetMin - down : each.offsetMin,
-                              each.offsetMax - (isPodium ? Vec2{0, room - growth} : down));
-    }
+    // y is up: the podium's foot comes down all the way, its head as far as its steps do not grow; the list's view
+    // ends where the pinned row begins.
+    const auto [atPodium, atPanel, atList] = atRest_;
+    podium.setOffsets(atPodium.offsetMin - Vec2{0, room}, atPodium.offsetMax - Vec2{0, room - growth});
+    imgMaskPanel.node().setOffsets(atPanel.offsetMin, atPanel.offsetMax - Vec2{0, room});
+    ladderScroll.node().setOffsets(atList.offsetMin + Vec2{0, pinned}, atList.offsetMax - Vec2{0, room});
     for (std::size_t i = 0; i < stepHeights_.size(); ++i) {
         firstThreeUserInLadder.at(i)->find("imgBG").editHints().height = stepHeights_.at(i) + growth;
     }
     node().layoutNow();
+    const float width = podium.preferredWidth();
+    const float widest = width > 0 ? (node().size().x - 2 * kPodiumMargin) / width : 1;
+    podium.setScale(std::clamp(1 + (room - growth) / (2 * podium.size().y), 1.f, std::max(widest, 1.f)));
 }
 
 Item& CategoryLeaderboard::addRow(std::size_t index, bool isMe) {
