@@ -163,6 +163,11 @@ TEST_F(StatsScreenTest, AShortPageUsesTheRoomUnderItsFigures) {
             EXPECT_NEAR(card.size().y, card.size().x, 1) << where;
             EXPECT_GT(face.height(), 400) << where;
         }
+        // The overview's chart takes what its counters leave, and the last of them ends at the foot.
+        tap("hscrollTabs/overview");
+        wait(2);
+        const Node& page = lobby().find<engine::ScrollView>("vscrollMain").content();
+        EXPECT_NEAR(page.child(page.childCount() - 1).canvasRect().min.y, view.min.y + 48, 2) << where;
     }
 }
 

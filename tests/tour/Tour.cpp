@@ -21,6 +21,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "puzzle/I18n.h"
@@ -291,6 +292,7 @@ void TourLive::stop(const std::string& name, double rest) {
         }
     }
     checkNotices(name);
+    checkRoom(name);
     engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
         seenNames_.insert(placed.node->name());
         for (const engine::Behaviour* behaviour : placed.node->behaviours()) seenNames_.insert(className(*behaviour));
@@ -406,6 +408,45 @@ void TourLive::watchCoins() {
         }
     }
     coinOver_ = std::move(over);
+}
+
+void TourLive::checkRoom(const std::string& stopName) {
+    constexpr float kTolerance = 4;
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
+        const auto* view = placed.node->get<engine::ScrollView>();
+        if (!view || view->horizontal()) return;
+        const Node& list = view->content();
+        const engine::LayoutGroup* group = list.layoutGroup();
+        if (!group || !list.hints().fillParentHeight) return;
+        const engine::Rect room = placed.node->canvasRect();
+        if (list.preferredHeight(list.size().x) > room.height() + 1) return;
+        // What the list draws, not the boxes that hold it: an empty box that takes the room uses none of it. y is up.
+        std::optional<std::pair<float, float>> shown;
+        engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& drawn) {
+            if (drawn.node == &list || !drawn.node->isInside(list)) return;
+            const auto* image = drawn.node->get<engine::Image>();
+            const auto* text = drawn.node->get<engine::Text>();
+            const bool draws = (image && image->visible() && image->color().a * drawn.alpha > 0.01f) ||
+                               (text && text->visible() && !text->plainText().empty());
+            if (!draws) return;
+            const engine::Rect rect = drawn.transform.bounds(drawn.rect);
+            shown = shown ? std::pair{std::min(shown->first, rect.min.y), std::max(shown->second, rect.max.y)}
+                          : std::pair{rect.min.y, rect.max.y};
+        });
+        if (!shown) return;
+        // A turned picture's box passes its edges: room that it reaches is no empty room.
+        const float under = std::max(shown->first - room.min.y - group->padding().bottom, 0.f);
+        const float over = std::max(room.max.y - group->padding().top - shown->second, 0.f);
+        // A list that fills its view reaches its foot, or stands what it shows in the middle of the room, as an
+        // empty state does; one that its view centres stands in its middle.
+        const bool centred = group->align().y == 0.5f;
+        const float amiss = centred ? std::abs(under - over) / 2 : under - over;
+        const std::string what = fmt::format("{} leaves {:.0f} of its {:.0f} empty under its list, and {:.0f} over it",
+                                             placed.node->path(), under, room.height(), over);
+        if (amiss > kTolerance && reported_.insert(what).second) {
+            ADD_FAILURE() << GetParam().name() << ", " << stopName << ": " << what;
+        }
+    });
 }
 
 void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopName) {

@@ -63,6 +63,9 @@ private:
     void checkLabel(const drive::SeenNode& seen, const std::string& stopName);
     /// Its numbers as the language writes them; `below` is the caption under a label that is a number alone.
     void checkNumbers(const drive::SeenNode& seen, const std::string& below, const std::string& stopName);
+    /// A list too short to scroll, whose view stands it in its middle (`centre`) or lets it fill the view (`fill`),
+    /// does so: what it draws leaves no more room under it than over it.
+    void checkRoom(const std::string& stopName);
     /// Words spelt in tiles, and pictures chosen by language, that stay English in another language.
     void checkTiles(const std::vector<drive::SeenNode>& seen, const std::string& stopName);
     /// Each finding is reported once, however many stops show it.

@@ -45,6 +45,7 @@ void TourLive::dailyTab() {
     visit("tabGroup/Daily", "daily-locked");
 
     live().addRivals("DailyPuzzleBlitz", GetParam().language, kToday, 3);
+    live().addRivals("DailyPuzzleFreeDraw", GetParam().language, kToday, 4);
     arrive("GroupG", Network::on);
     visit("tabGroup/Daily", "daily-tab");
     for (const std::string card : {"classic", "blitz", "freedraw", "marathon"}) {
@@ -58,7 +59,9 @@ void TourLive::dailyTab() {
         tap("btnLowerR");
     }
     stop("daily-tab-done", 3);
-    for (const std::string ranking : {"classic/actionButton", "blitz/actionButton", "cumulativeLeaderboardButton"}) {
+    // Many players, too few for a podium, and a podium over a short list.
+    for (const std::string ranking :
+         {"classic/actionButton", "blitz/actionButton", "freedraw/actionButton", "cumulativeLeaderboardButton"}) {
         tap(ranking);
         stop("daily-ranking", 3);
         returnToLobby();

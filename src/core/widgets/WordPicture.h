@@ -1,5 +1,6 @@
 // A picture made of letters, such as the board of an onboarding page or of a help topic: the words that it shows are
-// the current language's own, taken from its word lists, as a board's are, and the other letters from its alphabet.
+// the current language's own, taken from its word lists, as a board's are, each picture's others, and the other
+// letters are consonants of its alphabet, so that they spell no word by chance.
 #pragma once
 
 #include <string>
