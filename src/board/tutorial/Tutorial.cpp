@@ -12,6 +12,7 @@
 #include "core/util/Util.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "puzzle/Puzzle.h"
 
@@ -29,6 +30,17 @@ bool isDot(const Node& capsule) {
     constexpr float kRound = 1.2f;
     const Vec2 size = capsule.canvasRect().size();
     return size.x < size.y * kRound && size.y < size.x * kRound;
+}
+
+/// The texts and buttons under `node` that are on show, but for those of the grid, which ranks as its letters.
+void addReadAndTapped(const Node& node, const Node& grid, std::vector<TutorialBox::Subject>& shown) {
+    using Rank = TutorialBox::Subject::Rank;
+    if (!node.activeInHierarchy() || &node == &grid) return;
+    if (node.get<engine::Button>()) shown.push_back({node.canvasRect(), Rank::control});
+    if (const Text* text = node.get<Text>(); text && !text->plainText().empty()) {
+        shown.push_back({node.canvasRect(), Rank::text});
+    }
+    for (const Node* child : node.children()) addReadAndTapped(*child, grid, shown);
 }
 
 }  // namespace
@@ -145,20 +157,21 @@ void Tutorial::popIn(const Line& line) {
     const BoardScreen& screen = board().bs;
     const bool listAtLeft = screen.scroll == &screen.scrollWordListLeft && screen.scroll->activeInHierarchy();
     const float x = (listAtLeft ? screen.cells.node() : node()).canvasRect().center().x;
-    tutorialPopup.keepClearOf(x, subjects());
+    // Within the safe area: the tutorial's own panel reaches over the notches.
+    tutorialPopup.keepClearOf(node().parent()->canvasRect(), x, subjects());
 }
 
 // What a tip must leave in view: the header with its pause button, the words to find, what it talks about and the
-// words on the grid that it shows. The grid's letters too, where the box can keep clear of them.
+// words on the grid that it shows. Then the board's other texts, its controls, the grid's letters, and the rest of the
+// grid's panel last: on a screen with room beside the board it keeps off the board altogether.
 std::vector<TutorialBox::Subject> Tutorial::subjects() {
-    constexpr float kMustStayInView = 1000;
-    constexpr float kBetterInView = 1;
+    using Rank = TutorialBox::Subject::Rank;
     BoardScreen& screen = board().bs;
     std::vector<TutorialBox::Subject> shown;
-    const auto add = [&shown](const Node& part, float weight) {
-        if (part.activeInHierarchy()) shown.push_back({part.canvasRect(), weight});
+    const auto add = [&shown](const Node& part, Rank rank) {
+        if (part.activeInHierarchy()) shown.push_back({part.canvasRect(), rank});
     };
-    add(screen.header.node(), kMustStayInView);
+    add(screen.header.node(), Rank::mustStay);
     // The words of a list, not its whole view: a short list leaves room in it.
     const Node* list = screen.scroll && screen.scroll->activeInHierarchy() ? &screen.scroll->node() : nullptr;
     if (list) {
@@ -166,21 +179,23 @@ std::vector<TutorialBox::Subject> Tutorial::subjects() {
         for (const Node* entry : screen.scroll->content().children()) {
             if (!entry->activeSelf()) continue;
             const engine::Rect shownPart = entry->canvasRect().intersection(view);
-            if (!shownPart.empty()) shown.push_back({shownPart, kMustStayInView});
+            if (!shownPart.empty()) shown.push_back({shownPart, Rank::mustStay});
         }
     }
-    add(screen.remoteWordList, kMustStayInView);
-    add(*screen.txtMarathonLine.node().parent(), kMustStayInView);
+    add(screen.remoteWordList, Rank::mustStay);
+    add(*screen.txtMarathonLine.node().parent(), Rank::mustStay);
     for (const Handle<Node>& object : highlighted_) {
-        if (object && object.get() != list && object.get() != &screen.cells.node()) add(*object, kMustStayInView);
+        if (object && object.get() != list && object.get() != &screen.cells.node()) add(*object, Rank::mustStay);
     }
-    // A dot on a single letter, as a mosaic round marks its first letters with, weighs as a letter.
+    // A dot on a single letter, as a mosaic round marks its first letters with, ranks as a letter.
     for (const Node* layer : {&screen.cells.trLines, &screen.cells.trLinesForHint}) {
-        for (const Node* capsule : layer->children()) add(*capsule, isDot(*capsule) ? kBetterInView : kMustStayInView);
+        for (const Node* capsule : layer->children()) add(*capsule, isDot(*capsule) ? Rank::letter : Rank::mustStay);
     }
+    addReadAndTapped(screen.node(), screen.cells.node(), shown);
     for (const Node* cell : screen.cells.trCells.children()) {
-        if (const Text* letter = cell->getInChildren<Text>()) add(letter->node(), kBetterInView);
+        if (const Text* letter = cell->getInChildren<Text>()) add(letter->node(), Rank::letter);
     }
+    add(screen.cells.node(), Rank::panel);
     return shown;
 }
 

@@ -1,6 +1,7 @@
 #include "board/tutorial/TutorialBox.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -31,40 +32,55 @@ void TutorialBox::popIn(const std::string& icon, Place place, std::string senten
     Node& room = typedInto_->node();
     typedInto_->setText(sentence_);
     Ext::setSizeDeltaY(room, std::min(typedInto_->preferredHeight(room.size().x), maxTextHeight_));
+    // As tall as its picture or its sentence needs, so that a short one leaves more of the screen free.
+    Ext::setSizeDeltaY(node(), fullHeight_ - maxTextHeight_ + std::max(room.size().y, iconDisc.size().y));
     showLetters(0);
     engine::tween::scale(node(), 1, kPopInDur).ease(engine::Curve::outQuart);
 }
 
-void TutorialBox::keepClearOf(float x, const std::vector<Subject>& subjects) {
-    // The box grows from nothing, so its place is worked out at its full size.
-    const engine::Rect area = node().parent()->canvasRect();
+void TutorialBox::keepClearOf(const engine::Rect& room, float x, const std::vector<Subject>& subjects) {
+    // The box grows from nothing, so its place is worked out at its full size, as the centre of its rectangle.
+    const engine::Rect parent = node().parent()->canvasRect();
     const Vec2 size = node().size();
-    const float halfRoom = std::max(0.f, area.width() / 2 - size.x / 2 - kScreenMargin);
-    const float wanted = std::clamp(x - area.center().x, -halfRoom, halfRoom);
+    const Vec2 half = size / 2 + Vec2{kScreenMargin, kScreenMargin};
+    const Vec2 lowest = room.min + half;
+    const Vec2 highest{std::max(lowest.x, room.max.x - half.x), std::max(lowest.y, room.max.y - half.y)};
+    const Vec2 preferred{std::clamp(x, lowest.x, highest.x),
+                         std::clamp(parent.center().y + node().position().y, lowest.y, highest.y)};
+    // The area that it covers of each rank.
+    using Cost = std::array<double, static_cast<std::size_t>(Subject::Rank::count)>;
     const auto cost = [&](Vec2 at) {
-        const engine::Rect box = engine::Rect::around(area.center() + at, size).grown(kClearance);
-        float covered = 0;
+        const engine::Rect box = engine::Rect::around(at, size).grown(kClearance);
+        Cost covered{};
         for (const Subject& subject : subjects) {
             const engine::Rect shared = box.intersection(subject.rect);
-            if (!shared.empty()) covered += shared.width() * shared.height() * subject.weight;
+            if (!shared.empty())
+                covered[static_cast<std::size_t>(subject.rank)] += double(shared.width()) * shared.height();
         }
         return covered;
     };
-    // From its place outwards, first up and down, then also to the sides where the screen is wider than the box.
-    const float reach = std::max(0.f, area.height() / 2 - size.y / 2 - kScreenMargin);
-    const Vec2 preferred{wanted, node().position().y};
+    // Every place of the room on a grid of steps, and its edges, which the grid may miss.
+    const auto places = [](float from, float to) {
+        std::vector<float> at;
+        for (float step = from; step < to; step += kStep) at.push_back(step);
+        at.push_back(to);
+        return at;
+    };
     Vec2 best = preferred;
-    float bestCost = cost(preferred);
-    for (const float dx : {wanted, -halfRoom, halfRoom}) {
-        for (float step = 0; bestCost > 0 && step <= 2 * reach; step += kStep) {
-            for (const float y : {preferred.y + step, preferred.y - step}) {
-                if (std::abs(y) > reach) continue;
-                if (const float c = cost({dx, y}); c < bestCost) std::tie(best, bestCost) = std::tuple(Vec2{dx, y}, c);
+    Cost bestCost = cost(preferred);
+    float bestDistance = 0;
+    for (const float px : places(lowest.x, highest.x)) {
+        for (const float py : places(lowest.y, highest.y)) {
+            const Vec2 at{px, py};
+            const Cost c = cost(at);
+            const float distance = std::abs(at.x - preferred.x) + std::abs(at.y - preferred.y);
+            if (c < bestCost || (c == bestCost && distance < bestDistance)) {
+                std::tie(best, bestCost, bestDistance) = std::tuple(at, c, distance);
             }
         }
     }
-    Ext::setAnchoredPositionX(node(), best.x);
-    Ext::setAnchoredPositionY(node(), best.y);
+    Ext::setAnchoredPositionX(node(), best.x - parent.center().x);
+    Ext::setAnchoredPositionY(node(), best.y - parent.center().y);
 }
 
 void TutorialBox::popOut(float duration) {

@@ -14,15 +14,16 @@ public:
     void setColor(Color color) { node().require<Image>().setColor(color); }
     /// Grows, empty, with room for `sentence`. A `loud` one is written larger.
     void popIn(const std::string& icon, Place place, std::string sentence, bool loud);
-    /// What it should leave in view, and how much covering it would cost, for each unit of area.
+    /// What it should leave in view, first to last: it covers as little as it can of the first rank, then of the next.
     struct Subject {
+        enum class Rank { mustStay, text, control, letter, panel, count };
         engine::Rect rect;
-        float weight = 1;
+        Rank rank = Rank::mustStay;
     };
 
-    /// Stands centred over `x` on the canvas as far as the screen allows, and at the height nearest its place where it
-    /// covers the least of `subjects`: none of them when it can.
-    void keepClearOf(float x, const std::vector<Subject>& subjects);
+    /// Stands within `room` where it covers the least of `subjects`, none of them when it can, and of the places that
+    /// cover as little, at the one nearest its own height centred over `x` on the canvas.
+    void keepClearOf(const engine::Rect& room, float x, const std::vector<Subject>& subjects);
     void popOut(float duration);
     /// Hides it at once.
     void clear();
@@ -35,7 +36,9 @@ private:
     Image& iconImage = find<Image>("imgTutorialBoxIcon");
     Text& txtTutorialTexts = find<Text>("txtTutorialBox");
     Text& midtext = find<Text>("txtTutorialBoxMid");
+    Node& iconDisc = find("iconDisc");
     const float maxTextHeight_ = midtext.node().sizeDelta().y;
+    const float fullHeight_ = node().sizeDelta().y;
     Text* typedInto_ = &txtTutorialTexts;
     std::string sentence_;
 };

@@ -1,5 +1,6 @@
 #include "board/tutorial/Tutorial.h"
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -110,7 +111,13 @@ TEST_F(TutorialTest, WaitsInThePauseMenuAndStopsWhenTimeRunsOut) {
     EXPECT_FALSE(Prefs::tutorialCompleted("blitz"));
 }
 
-using BoxCase = std::tuple<PuzzleMode, engine::DeviceClass>;
+enum class Device { phone, notchedPhone, tablet };
+using BoxCase = std::tuple<PuzzleMode, Device>;
+
+std::string boxCaseName(const testing::TestParamInfo<BoxCase>& info) {
+    constexpr std::array kDevices{"_phone", "_notched_phone", "_tablet"};
+    return std::string(nameOf(std::get<0>(info.param))) + kDevices[static_cast<int>(std::get<1>(info.param))];
+}
 
 class TutorialBoxTest : public TutorialTest, public testing::WithParamInterface<BoxCase> {
 protected:
@@ -141,17 +148,23 @@ protected:
 
 TEST_P(TutorialBoxTest, StaysOnTheScreenAndHidesNothingThatItTalksAbout) {
     const auto [mode, device] = GetParam();
-    options.platform.deviceClass = device;
-    enterLobby();
-    Prefs::setBool(std::string(Prefs::tutorialCompletedPrefix) + nameOf(mode), false);
-    chooseRound(mode);
-    waitFor("Board");
+    options.platform.deviceClass = device == Device::tablet ? engine::DeviceClass::Tablet : engine::DeviceClass::Phone;
+    options.platform.notch = device == Device::notchedPhone;
+    if (mode == PuzzleMode::classic) {
+        startAsNewPlayer();
+    } else {
+        enterLobby();
+        Prefs::setBool(std::string(Prefs::tutorialCompletedPrefix) + nameOf(mode), false);
+        chooseRound(mode);
+        waitFor("Board");
+    }
     const Node& box = MonoBehave::hierarchy().tutorial().node().find("imgTutorialBoxOut");
     std::set<std::string> faults;
     everyFrame = [&] {
         if (!box.activeInHierarchy() || box.scale().x < 0.99f) return;
         const engine::Rect drawn = box.canvasRect();
-        if (engine::scene().canvas().rect().intersection(drawn) != drawn) faults.insert("runs off the screen");
+        const engine::Rect safe = MonoBehave::hierarchy().tutorial().node().parent()->canvasRect();
+        if (safe.intersection(drawn) != drawn) faults.insert("runs off the safe area");
         for (const auto& [what, rect] : subjects()) {
             if (!drawn.intersection(rect).empty()) faults.insert("covers " + what);
         }
@@ -162,12 +175,10 @@ TEST_P(TutorialBoxTest, StaysOnTheScreenAndHidesNothingThatItTalksAbout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLesson, TutorialBoxTest,
-                         testing::Combine(testing::Values(PuzzleMode::story, PuzzleMode::marathon, PuzzleMode::freeDraw,
-                                                          PuzzleMode::blitz, PuzzleMode::mosaic, PuzzleMode::zen),
-                                          testing::Values(engine::DeviceClass::Phone, engine::DeviceClass::Tablet)),
-                         [](const testing::TestParamInfo<BoxCase>& info) {
-                             const bool tablet = std::get<1>(info.param) == engine::DeviceClass::Tablet;
-                             return std::string(nameOf(std::get<0>(info.param))) + (tablet ? "_tablet" : "_phone");
-                         });
+                         testing::Combine(testing::Values(PuzzleMode::classic, PuzzleMode::story, PuzzleMode::marathon,
+                                                          PuzzleMode::freeDraw, PuzzleMode::blitz, PuzzleMode::mosaic,
+                                                          PuzzleMode::zen),
+                                          testing::Values(Device::phone, Device::notchedPhone, Device::tablet)),
+                         boxCaseName);
 
 }  // namespace
