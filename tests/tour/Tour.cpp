@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 #include "backend/progression/PopupAchievement.h"
+#include "board/Board.h"
+#include "board/BoardScreen.h"
 #include "core/Hierarchy.h"
 #include "core/anim/TextAnimator.h"
 #include "core/records/FatUser.h"
@@ -235,6 +237,7 @@ void TourLive::install(const std::string& layoutGroup, Network network) {
     everyFrame = [this] {
         watchBanner();
         watchCoins();
+        watchTutorialBox();
     };
 }
 
@@ -447,6 +450,100 @@ void TourLive::checkRoom(const std::string& stopName) {
             ADD_FAILURE() << GetParam().name() << ", " << stopName << ": " << what;
         }
     });
+}
+
+void TourLive::watchTutorialBox() {
+    // The box keeps this far from the edges of the safe area, as from the notches.
+    constexpr float kEdge = 24;
+    constexpr float kStep = 20;
+    const Node* box = running() ? engine::scene().canvas().findOptional("imgTutorialBoxOut") : nullptr;
+    if (!box || !box->activeInHierarchy() || box->scale().x < 0.01f) return;
+    const Node* panel = box;
+    while (panel->parent() && panel->name() != "Tutorial") panel = panel->parent();
+    const engine::Rect safe = panel->parent() ? panel->parent()->canvasRect() : engine::scene().canvas().rect();
+    struct Under {
+        const Node* node;
+        engine::Rect rect;
+        /// Anything but what the round is read by, which it may cover where no place was clear of everything.
+        bool yields;
+    };
+    // What the round is read by: its header and the words to find, in whichever view the round shows them.
+    std::vector<const Node*> kept;
+    if (const Board* board = registry().board) {
+        const BoardScreen& round = board->bs;
+        kept = {&round.header.node(), &round.remoteWordList, round.txtMarathonLine.node().parent()};
+        if (round.scroll) kept.push_back(&round.scroll->node());
+    }
+    std::vector<Under> under;
+    // The texts that the box lies over are those that a player would read past its veil.
+    std::set<const Node*> read;
+    for (const engine::ShownText& text : engine::textsOnScreen(panel)) read.insert(text.node);
+    const Node* screen = registry().board ? &registry().board->node() : nullptr;
+    engine::Rect drawn;
+    std::vector<std::string> faults;
+    engine::walkScene(engine::scene().canvas(), [&](const engine::Placed& placed) {
+        const Node& node = *placed.node;
+        if (placed.alpha < 0.01f) return;
+        const engine::Rect bounds = placed.transform.bounds(placed.rect).intersection(placed.clip);
+        if (&node == box) drawn = placed.transform.bounds(placed.rect);
+        const auto* text = node.get<engine::Text>();
+        const bool shown = text && text->visible() && !text->plainText().empty() && text->color().a > 0.01f;
+        engine::Rect ink = bounds;
+        if (shown) {
+            const Vec2 extent = text->textSize();
+            const Vec2 corner = placed.rect.min + (placed.rect.size() - extent) * text->align();
+            const Vec2 leading{0, kLeading * text->fittedSize()};
+            ink = placed.transform.bounds({corner + leading, corner + extent - leading});
+        }
+        if (node.isInside(*box)) {
+            if (!shown) return;
+            if (text->overflows()) faults.push_back(fmt::format("\"{}\" does not fit in it", text->plainText()));
+            if (ink.intersection(safe) != ink || ink.intersection(placed.clip) != ink) {
+                faults.push_back(fmt::format("\"{}\" is cut off", text->plainText()));
+            }
+            return;
+        }
+        if (node.isInside(*panel) || bounds.empty()) return;
+        // A button's own label is part of the control.
+        const bool control =
+            (node.get<engine::Button>() || node.getInParents<engine::Button>()) && screen && node.isInside(*screen);
+        if ((shown && read.contains(&node)) || (control && !shown))
+            under.push_back({&node, shown ? ink : bounds,
+                             std::ranges::none_of(kept, [&node](const Node* part) { return node.isInside(*part); })});
+    });
+    if (drawn.intersection(safe) != drawn) faults.emplace_back("runs off the safe area");
+    const auto covers = [&under](const engine::Rect& place) {
+        return std::ranges::any_of(under, [&](const Under& it) { return overlaps(place, it.rect); });
+    };
+    for (const Under& it : under) {
+        if (!overlaps(drawn, it.rect)) continue;
+        const Vec2 size = box->size();
+        if (it.yields && (!boxRoom_ || boxRoom_->position != box->position() || boxRoom_->size != size)) {
+            // A place of the box's full size anywhere in the safe area that covers nothing at all.
+            const Vec2 low = safe.min + size / 2 + Vec2{kEdge, kEdge};
+            const Vec2 high = safe.max - size / 2 - Vec2{kEdge, kEdge};
+            boxRoom_ = BoxRoom{box->position(), size, std::nullopt};
+            for (float x = low.x; !boxRoom_->room && x <= high.x; x += kStep) {
+                for (float y = low.y; !boxRoom_->room && y <= high.y; y += kStep) {
+                    if (const auto place = engine::Rect::around({x, y}, size); !covers(place)) boxRoom_->room = place;
+                }
+            }
+        }
+        if (it.yields && !boxRoom_->room) continue;
+        const auto* text = it.node->get<engine::Text>();
+        std::string where;
+        if (it.yields) {
+            const engine::Rect& room = *boxRoom_->room;
+            where = fmt::format(" where it had room at [{:.0f},{:.0f},{:.0f},{:.0f}]", room.min.x, room.min.y,
+                                room.max.x, room.max.y);
+        }
+        faults.push_back(fmt::format("covers {} \"{}\"{}", it.node->path(), text ? text->plainText() : "", where));
+    }
+    for (const std::string& fault : faults) {
+        const std::string what = "the tutorial's box " + fault;
+        if (reported_.insert(what).second)
+            ADD_FAILURE() << GetParam().name() << ", after " << lastStop_ << ": " << what;
+    }
 }
 
 void TourLive::checkLabel(const drive::SeenNode& seen, const std::string& stopName) {

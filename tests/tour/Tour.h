@@ -60,6 +60,10 @@ private:
     /// At every frame of a coin reward: its counter, which stays while it counts, covers no text or control, and a
     /// coin may cross them on its way but stays over none.
     void watchCoins();
+    /// At every frame that the tutorial's box is on show: it stays in the safe area with its sentence whole, covers
+    /// neither the header nor the words to find, and a letter, another text or a control only where no place of its
+    /// size was clear of them all.
+    void watchTutorialBox();
     void checkLabel(const drive::SeenNode& seen, const std::string& stopName);
     /// Its numbers as the language writes them; `below` is the caption under a label that is a number alone.
     void checkNumbers(const drive::SeenNode& seen, const std::string& below, const std::string& stopName);
@@ -73,6 +77,13 @@ private:
 
     /// How long each coin has lain over each text or control in a row, in seconds.
     std::map<std::pair<const engine::Node*, const engine::Node*>, double> coinOver_;
+    /// For the tutorial's box at its place and size, a place clear of everything that the screen had, if any.
+    struct BoxRoom {
+        engine::Vec2 position;
+        engine::Vec2 size;
+        std::optional<engine::Rect> room;
+    };
+    std::optional<BoxRoom> boxRoom_;
     std::set<std::string> seenNames_;
     std::set<std::string> reported_;
     std::optional<EnglishLeaks> englishLeaks_;
