@@ -184,10 +184,13 @@ void Painter::rings(const Rect& rect, Corners corners, std::span<const Ring> rin
             quadIndices(outer + i, outer + next, outer + count + next, outer + count + i);
         }
     }
-    // In level strips rather than a fan, whose slivers are slow on a software renderer.
-    for (int i = 0, top = segments[0]; solid && i < count - 2; ++i) {
-        const int left = top + 1 + (i + 1) / 2;
-        const int right = top - i / 2 + count;
+    // In level strips rather than a fan, whose slivers are slow on a software renderer, and along the longer side:
+    // strips across a wide shape from its top make every triangle as long as the shape, and a slanted one, such as a
+    // drag's line, crosses many bands of rows, in each of which all of them are cut and set up again.
+    const int start = rect.width() > rect.height() ? segments[0] + 1 + segments[1] : segments[0];
+    for (int i = 0; solid && i < count - 2; ++i) {
+        const int left = start + 1 + (i + 1) / 2;
+        const int right = start - i / 2 + count;
         for (const int index : {left, right, i % 2 == 0 ? left + 1 : right - 1})
             list_.indices.push_back(innermost + index % count);
     }

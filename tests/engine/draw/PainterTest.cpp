@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace engine;
@@ -95,4 +97,34 @@ TEST(Painter, AnOpaqueShapeSaysWhereItHidesWhatLiesUnder) {
     ASSERT_EQ(list.covers.size(), 1u);
     EXPECT_GT(drawnBefore, 0);
     EXPECT_EQ(list.covers[0].firstIndex, drawnBefore);
+}
+
+// A software renderer sets up every triangle again in each region that it reaches, and a drag's slanted line crosses
+// many: a round box is filled in strips along its longer side, so that only its straight middle is spanned by long
+// triangles, and the strips still fill it once, with neither gap nor overlap.
+TEST(Painter, ARoundBoxIsFilledAlongItsLongerSide) {
+    for (const Vec2 size : {Vec2{400, 40}, Vec2{40, 400}}) {
+        DrawList list;
+        Painter painter(list, Sprite{}, 1);
+        painter.setClip(kEverywhere);
+        painter.box({{0, 0}, size}, Corners::round(), {Color::white()});
+        const float length = std::max(size.x, size.y);
+        int longOnes = 0;
+        float area = 0;
+        for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+            const Vec2 a = list.vertices[static_cast<std::size_t>(list.indices[i])].position;
+            const Vec2 b = list.vertices[static_cast<std::size_t>(list.indices[i + 1])].position;
+            const Vec2 c = list.vertices[static_cast<std::size_t>(list.indices[i + 2])].position;
+            const float reach = size.x > size.y ? std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})
+                                                : std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
+            longOnes += reach > length / 2;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        // Two along each straight side's soft edge, and two for the middle.
+        EXPECT_LE(longOnes, 6) << size.x << " x " << size.y;
+        // Out to the middle of its soft edge, half a pixel beyond the box.
+        const float radius = std::min(size.x, size.y) / 2 + 0.5f;
+        const float expected = (size.x + 1) * (size.y + 1) - (4 - kPi) * radius * radius;
+        EXPECT_NEAR(area, expected, expected * 0.01f) << size.x << " x " << size.y;
+    }
 }
