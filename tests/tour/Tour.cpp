@@ -461,18 +461,22 @@ void TourLive::watchTutorialBox() {
     const Node* panel = box;
     while (panel->parent() && panel->name() != "Tutorial") panel = panel->parent();
     const engine::Rect safe = panel->parent() ? panel->parent()->canvasRect() : engine::scene().canvas().rect();
+    // First to last: what the round is read by (its header and the words to find, in whichever view the round shows
+    // them), which it never covers; the screen's other texts; its controls; the grid's letters. It may cover one only
+    // where no place of its size was clear of it and of all that come before it.
+    enum class Rank { kept, text, control, letter };
     struct Under {
         const Node* node;
         engine::Rect rect;
-        /// Anything but what the round is read by, which it may cover where no place was clear of everything.
-        bool yields;
+        Rank rank;
     };
-    // What the round is read by: its header and the words to find, in whichever view the round shows them.
-    std::vector<const Node*> kept;
+    std::vector<const Node*> keptParts;
+    const Node* cells = nullptr;
     if (const Board* board = registry().board) {
         const BoardScreen& round = board->bs;
-        kept = {&round.header.node(), &round.remoteWordList, round.txtMarathonLine.node().parent()};
-        if (round.scroll) kept.push_back(&round.scroll->node());
+        keptParts = {&round.header.node(), &round.remoteWordList, round.txtMarathonLine.node().parent()};
+        if (round.scroll) keptParts.push_back(&round.scroll->node());
+        cells = &round.cells.node();
     }
     std::vector<Under> under;
     // The texts that the box lies over are those that a player would read past its veil.
@@ -507,33 +511,43 @@ void TourLive::watchTutorialBox() {
         // A button's own label is part of the control.
         const bool control =
             (node.get<engine::Button>() || node.getInParents<engine::Button>()) && screen && node.isInside(*screen);
-        if ((shown && read.contains(&node)) || (control && !shown))
-            under.push_back({&node, shown ? ink : bounds,
-                             std::ranges::none_of(kept, [&node](const Node* part) { return node.isInside(*part); })});
+        if (!(shown && read.contains(&node)) && !(control && !shown)) return;
+        Rank rank = control ? Rank::control : cells && node.isInside(*cells) ? Rank::letter : Rank::text;
+        if (std::ranges::any_of(keptParts, [&node](const Node* part) { return node.isInside(*part); }))
+            rank = Rank::kept;
+        under.push_back({&node, shown ? ink : bounds, rank});
     });
     if (drawn.intersection(safe) != drawn) faults.emplace_back("runs off the safe area");
-    const auto covers = [&under](const engine::Rect& place) {
-        return std::ranges::any_of(under, [&](const Under& it) { return overlaps(place, it.rect); });
+    const auto covers = [&under](const engine::Rect& place, Rank upTo) {
+        return std::ranges::any_of(under, [&](const Under& it) { return it.rank <= upTo && overlaps(place, it.rect); });
     };
+    // The screen changes as a round begins and while a word is shown, so a place once clear need not be clear now.
+    std::vector<engine::Rect> shownUnder;
+    for (const Under& it : under) shownUnder.push_back(it.rect);
+    const Vec2 size = box->size();
+    if (!boxRoom_ || boxRoom_->position != box->position() || boxRoom_->size != size || boxRoom_->under != shownUnder) {
+        boxRoom_ = BoxRoom{box->position(), size, shownUnder, {}};
+    }
     for (const Under& it : under) {
         if (!overlaps(drawn, it.rect)) continue;
-        const Vec2 size = box->size();
-        if (it.yields && (!boxRoom_ || boxRoom_->position != box->position() || boxRoom_->size != size)) {
-            // A place of the box's full size anywhere in the safe area that covers nothing at all.
+        std::optional<std::optional<engine::Rect>>& known = boxRoom_->room[static_cast<int>(it.rank)];
+        if (it.rank != Rank::kept && !known) {
+            // A place of the box's full size anywhere in the safe area clear of this rank and those before it.
             const Vec2 low = safe.min + size / 2 + Vec2{kEdge, kEdge};
             const Vec2 high = safe.max - size / 2 - Vec2{kEdge, kEdge};
-            boxRoom_ = BoxRoom{box->position(), size, std::nullopt};
-            for (float x = low.x; !boxRoom_->room && x <= high.x; x += kStep) {
-                for (float y = low.y; !boxRoom_->room && y <= high.y; y += kStep) {
-                    if (const auto place = engine::Rect::around({x, y}, size); !covers(place)) boxRoom_->room = place;
+            known.emplace();
+            for (float x = low.x; !*known && x <= high.x; x += kStep) {
+                for (float y = low.y; !*known && y <= high.y; y += kStep) {
+                    const engine::Rect place = engine::Rect::around({x, y}, size);
+                    if (!covers(place, it.rank)) *known = place;
                 }
             }
         }
-        if (it.yields && !boxRoom_->room) continue;
+        if (it.rank != Rank::kept && !*known) continue;
         const auto* text = it.node->get<engine::Text>();
         std::string where;
-        if (it.yields) {
-            const engine::Rect& room = *boxRoom_->room;
+        if (it.rank != Rank::kept) {
+            const engine::Rect& room = **known;
             where = fmt::format(" where it had room at [{:.0f},{:.0f},{:.0f},{:.0f}]", room.min.x, room.min.y,
                                 room.max.x, room.max.y);
         }
