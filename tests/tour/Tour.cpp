@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -461,9 +462,9 @@ void TourLive::watchTutorialBox() {
     const Node* panel = box;
     while (panel->parent() && panel->name() != "Tutorial") panel = panel->parent();
     const engine::Rect safe = panel->parent() ? panel->parent()->canvasRect() : engine::scene().canvas().rect();
-    // First to last: what the round is read by (its header and the words to find, in whichever view the round shows
-    // them), which it never covers; the screen's other texts; its controls; the grid's letters. It may cover one only
-    // where no place of its size was clear of it and of all that come before it.
+    // First to last: what the round is read by (its header, the words to find, in whichever view the round shows
+    // them, and those found on the grid), which it never covers; the screen's other texts; its controls; the grid's
+    // letters. It may cover one only where no place of its size was clear of it and of all that come before it.
     enum class Rank { kept, text, control, letter };
     struct Under {
         const Node* node;
@@ -472,11 +473,13 @@ void TourLive::watchTutorialBox() {
     };
     std::vector<const Node*> keptParts;
     const Node* cells = nullptr;
+    const Node* capsules = nullptr;
     if (const Board* board = registry().board) {
         const BoardScreen& round = board->bs;
         keptParts = {&round.header.node(), &round.remoteWordList, round.txtMarathonLine.node().parent()};
         if (round.scroll) keptParts.push_back(&round.scroll->node());
         cells = &round.cells.node();
+        capsules = &round.cells.trLines;
     }
     std::vector<Under> under;
     // The texts that the box lies over are those that a player would read past its veil.
@@ -508,6 +511,12 @@ void TourLive::watchTutorialBox() {
             return;
         }
         if (node.isInside(*panel) || bounds.empty()) return;
+        // The words that the grid shows found, as the one that a lesson draws, but for the dots on single letters.
+        if (capsules && node.parent() == capsules) {
+            const Vec2 extent = bounds.size();
+            if (std::abs(extent.x - extent.y) >= extent.y / 4) under.push_back({&node, bounds, Rank::kept});
+            return;
+        }
         // A button's own label is part of the control.
         const bool control =
             (node.get<engine::Button>() || node.getInParents<engine::Button>()) && screen && node.isInside(*screen);
