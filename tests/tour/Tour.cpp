@@ -13,6 +13,7 @@
 #include "backend/progression/PopupAchievement.h"
 #include "board/Board.h"
 #include "board/BoardScreen.h"
+#include "board/tutorial/TutorialBox.h"
 #include "core/Hierarchy.h"
 #include "core/anim/TextAnimator.h"
 #include "core/records/FatUser.h"
@@ -456,6 +457,8 @@ void TourLive::checkRoom(const std::string& stopName) {
 void TourLive::watchTutorialBox() {
     // The box keeps this far from the edges of the safe area, as from the notches.
     constexpr float kEdge = 24;
+    // And this far from what it would cover.
+    constexpr float kClearance = 16;
     constexpr float kStep = 20;
     const Node* box = running() ? engine::scene().canvas().findOptional("imgTutorialBoxOut") : nullptr;
     if (!box || !box->activeInHierarchy() || box->scale().x < 0.01f) return;
@@ -527,28 +530,52 @@ void TourLive::watchTutorialBox() {
         under.push_back({&node, shown ? ink : bounds, rank});
     });
     if (drawn.intersection(safe) != drawn) faults.emplace_back("runs off the safe area");
+    // The header, the panel of the word asked for and the entries of the list stay in view whole, as the box keeps
+    // them, not their texts alone: a narrow box fits where it would cover half the panel.
+    if (const Board* board = registry().board) {
+        const BoardScreen& round = board->bs;
+        for (const Node* part : {&round.header.node(), round.txtMarathonLine.node().parent()}) {
+            if (part->activeInHierarchy()) under.push_back({part, part->canvasRect(), Rank::kept});
+        }
+        if (round.scroll && round.scroll->node().activeInHierarchy()) {
+            const engine::Rect view = round.scroll->node().canvasRect();
+            for (const Node* entry : round.scroll->content().children()) {
+                const engine::Rect part = entry->canvasRect().intersection(view);
+                if (entry->activeSelf() && !part.empty()) under.push_back({entry, part, Rank::kept});
+            }
+        }
+    }
     const auto covers = [&under](const engine::Rect& place, Rank upTo) {
         return std::ranges::any_of(under, [&](const Under& it) { return it.rank <= upTo && overlaps(place, it.rect); });
     };
     // The screen changes as a round begins and while a word is shown, so a place once clear need not be clear now.
     std::vector<engine::Rect> shownUnder;
     for (const Under& it : under) shownUnder.push_back(it.rect);
-    const Vec2 size = box->size();
-    if (!boxRoom_ || boxRoom_->position != box->position() || boxRoom_->size != size || boxRoom_->under != shownUnder) {
-        boxRoom_ = BoxRoom{box->position(), size, shownUnder, {}};
+    // The box has a wide form and a narrow one for a column beside the board: a place clear for either will do.
+    std::vector<Vec2> sizes{box->size()};
+    if (const auto* forms = box->get<TutorialBox>()) {
+        for (const Vec2 form : forms->formSizes()) {
+            if (form != sizes.front()) sizes.push_back(form);
+        }
+    }
+    if (!boxRoom_ || boxRoom_->position != box->position() || boxRoom_->sizes != sizes ||
+        boxRoom_->under != shownUnder) {
+        boxRoom_ = BoxRoom{box->position(), sizes, shownUnder, {}};
     }
     for (const Under& it : under) {
         if (!overlaps(drawn, it.rect)) continue;
         std::optional<std::optional<engine::Rect>>& known = boxRoom_->room[static_cast<int>(it.rank)];
         if (it.rank != Rank::kept && !known) {
-            // A place of the box's full size anywhere in the safe area clear of this rank and those before it.
-            const Vec2 low = safe.min + size / 2 + Vec2{kEdge, kEdge};
-            const Vec2 high = safe.max - size / 2 - Vec2{kEdge, kEdge};
+            // A place of either form's full size anywhere in the safe area clear of this rank and those before it.
             known.emplace();
-            for (float x = low.x; !*known && x <= high.x; x += kStep) {
-                for (float y = low.y; !*known && y <= high.y; y += kStep) {
-                    const engine::Rect place = engine::Rect::around({x, y}, size);
-                    if (!covers(place, it.rank)) *known = place;
+            for (const Vec2 size : sizes) {
+                const Vec2 low = safe.min + size / 2 + Vec2{kEdge, kEdge};
+                const Vec2 high = safe.max - size / 2 - Vec2{kEdge, kEdge};
+                for (float x = low.x; !*known && x <= high.x; x += kStep) {
+                    for (float y = low.y; !*known && y <= high.y; y += kStep) {
+                        const engine::Rect place = engine::Rect::around({x, y}, size);
+                        if (!covers(place.grown(kClearance), it.rank)) *known = place;
+                    }
                 }
             }
         }

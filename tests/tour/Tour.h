@@ -61,8 +61,8 @@ private:
     /// coin may cross them on its way but stays over none.
     void watchCoins();
     /// At every frame that the tutorial's box is on show: it stays in the safe area with its sentence whole, covers
-    /// neither the header nor the words to find, and another text, a control or a letter only where no place of its
-    /// size was clear of it and of what ranks before it.
+    /// neither the header nor the words to find, and another text, a control or a letter only where no place of the
+    /// size of either of its forms was clear of it and of what ranks before it.
     void watchTutorialBox();
     void checkLabel(const drive::SeenNode& seen, const std::string& stopName);
     /// Its numbers as the language writes them; `below` is the caption under a label that is a number alone.
@@ -77,11 +77,12 @@ private:
 
     /// How long each coin has lain over each text or control in a row, in seconds.
     std::map<std::pair<const engine::Node*, const engine::Node*>, double> coinOver_;
-    /// For the tutorial's box at its place and size over what lay on the screen then (`under`): for each rank of what
-    /// it may cover, once asked, a place clear of that rank and those before it, if the screen had one.
+    /// For the tutorial's box at its place and in its forms' sizes, the one on show first, over what lay on the screen
+    /// then (`under`): for each rank of what it may cover, once asked, a place clear of that rank and those before it,
+    /// if the screen had one.
     struct BoxRoom {
         engine::Vec2 position;
-        engine::Vec2 size;
+        std::vector<engine::Vec2> sizes;
         std::vector<engine::Rect> under;
         std::map<int, std::optional<std::optional<engine::Rect>>> room;
     };

@@ -17,6 +17,12 @@ constexpr float kStep = 10;
 /// It keeps this far from the edges of the screen and from what it must leave in view.
 constexpr float kScreenMargin = 24;
 constexpr float kClearance = 16;
+/// The narrow form fits the column that a tablet leaves beside a large board: its picture above, its sentence under
+/// it, this far from the inner edges. Its height is the sentence's, up to this many times the wide form's room for it.
+constexpr float kNarrowWidth = 420;
+constexpr float kNarrowPadding = 24;
+constexpr float kNarrowGap = 12;
+constexpr float kNarrowTextRooms = 3;
 
 }  // namespace
 
@@ -27,29 +33,68 @@ void TutorialBox::popIn(const std::string& icon, Place place, std::string senten
     Ext::setAnchoredPositionY(node(), static_cast<float>(place));
     sentence_ = std::move(sentence);
     typedInto_ = loud ? &midtext : &txtTutorialTexts;
-
-    // Sized for the whole sentence, so that its first lines stay where they are while the rest is typed.
-    Node& room = typedInto_->node();
     typedInto_->setText(sentence_);
-    Ext::setSizeDeltaY(room, std::min(typedInto_->preferredHeight(room.size().x), maxTextHeight_));
-    // As tall as its picture or its sentence needs, so that a short one leaves more of the screen free.
-    Ext::setSizeDeltaY(node(), fullHeight_ - maxTextHeight_ + std::max(room.size().y, iconDisc.size().y));
+
+    // Sized for the whole sentence, so that its first lines stay where they are while the rest is typed, and as tall
+    // as its picture or its sentence needs, so that a short one leaves more of the screen free.
+    wideSize_ = {wideWidth_, fullHeight_};
+    wideTextHeight_ = maxTextHeight_;
+    shape(false);
+    wideTextHeight_ = std::min(typedInto_->preferredHeight(typedInto_->node().size().x), maxTextHeight_);
+    wideSize_.y = fullHeight_ - maxTextHeight_ + std::max(wideTextHeight_, iconDisc.size().y);
+    const float insets = wideWidth_ - iconDisc.parent()->size().x;
+    narrowTextHeight_ = std::min(typedInto_->preferredHeight(kNarrowWidth - insets - 2 * kNarrowPadding),
+                                 kNarrowTextRooms * maxTextHeight_);
+    narrowSize_ = {kNarrowWidth, insets + 2 * kNarrowPadding + iconDisc.size().y + kNarrowGap + narrowTextHeight_};
+    shape(false);
     showLetters(0);
     engine::tween::scale(node(), 1, kPopInDur).ease(engine::Curve::outQuart);
+}
+
+TutorialBox::Frame TutorialBox::frameOf(const Node& part) {
+    return {part.anchorMin(), part.anchorMax(), part.pivot(), part.position(), part.sizeDelta()};
+}
+
+void TutorialBox::apply(Node& part, const Frame& frame) {
+    part.setAnchors(frame.anchorMin, frame.anchorMax);
+    part.setPivot(frame.pivot);
+    part.setPosition(frame.position);
+    part.setSizeDelta(frame.sizeDelta);
+}
+
+void TutorialBox::shape(bool narrow) {
+    Node& sentence = typedInto_->node();
+    Ext::setSize(node(), narrow ? narrowSize_ : wideSize_);
+    if (!narrow) {
+        apply(iconDisc, wideIcon_);
+        apply(txtTutorialTexts.node(), wideText_);
+        apply(midtext.node(), wideMid_);
+        Ext::setSizeDeltaY(sentence, wideTextHeight_);
+        typedInto_->setAlign(wideAlign_);
+        return;
+    }
+    // The picture at the top in the middle, the sentence under it across the box.
+    const Vec2 top{0.5f, 1};
+    apply(iconDisc, {top, top, top, {0, -kNarrowPadding}, iconDisc.sizeDelta()});
+    apply(sentence, {{0, 1},
+                     {1, 1},
+                     top,
+                     {0, -kNarrowPadding - iconDisc.size().y - kNarrowGap},
+                     {-2 * kNarrowPadding, narrowTextHeight_}});
+    typedInto_->setAlign({0.5f, 1});
 }
 
 void TutorialBox::keepClearOf(const engine::Rect& room, float x, const std::vector<Subject>& subjects) {
     // The box grows from nothing, so its place is worked out at its full size, as the centre of its rectangle.
     const engine::Rect parent = node().parent()->canvasRect();
-    const Vec2 size = node().size();
-    const Vec2 half = size / 2 + Vec2{kScreenMargin, kScreenMargin};
-    const Vec2 lowest = room.min + half;
-    const Vec2 highest{std::max(lowest.x, room.max.x - half.x), std::max(lowest.y, room.max.y - half.y)};
-    const Vec2 preferred{std::clamp(x, lowest.x, highest.x),
-                         std::clamp(parent.center().y + node().position().y, lowest.y, highest.y)};
     // The area that it covers of each rank.
     using Cost = std::array<double, static_cast<std::size_t>(Subject::Rank::count)>;
-    const auto cost = [&](Vec2 at) {
+    struct Spot {
+        Vec2 at;
+        Cost cost;
+        float distance = 0;
+    };
+    const auto cost = [&subjects](Vec2 at, Vec2 size) {
         const engine::Rect box = engine::Rect::around(at, size).grown(kClearance);
         Cost covered{};
         for (const Subject& subject : subjects) {
@@ -66,21 +111,34 @@ void TutorialBox::keepClearOf(const engine::Rect& room, float x, const std::vect
         at.push_back(to);
         return at;
     };
-    Vec2 best = preferred;
-    Cost bestCost = cost(preferred);
-    float bestDistance = 0;
-    for (const float px : places(lowest.x, highest.x)) {
-        for (const float py : places(lowest.y, highest.y)) {
-            const Vec2 at{px, py};
-            const Cost c = cost(at);
-            const float distance = std::abs(at.x - preferred.x) + std::abs(at.y - preferred.y);
-            if (c < bestCost || (c == bestCost && distance < bestDistance)) {
-                std::tie(best, bestCost, bestDistance) = std::tuple(at, c, distance);
+    const auto bestFor = [&](Vec2 size) {
+        const Vec2 half = size / 2 + Vec2{kScreenMargin, kScreenMargin};
+        const Vec2 lowest = room.min + half;
+        const Vec2 highest{std::max(lowest.x, room.max.x - half.x), std::max(lowest.y, room.max.y - half.y)};
+        const Vec2 preferred{std::clamp(x, lowest.x, highest.x),
+                             std::clamp(parent.center().y + node().position().y, lowest.y, highest.y)};
+        Spot best{preferred, cost(preferred, size)};
+        for (const float px : places(lowest.x, highest.x)) {
+            for (const float py : places(lowest.y, highest.y)) {
+                const Vec2 at{px, py};
+                const Cost c = cost(at, size);
+                const float distance = std::abs(at.x - preferred.x) + std::abs(at.y - preferred.y);
+                if (c < best.cost || (c == best.cost && distance < best.distance)) best = {at, c, distance};
             }
         }
+        return best;
+    };
+    Spot best = bestFor(wideSize_);
+    // The narrow form only where it fits the room's height, and the wide one covers something.
+    const bool narrowFits = narrowSize_.y + 2 * kScreenMargin <= room.height();
+    bool narrow = false;
+    if (best.cost != Cost{} && narrowFits) {
+        const Spot tall = bestFor(narrowSize_);
+        if (tall.cost < best.cost) std::tie(best, narrow) = std::tuple(tall, true);
     }
-    Ext::setAnchoredPositionX(node(), best.x - parent.center().x);
-    Ext::setAnchoredPositionY(node(), best.y - parent.center().y);
+    shape(narrow);
+    Ext::setAnchoredPositionX(node(), best.at.x - parent.center().x);
+    Ext::setAnchoredPositionY(node(), best.at.y - parent.center().y);
 }
 
 void TutorialBox::popOut(float duration) {
