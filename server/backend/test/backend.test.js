@@ -602,20 +602,45 @@ describe('hosting', () => {
     );
   });
 
-  test('no acknowledged score is lost when everything is killed', async () => {
+  test('no acknowledged score is lost when everything is killed', { timeout: 120_000 }, async () => {
     const players = await signUp(10);
     const [player] = players;
     const save = await player.save('{}');
     const postmaster = parseInt(fs.readFileSync(path.join(services.folder, 'postgres/postmaster.pid'), 'utf8'), 10);
     const acknowledged = [];
-    // Each player posts the twenty days before today, within what one account may post at once.
-    const posts = Array.from({ length: 200 }, async (_, index) => {
+    let killed = false;
+    const killEverything = () => {
+      if (killed) return;
+      killed = true;
+      for (const pid of [postmaster, services.process.pid]) {
+        try {
+          process.kill(pid, 'SIGKILL');
+        } catch {
+          // It has ended already.
+        }
+      }
+    };
+    // Each player posts the twenty days before today, within what one account may post at once, and 32 at a time,
+    // since all come from one address, which may hold 64 connections: those past it were reset, and on a busy machine
+    // fewer than 50 could be acknowledged.
+    const post = async (index) => {
       await players[index % players.length].postTime(daysAgo(Math.floor(index / players.length)), 61_000 + index);
-      if (acknowledged.push(61_000 + index) === 50)
-        [postmaster, services.process.pid].forEach((pid) => process.kill(pid, 'SIGKILL'));
-    });
-    await Promise.allSettled(posts);
+      if (acknowledged.push(61_000 + index) === 50) killEverything();
+    };
+    let next = 0;
+    const settled = [];
+    const poster = async () => {
+      while (next < 200) {
+        settled.push(...(await Promise.allSettled([post(next++)])));
+      }
+    };
+    await Promise.all(Array.from({ length: 32 }, poster));
+    // Were fewer than 50 acknowledged, nothing would end the services, and the test would wait for them forever.
+    const enough = killed;
+    killEverything();
     await services.ended;
+    const refusals = [...new Set(settled.filter(({ status }) => status === 'rejected').map(({ reason }) => `${reason}`))];
+    assert.ok(enough, `only ${acknowledged.length} of 200 posts were acknowledged: ${refusals.join('; ')}`);
 
     await services.start();
     const ids = players.map(({ id }) => id);
